@@ -1,0 +1,501 @@
+#include "platform/Files.h"
+
+#include "platform/Text.h"
+
+#include <fmt/core.h>
+
+#include <dirent.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An absolute path as its parts, with no "." or "..".
+using Parts = std::vector<std::string>;
+
+constexpr std::string_view Separators = "/\\";
+constexpr mode_t FileAccess = 0666;
+constexpr mode_t FolderAccess = 0777;
+
+Parts followed(Parts parts, std::string_view name)
+{
+    if (files::isAbsolute(name))
+        parts.clear();
+    while (!name.empty()) {
+        const std::string_view part = name.substr(0, name.find_first_of(Separators));
+        name.remove_prefix(std::min(part.size() + 1, name.size()));
+        if (part == ".." && !parts.empty())
+            parts.pop_back();
+        else if (!part.empty() && part != "." && part != "..")
+            parts.emplace_back(part);
+    }
+    return parts;
+}
+
+std::string joined(const Parts& parts)
+{
+    std::string path;
+    for (const std::string& part : parts)
+        path += '/' + part;
+    return path;
+}
+
+std::string defaultProgramFolder()
+{
+    const auto variable = [](const char* name) { return std::string(std::getenv(name) ? std::getenv(name) : ""); };
+    if (const std::string home = variable("PENNANTRY_HOME"); !home.empty())
+        return home;
+    if (const std::string shared = variable("XDG_DATA_HOME"); !shared.empty())
+        return shared + "/pennantry";
+    return variable("HOME") + "/.local/share/pennantry";
+}
+
+struct Folders {
+    explicit Folders(std::string_view home) : program(followed({}, fs::absolute(home).string())), current(program) {}
+
+    Parts program;
+    Parts current;
+};
+
+Folders& folders()
+{
+    static Folders instance(defaultProgramFolder());
+    return instance;
+}
+
+std::string& builtData()
+{
+    static std::string folder = (fs::path(files::binaryFolder()).parent_path() / "data").string();
+    return folder;
+}
+
+std::optional<FileEntry> describeHostPath(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.empty() ? "/" : path.c_str(), &status) != 0)
+        return std::nullopt;
+    constexpr std::int64_t NsPerSecond = 1'000'000'000;
+    return FileEntry{std::string(files::lastPart(path)), status.st_size, S_ISDIR(status.st_mode),
+                     status.st_mtim.tv_sec * NsPerSecond + status.st_mtim.tv_nsec};
+}
+
+std::vector<std::string> namesIn(const std::string& hostFolder)
+{
+    std::vector<std::string> names;
+    if (DIR* folder = ::opendir((hostFolder + '/').c_str())) {
+        while (const dirent* entry = ::readdir(folder)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.emplace_back(entry->d_name);
+        }
+        ::closedir(folder);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+/// The host's spelling of the path that `parts` name below `root`, if there is one.
+std::optional<std::string> findBelow(std::string root, std::span<const std::string> parts)
+{
+    for (const std::string& part : parts) {
+        if (::access((root + '/' + part).c_str(), F_OK) == 0) {
+            root += '/' + part;
+            continue;
+        }
+        const std::vector<std::string> names = namesIn(root);
+        const auto found = std::ranges::find_if(names, [&](const auto& name) { return equalIgnoringCase(name, part); });
+        if (found == names.end())
+            return std::nullopt;
+        root += '/' + *found;
+    }
+    return root;
+}
+
+/// A name, and the one or two places on the host where it may be.
+class Place {
+public:
+    explicit Place(std::string_view name) : Place(followed(folders().current, name)) {}
+
+    explicit Place(Parts parts) : parts_(std::move(parts))
+    {
+        const Parts& program = folders().program;
+        isOverlaid_ = parts_.size() >= program.size() &&
+                      std::equal(program.begin(), program.end(), parts_.begin(), equalIgnoringCase);
+    }
+
+    std::optional<std::string> own() const
+    {
+        return isOverlaid_ ? findBelow(joined(folders().program), belowProgramFolder()) : findBelow("", parts_);
+    }
+
+    std::optional<std::string> built() const
+    {
+        return isOverlaid_ ? findBelow(files::dataFolder(), belowProgramFolder()) : std::nullopt;
+    }
+
+    std::optional<std::string> visible() const
+    {
+        const auto path = own();
+        return path ? path : built();
+    }
+
+    /// Where the player's own file or folder is or would be. Folders that only the built data has are made on the
+    /// way, and an existing spelling is kept.
+    std::optional<std::string> toCreate() const
+    {
+        if (auto path = own())
+            return path;
+        const Place parent(Parts(parts_.begin(), parts_.end() - 1));
+        const auto folder = parent.visible() ? parent.toCreate() : std::nullopt;
+        if (!folder)
+            return std::nullopt;
+        ::mkdir(folder->c_str(), FolderAccess);
+        const auto spelling = built();
+        return *folder + '/' + (spelling ? std::string(files::lastPart(*spelling)) : parts_.back());
+    }
+
+private:
+    std::span<const std::string> belowProgramFolder() const
+    {
+        return std::span(parts_).subspan(folders().program.size());
+    }
+
+    Parts parts_;
+    bool isOverlaid_ = false;
+};
+
+int openHostFile(const std::optional<std::string>& path, int flags)
+{
+    const int descriptor = path ? ::open(path->c_str(), flags | O_CLOEXEC, FileAccess) : -1;
+    struct stat status {};
+    if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+} // namespace
+
+DiskFile::DiskFile(std::string_view name, Mode mode)
+{
+    const Place place(name);
+    if (mode == Mode::Read) {
+        descriptor_ = openHostFile(place.visible(), O_RDONLY);
+    } else if (mode == Mode::Create || (mode == Mode::Append && !place.visible())) {
+        descriptor_ = openHostFile(place.toCreate(), O_RDWR | O_CREAT | O_TRUNC);
+    } else if (const auto own = place.own()) {
+        descriptor_ = openHostFile(own, O_RDWR);
+    } else {
+        // The game opens most files for update and only reads them. Copying those up would hide newer built data.
+        descriptor_ = openHostFile(place.built(), O_RDONLY);
+        nameToCopyUp_ = joined(followed(folders().current, name));
+    }
+    if (mode == Mode::Append)
+        position_ = size();
+}
+
+DiskFile::DiskFile(DiskFile&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+DiskFile& DiskFile::operator=(DiskFile&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        descriptor_ = std::exchange(other.descriptor_, -1);
+        position_ = other.position_;
+        nameToCopyUp_ = std::move(other.nameToCopyUp_);
+    }
+    return *this;
+}
+
+DiskFile::~DiskFile()
+{
+    close();
+}
+
+void DiskFile::close()
+{
+    if (isOpen())
+        ::close(std::exchange(descriptor_, -1));
+    position_ = 0;
+    nameToCopyUp_.clear();
+}
+
+std::size_t DiskFile::read(std::span<std::uint8_t> into)
+{
+    std::size_t done = 0;
+    while (done < into.size()) {
+        const ssize_t count = ::pread(descriptor_, into.data() + done, into.size() - done, position_);
+        if (count <= 0)
+            break;
+        done += count;
+        position_ += count;
+    }
+    return done;
+}
+
+bool DiskFile::write(ByteView bytes)
+{
+    if (!makeWritable())
+        return false;
+    while (!bytes.empty()) {
+        const ssize_t count = ::pwrite(descriptor_, bytes.data(), bytes.size(), position_);
+        if (count <= 0)
+            return false;
+        bytes = bytes.subspan(count);
+        position_ += count;
+    }
+    return true;
+}
+
+std::int64_t DiskFile::seek(std::int64_t offset, SeekFrom from)
+{
+    const std::int64_t target = offset + (from == SeekFrom::Start ? 0 : from == SeekFrom::End ? size() : position_);
+    if (!isOpen() || target < 0)
+        return -1;
+    return position_ = target;
+}
+
+std::int64_t DiskFile::size() const
+{
+    struct stat status {};
+    return ::fstat(descriptor_, &status) == 0 ? status.st_size : 0;
+}
+
+bool DiskFile::truncate(std::int64_t size)
+{
+    return makeWritable() && ::ftruncate(descriptor_, size) == 0;
+}
+
+bool DiskFile::makeWritable()
+{
+    if (!isOpen() || nameToCopyUp_.empty())
+        return isOpen();
+    const int copy = openHostFile(files::hostPathForUpdate(nameToCopyUp_), O_RDWR);
+    if (copy < 0)
+        return false;
+    ::close(std::exchange(descriptor_, copy));
+    nameToCopyUp_.clear();
+    return true;
+}
+
+namespace files {
+
+std::optional<std::string> prepareProgramFolder()
+{
+    const std::string folder = joined(folders().program);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && ::access(folder.c_str(), W_OK | X_OK) != 0)
+        error.assign(errno, std::generic_category());
+    if (!error)
+        return std::nullopt;
+    return fmt::format("cannot write to {}: {} (PENNANTRY_HOME chooses another folder)", folder, error.message());
+}
+
+void setProgramFolder(std::string_view hostPath)
+{
+    folders() = Folders(hostPath);
+}
+
+void setDataFolder(std::string_view hostPath)
+{
+    builtData() = hostPath;
+}
+
+std::string programFolder()
+{
+    return joined(folders().program) + '\\';
+}
+
+std::string currentFolder()
+{
+    return joined(folders().current) + '\\';
+}
+
+bool setCurrentFolder(std::string_view name)
+{
+    if (!isFolder(name))
+        return false;
+    folders().current = followed(folders().current, name);
+    return true;
+}
+
+std::string binaryFolder()
+{
+    static const std::string folder = [] {
+        Dl_info library{};
+        ::dladdr(reinterpret_cast<void*>(&folders), &library);
+        return fs::canonical(library.dli_fname).parent_path().string();
+    }();
+    return folder;
+}
+
+std::string dataFolder()
+{
+    return builtData();
+}
+
+bool isAbsolute(std::string_view name)
+{
+    return name.find_first_of(Separators) == 0;
+}
+
+std::string_view lastPart(std::string_view name)
+{
+    return name.substr(name.find_last_of(Separators) + 1);
+}
+
+bool isPlainName(std::string_view name)
+{
+    return !name.empty() && name != "." && name.find_first_of(Separators) == std::string_view::npos &&
+           name.find("..") == std::string_view::npos;
+}
+
+bool matches(std::string_view name, std::string_view pattern)
+{
+    if (pattern == "*.*")
+        return true;
+    if (pattern.empty())
+        return name.empty();
+    if (pattern.front() == '*')
+        return matches(name, pattern.substr(1)) || (!name.empty() && matches(name.substr(1), pattern));
+    return !name.empty() && (pattern.front() == '?' || equalIgnoringCase(name.substr(0, 1), pattern.substr(0, 1))) &&
+           matches(name.substr(1), pattern.substr(1));
+}
+
+std::optional<FileEntry> describe(std::string_view name)
+{
+    const auto path = Place(name).visible();
+    return path ? describeHostPath(*path) : std::nullopt;
+}
+
+bool exists(std::string_view name)
+{
+    return describe(name).has_value();
+}
+
+bool isFolder(std::string_view name)
+{
+    const auto entry = describe(name);
+    return entry && entry->isFolder;
+}
+
+std::vector<FileEntry> list(std::string_view pattern)
+{
+    const std::string_view wanted = lastPart(pattern);
+    const Place folder(pattern.substr(0, pattern.size() - wanted.size()));
+    std::vector<FileEntry> entries;
+    for (const auto& hostFolder : {folder.own(), folder.built()}) {
+        for (const std::string& name : hostFolder ? namesIn(*hostFolder) : std::vector<std::string>()) {
+            if (auto entry = matches(name, wanted) ? describeHostPath(*hostFolder + '/' + name) : std::nullopt)
+                entries.push_back(std::move(*entry));
+        }
+    }
+    // The player's own entries come first, and so are the ones kept.
+    std::ranges::stable_sort(entries,
+                             [](const auto& a, const auto& b) { return compareIgnoringCase(a.name, b.name) < 0; });
+    entries.erase(std::ranges::unique(entries, equalIgnoringCase, &FileEntry::name).begin(), entries.end());
+    return entries;
+}
+
+std::optional<Bytes> read(std::string_view name)
+{
+    DiskFile file(name, DiskFile::Mode::Read);
+    Bytes bytes(file.size());
+    if (!file || file.read(bytes) != bytes.size())
+        return std::nullopt;
+    return bytes;
+}
+
+bool write(std::string_view name, ByteView bytes)
+{
+    const auto path = hostPathForCreating(name);
+    if (!path)
+        return false;
+    const std::string draft = *path + ".draft";
+    if (DiskFile(draft, DiskFile::Mode::Create).write(bytes) && ::rename(draft.c_str(), path->c_str()) == 0)
+        return true;
+    ::unlink(draft.c_str());
+    return false;
+}
+
+bool append(std::string_view name, ByteView bytes)
+{
+    DiskFile file(name, DiskFile::Mode::Append);
+    const std::int64_t sizeBefore = file.position();
+    if (file.write(bytes))
+        return true;
+    file.truncate(sizeBefore);
+    return false;
+}
+
+bool copy(std::string_view from, std::string_view to)
+{
+    const auto bytes = read(from);
+    return bytes && write(to, *bytes);
+}
+
+bool rename(std::string_view from, std::string_view to)
+{
+    const auto source = Place(from).own();
+    const auto target = source ? hostPathForCreating(to) : std::nullopt;
+    return target && ::rename(source->c_str(), target->c_str()) == 0;
+}
+
+bool remove(std::string_view name)
+{
+    const auto path = Place(name).own();
+    return path && ::unlink(path->c_str()) == 0;
+}
+
+bool makeFolder(std::string_view name)
+{
+    const auto path = exists(name) ? std::nullopt : hostPathForCreating(name);
+    return path && ::mkdir(path->c_str(), FolderAccess) == 0;
+}
+
+bool removeFolder(std::string_view name)
+{
+    const auto path = Place(name).own();
+    return path && ::rmdir(path->c_str()) == 0;
+}
+
+std::uint64_t freeSpace()
+{
+    std::error_code error;
+    const fs::space_info space = fs::space(joined(folders().program), error);
+    return error ? 0 : space.available;
+}
+
+std::optional<std::string> hostPathForReading(std::string_view name)
+{
+    return Place(name).visible();
+}
+
+std::optional<std::string> hostPathForUpdate(std::string_view name)
+{
+    const Place place(name);
+    if (!place.own())
+        copy(name, name);
+    return place.own();
+}
+
+std::optional<std::string> hostPathForCreating(std::string_view name)
+{
+    return Place(name).toCreate();
+}
+
+} // namespace files
+} // namespace platform

@@ -1,0 +1,143 @@
+#include "platform/Files.h"
+#include "platform/Ini.h"
+#include "support/Home.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace platform;
+using support::readText;
+using support::writeText;
+using testing::ElementsAre;
+
+namespace {
+
+std::vector<std::string> namesOf(std::string_view pattern)
+{
+    std::vector<std::string> names;
+    for (const FileEntry& entry : files::list(pattern))
+        names.push_back(entry.name);
+    return names;
+}
+
+/// A program folder over built data of the test's own.
+class Overlay : public testing::Test {
+protected:
+    Overlay()
+    {
+        std::filesystem::create_directories(data_.path() + "/Assn");
+        std::ofstream(data_.path() + "/Assn/League.asn") << "built";
+        files::setProgramFolder(home_);
+        files::setDataFolder(data_.path());
+    }
+    ~Overlay() override { files::setDataFolder(realData_); }
+
+    std::string builtText() const
+    {
+        std::string text;
+        std::ifstream(data_.path() + "/Assn/League.asn") >> text;
+        return text;
+    }
+
+    const std::string realData_ = files::dataFolder();
+    const std::string home_ = support::homePath();
+    const support::Home data_;
+};
+
+} // namespace
+
+TEST_F(Overlay, NamesIgnoreCaseAndTakeBackslashes)
+{
+    const std::string names[] = {"assn\\league.ASN", "ASSN\\\\League.asn", ".\\assn/../assn\\league.asn",
+                                 files::programFolder() + "\\assn\\league.asn"};
+    for (const std::string& name : names)
+        EXPECT_EQ(readText(name), "built") << name;
+
+    writeText("ASSN\\LEAGUE.ASN", "own");
+    EXPECT_TRUE(std::filesystem::exists(home_ + "/Assn/League.asn"));
+    EXPECT_FALSE(files::write("missing\\file", bytesOf("x")));
+    EXPECT_FALSE(DiskFile("assn", DiskFile::Mode::Read));
+}
+
+TEST_F(Overlay, TheFirstWriteCopiesABuiltFileUp)
+{
+    DiskFile file("assn\\league.asn", DiskFile::Mode::Update);
+    std::array<std::uint8_t, 2> start{};
+    ASSERT_EQ(file.read(start), 2U);
+    EXPECT_TRUE(std::filesystem::is_empty(home_));
+
+    ASSERT_TRUE(file.write(bytesOf("L")));
+    ASSERT_TRUE(files::append("assn\\league.asn", bytesOf("!")));
+    EXPECT_EQ(readText("assn\\league.asn"), "buLlt!");
+    EXPECT_EQ(builtText(), "built");
+
+    EXPECT_TRUE(files::remove("assn\\league.asn"));
+    EXPECT_FALSE(files::remove("assn\\league.asn"));
+    EXPECT_FALSE(files::rename("assn\\league.asn", "other"));
+    EXPECT_EQ(readText("assn\\league.asn"), "built");
+}
+
+TEST_F(Overlay, ListingsMergeAndSort)
+{
+    for (const char* name : {"assn\\zeta.ASN", "assn\\league.asn", "assn\\alpha.asn", "assn\\alpha.pyr"})
+        writeText(name, "mine");
+
+    EXPECT_THAT(namesOf("ASSN\\*.asn"), ElementsAre("alpha.asn", "League.asn", "zeta.ASN"));
+    EXPECT_EQ(files::list("assn\\league.*").at(0).size, 4);
+    ASSERT_TRUE(files::setCurrentFolder("assn"));
+    EXPECT_THAT(namesOf("a*"), ElementsAre("alpha.asn", "alpha.pyr"));
+}
+
+TEST(Files, AQuestionMarkIsExactlyOneCharacter)
+{
+    const struct {
+        const char* name;
+        const char* pattern;
+        bool matches;
+    } cases[] = {{"game01.sav", "GAME??.SAV", true}, {"game.sav", "game??.sav", false},
+                 {"game1.sav", "game??.sav", false}, {"README", "*.*", true},
+                 {"a.dt", "*.dat", false},           {"a.b.dat", "*.dat", true}};
+    for (const auto& [name, pattern, matches] : cases)
+        EXPECT_EQ(files::matches(name, pattern), matches) << name << " against " << pattern;
+}
+
+TEST(Files, AnUnwritableProgramFolderIsExplained)
+{
+    writeText("file", "");
+    files::setProgramFolder(support::homePath() + "/file/home");
+    EXPECT_THAT(files::prepareProgramFolder().value_or(""), testing::HasSubstr("PENNANTRY_HOME"));
+}
+
+TEST(Ini, ReadsLooseFilesAndSeesThemChange)
+{
+    writeText("map.joy", "; a comment\r\n[ Pitcher's Menu ]\r\n Pitch Out = U2 \r\nDepth=-12 feet\r\n");
+    EXPECT_EQ(Ini::of("MAP.JOY").text("pitcher's menu", "PITCH OUT"), "U2");
+    EXPECT_EQ(Ini::of("MAP.JOY").integer("Pitcher's Menu", "Depth", 0), -12);
+
+    Ini changed = Ini::of("map.joy");
+    changed.set("Pitcher's Menu", "pitch out", "D2\n[Injected]");
+    ASSERT_TRUE(changed.save("map.joy"));
+    EXPECT_EQ(readText("map.joy"), "; a comment\n\n[Pitcher's Menu]\nPitch Out=D2\nDepth=-12 feet\n");
+
+    writeText("map.joy", "[Pitcher's Menu]\nDepth=3\n");
+    EXPECT_EQ(Ini::of("map.joy").integer("Pitcher's Menu", "Depth", 0), 3);
+}
+
+TEST(ByteReader, GivesZerosOnceItHasRunOut)
+{
+    ByteWriter writer;
+    writer.i16(-2);
+    writer.text("Shortstop", 6);
+    writer.tag("abc");
+    EXPECT_EQ(textOf(writer.data()), std::string_view("\xfe\xffShort\0abc", 11));
+
+    ByteReader reader(writer.data());
+    EXPECT_EQ(reader.i16(), -2);
+    EXPECT_EQ(reader.terminatedText(), "Short");
+    EXPECT_TRUE(reader.ok());
+    EXPECT_EQ(reader.u32(), 0U);
+    EXPECT_EQ(reader.u8(), 0);
+    EXPECT_FALSE(reader.ok());
+}
