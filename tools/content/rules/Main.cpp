@@ -1,0 +1,9 @@
+/// The tables that the game's rules read.
+
+#include "content/common/Build.h"
+#include "content/rules/DefenceLogic.h"
+
+int main(int argc, char** argv)
+{
+    return content::Build::run("rules", argc, argv, [](content::Build& build) { content::buildDefenceLogic(build); });
+}
