@@ -1,0 +1,33 @@
+#pragma once
+
+/// The long-lived objects of the game's flow. They are built when the module is loaded and go when it is unloaded.
+
+namespace ballpark {
+
+class CTapeLibrary;
+class Game;
+class GameSet;
+class GameUpdates;
+class Highlights;
+class HitRecord;
+class InfoPanel;
+class PitchPanel;
+class Precipitation;
+class RealismSettings;
+class Vcr;
+struct Situation;
+
+extern Game theGame;
+extern GameSet theGameSet;
+extern RealismSettings theRealism;
+extern Situation theSituation;
+extern GameUpdates theGameUpdates;
+extern HitRecord theHitRecord;
+extern Precipitation thePrecipitation;
+extern InfoPanel theInfoPanel;
+extern PitchPanel thePitchPanel;
+extern Vcr theVcr;
+extern CTapeLibrary theTapeLibrary;
+extern Highlights theHighlights;
+
+} // namespace ballpark

@@ -1,0 +1,22 @@
+#pragma once
+
+/// A game alternates two phases: the pitch and bat phase shows one pitch, and live play whatever follows it. A replay
+/// is a third. Each runs from its start to its end, one step and one frame at a time.
+
+#include "modules/KDSim/flow/Controllable.h"
+
+namespace ballpark {
+
+class GameLoop : public Controllable {
+public:
+    /// Switches the phase on, and returns when it has switched itself off or the game is over.
+    void run();
+
+    virtual void paint() = 0;
+    virtual void step() = 0;
+};
+
+/// Sets the game up, plays it, writes its result and settles which module runs next.
+void PlayGame();
+
+} // namespace ballpark

@@ -1,0 +1,55 @@
+#pragma once
+
+/// Chooses the plays of a league game that are worth keeping. Each earns excitement points as it runs, the best are
+/// saved as tapes, and when the game stops the tapes are packed into one reel that a highlights game can play.
+
+#include "modules/KDSim/flow/replay/Tapes.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class MemBuf;
+}
+
+namespace ballpark {
+
+class Highlights {
+public:
+    struct Clip {
+        TapeId tape;
+        std::int16_t score = 0;
+    };
+
+    /// What becomes of a play.
+    struct Verdict {
+        bool keep = false;
+        std::optional<std::size_t> replaces;
+    };
+
+    void init();
+
+    /// At the start of a live play.
+    void describePlay();
+    void addPoints(int points) { playScore_ = isRecording_ ? playScore_ + points : 0; }
+    /// At its end.
+    void considerClip();
+    /// A game keeps its five best plays, and up to ten while all of them are outstanding.
+    static Verdict judge(const std::vector<Clip>& kept, int score);
+
+    void writeReel();
+    void loadReel();
+
+    bool save(MemBuf& buffer) const;
+    bool load(MemBuf& buffer);
+
+private:
+    std::vector<Clip> clips_;
+    std::int16_t lastNumber_ = 0;
+    int playScore_ = 0;
+    std::string description_;
+    bool isRecording_ = true;
+};
+
+} // namespace ballpark
