@@ -9,6 +9,8 @@
 
 namespace ballpark {
 
+constexpr std::string_view StadiumInfoName = "info.dat";
+
 /// The head of "info.dat": what the catalogue shows.
 struct StadiumRecord {
     bool indoor = false;

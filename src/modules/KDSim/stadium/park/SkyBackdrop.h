@@ -1,0 +1,20 @@
+#pragma once
+
+/// What the 3D view is drawn on: the sky, a band of drifting clouds, and plain ground up to the horizon.
+
+#include "modules/KDSim/stadium/park/ParkObjects.h"
+
+namespace engine {
+class PvCamera;
+}
+
+namespace ballpark {
+
+class SkyBackdrop {
+public:
+    /// Reads the clouds of the present weather.
+    void load();
+    void draw(const engine::PvCamera& camera);
+};
+
+} // namespace ballpark

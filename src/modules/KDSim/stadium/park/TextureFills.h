@@ -1,0 +1,20 @@
+#pragma once
+
+/// The pictures that the park's polygons are filled with: patterns for the fill codes, and signs.
+
+#include "modules/KDSim/stadium/park/ParkObjects.h"
+
+namespace ballpark {
+
+class TextureFills {
+public:
+    void load();
+    void free();
+
+    /// Fills the virtual screen's current polygon in its fill colour, which may be a FillCode.
+    void fillPolygon();
+    /// Maps a picture of "txmap.dbm" on the current polygon. Picture 0 is the one that changes now and then.
+    void animate(int image, bool mirrored);
+};
+
+} // namespace ballpark
