@@ -1,0 +1,55 @@
+#pragma once
+
+/// Live play: the phase that simulates, in 3D, whatever follows a pitch, until the play has settled and is scored.
+/// Everybody moves on every tick, and decisions are made on every third.
+
+#include "engine/Utility/time/TickTimer.h"
+#include "modules/KDSim/flow/GameLoop.h"
+#include "modules/KDSim/liveplay/LivePlayObjects.h"
+#include "modules/KDSim/stadium/figures/Actor.h"
+
+namespace ballpark {
+
+class Arcade : public GameLoop {
+public:
+    Arcade();
+
+    /// Once a game: loads the park, the figures and the fonts, and creates everybody who takes part.
+    void setUp();
+    /// For when the walls may have moved.
+    void pullFieldersInside();
+
+    /// Starts the play that the situation's exit code asks for.
+    void switchOn() override;
+    /// Scores the play, and hands it to the replay and the highlights.
+    void switchOff() override;
+    void update() override;
+    void paint() override;
+    void step() override;
+
+    /// One frame of the 3D view and of the panels round it. A replay is drawn by this too.
+    void drawFrame();
+
+    /// The ticks since the play began.
+    static int liveTicks();
+
+    /// The debugging switches: to see a simulated game in 3D, and to edit each play before it starts.
+    bool renderSim() const { return renderSim_; }
+    void setRenderSim(bool on) { renderSim_ = on; }
+    bool editPlaySetup() const { return editPlaySetup_; }
+    void setEditPlaySetup(bool on) { editPlaySetup_ = on; }
+
+private:
+    void tick();
+    bool isPlayOver();
+
+    ActorList actors_;
+    TickTimer endDelay_;
+    int ticksSinceUpdate_ = 0;
+    bool isSettling_ = false;
+    bool isDrawDue_ = false;
+    bool renderSim_ = false;
+    bool editPlaySetup_ = false;
+};
+
+} // namespace ballpark
