@@ -7,15 +7,8 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
 
-constexpr int HeadSize = 6;
-constexpr int EntrySize = 8;
-
-/// Makes capitals of small letters, and changes digits and punctuation on the way.
-constexpr std::uint8_t CaseMask = 0x5F;
-
-} // namespace
+using namespace keyed;
 
 Volume::~Volume()
 {
@@ -67,7 +60,7 @@ bool Volume::readDirectory()
 
 int Volume::find(std::string_view name) const
 {
-    const std::uint32_t key = nameKey(name, keyPositions_);
+    const std::uint32_t key = nameKey(name);
     if (!isOpen() || directory_.empty() || key == 0)
         return -1;
     const auto end = directory_.end() - 1;
@@ -82,26 +75,6 @@ std::int32_t Volume::offset(int index) const
         return 0;
     }
     return isOpen() && !directory_.empty() ? directory_[static_cast<std::size_t>(index)].offset : 0;
-}
-
-std::uint32_t Volume::nameKey(std::string_view name, const KeyPositions& positions)
-{
-    if (name.size() > MaxNameLength)
-        return 0;
-
-    std::array<std::uint8_t, MaxNameLength + 1> folded{};
-    int sum = 0;
-    int parity = 0;
-    for (std::size_t place = 0; place < name.size(); ++place) {
-        folded[place] = static_cast<std::uint8_t>(name[place] & CaseMask);
-        sum += folded[place];
-        parity ^= folded[place];
-    }
-
-    std::uint32_t key = 0;
-    for (const std::uint8_t position : positions)
-        key = (key << 8) | folded.at(position);
-    return key + static_cast<std::uint32_t>(static_cast<std::int16_t>(parity * sum));
 }
 
 } // namespace engine

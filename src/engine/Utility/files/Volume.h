@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Utility/files/DosFile.h"
+#include "engine/Utility/files/VolumeKey.h"
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -12,12 +12,6 @@ namespace engine {
 /// An archive of the game's data: sim.dat, or one park. It stores no names; a member is found by a key of its name.
 class Volume : public DosFile {
 public:
-    static constexpr std::size_t MaxNameLength = 12;
-    static constexpr int MaxMembers = 4094;
-
-    /// The four places in a name whose characters go into its key, each 0..12. Every archive has its own.
-    using KeyPositions = std::array<std::uint8_t, 4>;
-
     Volume() = default;
     ~Volume() override;
 
@@ -33,7 +27,7 @@ public:
     std::int32_t offset(int index) const;
 
     /// 0, which no member has, for a name that is too long.
-    static std::uint32_t nameKey(std::string_view name, const KeyPositions& positions);
+    std::uint32_t nameKey(std::string_view name) const { return keyed::nameKey(name, keyPositions_); }
 
 private:
     struct Entry {
@@ -44,7 +38,7 @@ private:
     bool readDirectory();
     int memberCount() const { return static_cast<int>(directory_.size()) - 1; }
 
-    KeyPositions keyPositions_{};
+    keyed::KeyPositions keyPositions_{};
     std::vector<Entry> directory_; ///< In order of key, and then one entry that marks the end.
 };
 
