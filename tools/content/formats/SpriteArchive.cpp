@@ -1,15 +1,21 @@
 #include "content/formats/SpriteArchive.h"
 
+#include "content/formats/Compression.h"
+
 namespace content {
 
 namespace {
 
 constexpr std::size_t ArrayHeadSize = 8;
 constexpr std::size_t ImageHeadSize = 30;
+constexpr unsigned CrushedFlag = 1;
+/// The sizes of the game's two buffers.
+constexpr std::size_t CrushedLimit = 16384;
+constexpr std::size_t MaxUnpackedSize = 65536;
 
 } // namespace
 
-Bytes spriteArray(std::span<const Sprite> sprites, SpritePacking, int angles)
+Bytes spriteArray(std::span<const Sprite> sprites, SpritePacking packing, int angles)
 {
     require(angles > 0 && sprites.size() % angles == 0, "an array has as many frames from each angle");
     ByteWriter heads;
@@ -18,15 +24,18 @@ Bytes spriteArray(std::span<const Sprite> sprites, SpritePacking, int angles)
     heads.u32(std::ssize(sprites) / angles);
     for (const Sprite& sprite : sprites) {
         const ByteView pixels = sprite.pixels.pixels();
+        const Bytes packed = packing == SpritePacking::Crushed ? crushed(pixels) : Bytes();
+        const bool isCrushed = !packed.empty() && packed.size() < std::min(pixels.size(), CrushedLimit);
+        require(!isCrushed || pixels.size() <= MaxUnpackedSize, "a crushed sprite has at most 65,536 pixels");
         heads.u32(sprite.pixels.width());
         heads.u32(sprite.pixels.height());
         heads.i32(sprite.left);
         heads.i32(sprite.top);
         heads.u32(std::ssize(pixels));
-        heads.u32(0); // TODO: crush the pixels when asked to.
-        heads.u16(0);
+        heads.u32(isCrushed ? std::ssize(packed) : 0);
+        heads.u16(isCrushed ? CrushedFlag : 0);
         heads.u32(static_cast<std::int64_t>(ArrayHeadSize + sprites.size() * ImageHeadSize + data.size()));
-        data.bytes(pixels);
+        data.bytes(isCrushed ? packed : pixels);
     }
     heads.bytes(data.data());
     return heads.take();

@@ -1,0 +1,70 @@
+#pragma once
+
+/// One 8-bit image of a sprite archive, and the three ways in which it reaches the screen.
+
+#include "engine/Math/ShortRect.h"
+#include "engine/Math/Vec.h"
+#include "modules/KDSim/Baseball.h"
+#include "platform/Bytes.h"
+
+#include <optional>
+
+namespace engine {
+class AFile;
+}
+
+namespace ballpark {
+
+struct RemapTable;
+
+class DBMImage {
+public:
+    /// The most pixels that can be unpacked or drawn.
+    static constexpr int MaxSize = 65536;
+    static constexpr std::size_t HeadSize = 30;
+
+    enum DrawFlag : unsigned { MirrorTopBottom = 1, MirrorLeftRight = 2 };
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Where the top left corner lies from the anchor, rows counting downward.
+    int xOffset() const { return xOffset_; }
+    int yOffset() const { return yOffset_; }
+
+    /// Row after row; none if they cannot be had. Unless the image is raw and in memory, they lie in a buffer that the
+    /// next image to be asked overwrites.
+    platform::ByteView pixels() const;
+
+    /// Null for none. A table lasts for any number of flat draws, but for only one textured draw.
+    void setRemap(const RemapTable* table) { remap_ = table; }
+
+    void draw(int x, int y, unsigned flags = 0) const { drawScaled(x, y, width_, height_, flags); }
+    void drawScaled(int x, int y, int width, int height, unsigned flags = 0) const;
+
+    /// Maps the image on a quad of the field, as the current camera sees it. The corners go clockwise from the image's
+    /// top left, and `size` is the quad's longer side. Gives the box on the screen, if any of it was visible.
+    std::optional<ShortRect> drawTextured(std::span<const LongVec3, 4> corners, int size, bool mirrored = false);
+
+    /// Makes it the pattern that polygons are filled with, if it is 4 x 4, 32 x 16 or 256 x 128.
+    void useAsTexture() const;
+
+private:
+    friend class DBMArray;
+
+    /// Gives the offset of its data in the array's record. A head that contradicts itself fails the reader.
+    std::uint32_t readHead(platform::ByteReader& head);
+    std::size_t size() const { return static_cast<std::size_t>(width_) * height_; }
+
+    int width_ = 0;
+    int height_ = 0;
+    int xOffset_ = 0;
+    int yOffset_ = 0;
+    bool crushed_ = false;
+    std::uint32_t storedSize_ = 0;
+    platform::ByteView data_;
+    AFile* stream_ = nullptr; ///< Set, with the position, for an image that is read at every draw.
+    std::int32_t streamPosition_ = 0;
+    const RemapTable* remap_ = nullptr;
+};
+
+} // namespace ballpark
