@@ -1,0 +1,86 @@
+#pragma once
+
+/// Follows each runner of the half-inning, to charge his run to the pitcher who let him on and to decide whether it was
+/// earned. A man who scores with the help of bases that he did not earn leaves an open run, which becomes earned once
+/// the batters after him would have brought him round anyway. Nothing is kept in batting practice.
+
+#include "engine/Math/Flags16.h"
+#include "modules/KDSim/records/RecordsObjects.h"
+
+#include <array>
+
+namespace engine {
+class MemBuf;
+class Transfer;
+} // namespace engine
+
+namespace ballpark {
+
+class EarnedRuns {
+public:
+    /// At the start of every half-inning.
+    void reset();
+    void beginPlay();
+    void endPlay();
+
+    void onPutout(int runnerId, bool isForce);
+    void onError(int fielderId, int runnerId);
+    void onAdvance(int runnerId, Base base, bool withoutCredit);
+    void onRunScored(int runnerId);
+    void onSubstitution(Side side, int outgoingId, int incomingId);
+
+    bool save(MemBuf& buffer) const;
+    bool load(MemBuf& buffer);
+
+private:
+    struct RunnerRecord {
+        enum Flag : unsigned {
+            OnBase = 1, ///< Otherwise he has scored, and the run is open.
+            Tainted = 2,
+            Inherited = 4,
+        };
+
+        Flags16 flags;
+        int id = 0; ///< 0 for a free record.
+        int pitcherId = 0;
+        Base base = NoBase;
+        int basesOwed = 0; ///< Gained without credit.
+
+        bool isOnBase() const { return id != 0 && flags.test(OnBase); }
+        bool isOpenRun() const { return id != 0 && !flags.test(OnBase); }
+        void transfer(Transfer& io);
+    };
+
+    struct PitcherRecord {
+        int id = 0;
+        int order = 0;
+        int runners = 0;
+        int errors = 0;
+
+        void transfer(Transfer& io);
+    };
+
+    void transfer(Transfer& io);
+    RunnerRecord* findRunner(int id);
+    RunnerRecord* findOnBase(int id);
+    RunnerRecord* createRunner(int id, Base base);
+    void freeRunner(RunnerRecord& runner);
+    PitcherRecord* findPitcher(int id);
+    PitcherRecord* createPitcher(int id);
+    void chargeEarnedRun(RunnerRecord& runner);
+    void forceAdvances();
+    void passTaintBack(int runnerId);
+
+    std::array<RunnerRecord, 9> runners_;
+    std::array<PitcherRecord, 10> pitchers_;
+    int errors_ = 0;
+    int currentPitcherId_ = 0;
+    int pitcherOrder_ = 0;
+
+    // Of the play under way.
+    int batterId_ = 0;
+    int batterBases_ = 0;
+    bool cleanRunnerPutOut_ = false;
+};
+
+} // namespace ballpark
