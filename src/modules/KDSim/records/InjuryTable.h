@@ -20,8 +20,8 @@ enum class InjuryKind {
     Running,
     Throwing,
     AtBase, ///< Put out, or reaching the next base.
-    Catching,
-    HardCatch,
+    CatchingFly,
+    CatchingGrounder, ///< Any ball that has landed.
     HitOnUpperBody,
     HitOnLowerBody,
     HitOnLegs,
