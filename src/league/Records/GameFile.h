@@ -1,0 +1,40 @@
+#pragma once
+
+/// The files in which games travel between the modules. A game is a "GDI:" record, which starts with the key of its
+/// scrambler, and after it a "DIF:" and an "ADI:" record when it has them.
+
+#include "league/Records/GameRecordData.h"
+#include "platform/Bytes.h"
+
+#include <optional>
+
+namespace league {
+
+enum class GameFile { In, Out, Temporary };
+
+/// Empty for any other value.
+std::string_view GameFileName(GameFile file);
+bool CopyGameFile(GameFile to, GameFile from);
+bool DeleteGameFile(GameFile file);
+
+struct StoredGame : GameRecordData {
+    bool hasDifficulty = false;
+    bool hasDate = false;
+};
+
+/// The games of a file, in order, up to the first record that is cut short. None if the file is missing.
+std::vector<StoredGame> ReadGames(std::string_view path);
+
+/// The records of one game, scrambled with that key.
+platform::Bytes EncodeGame(const GameRecordData& game, std::uint8_t key1, std::uint8_t key2);
+
+/// Changes the type of a file's game, counted from 1, and nothing else.
+bool ChangeGameType(std::string_view path, int number, GameType type);
+
+/// "exhibitn.x69" is the name of every game outside league play.
+constexpr std::string_view ExhibitionName = "exhibitn.x69";
+
+/// The association's name, with an extension of three characters that sort by month, day and game.
+std::string LeagueGameName(std::string_view association, int month, int day, int gameNumber);
+
+} // namespace league
