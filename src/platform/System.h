@@ -14,6 +14,7 @@ namespace platform {
 /// When there is no display it gives the reason, in one line.
 [[nodiscard]] std::optional<std::string> startDisplay();
 void stopDisplay();
+bool hasDisplay();
 
 /// True when another copy of the program plays from the same home folder; that copy comes to the front. Otherwise
 /// this one is the running copy from now on.

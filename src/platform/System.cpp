@@ -1,0 +1,53 @@
+#include "platform/System.h"
+
+#include "platform/Backend.h"
+#include "platform/Files.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace platform {
+namespace {
+
+Backend* display = nullptr;
+
+} // namespace
+
+Backend& backend()
+{
+    return display ? *display : headless::HeadlessBackend::instance();
+}
+
+void useBackend(Backend* replacement)
+{
+    display = replacement;
+}
+
+bool hasDisplay()
+{
+    return display != nullptr;
+}
+
+const SystemInfo& systemInfo()
+{
+    static constexpr SystemInfo Machine;
+    return Machine;
+}
+
+bool openWebPage(std::string_view fileName)
+{
+    const auto path = files::hostPathForReading(fileName);
+    if (path)
+        backend().openPage(std::string(fileName), *path);
+    return path.has_value();
+}
+
+void beep()
+{
+    backend().beep();
+}
+
+std::optional<PadState> readPad(int number)
+{
+    return number >= 0 && number < MaxPads ? backend().readPad(number) : std::nullopt;
+}
+
+} // namespace platform
