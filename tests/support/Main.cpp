@@ -1,15 +1,25 @@
 /// The main() of every test program.
 
+#include "platform/headless/Headless.h"
 #include "support/Home.h"
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <optional>
 
 namespace {
 
+/// Of virtual time. A test that plays a whole series sets a limit of its own.
+constexpr std::chrono::milliseconds TimeLimit = std::chrono::hours(24);
+
 class FreshStart : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { home_.emplace(); }
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        home_.emplace();
+        platform::headless::reset();
+        platform::headless::setTimeLimit(TimeLimit.count());
+    }
     void OnTestEnd(const testing::TestInfo&) override { home_.reset(); }
 
     std::optional<support::Home> home_;

@@ -85,7 +85,7 @@ void dropWindows(const OriginTest& isLeaving)
             orphans.push_back(record->self);
         }
     }
-    std::ranges::sort(orphans, {}, &Window::handle);
+    std::ranges::sort(orphans, {}, [](Window window) { return window.handle(); });
     for (const Window orphan : orphans)
         orphan.destroy();
 }
