@@ -2,6 +2,7 @@
 
 #include "platform/FatalError.h"
 #include "platform/Files.h"
+#include "platform/dialogs/MessageBox.h"
 
 #include <fmt/format.h>
 
@@ -29,9 +30,9 @@ std::string placeOf(const std::source_location& where)
     return fmt::format("{}:{}", platform::files::lastPart(where.file_name()), where.line());
 }
 
-void report(std::string_view text, std::string_view caption)
+void report(std::string_view text, std::string_view caption, platform::BoxIcon icon)
 {
-    fmt::print(stderr, "{}: {}\n", caption, text.substr(0, text.find("\r\nAn error"))); // TODO: show the box
+    platform::messageBox({}, text, caption, icon);
     if (shutdownRoutine)
         shutdownRoutine(0);
 }
@@ -41,14 +42,15 @@ void report(std::string_view text, std::string_view caption)
 bool AssertionFailed(std::string_view message, std::source_location where)
 {
     const std::string detail = message.empty() ? "" : fmt::format("[{}]\r\n", message);
-    report(fmt::format("{}\r\n{}{}{}", placeOf(where), detail, AssertionHeading, Advice), "Assertion Failed");
+    report(fmt::format("{}\r\n{}{}{}", placeOf(where), detail, AssertionHeading, Advice), "Assertion Failed",
+           platform::BoxIcon::Warning);
     return false;
 }
 
 void FatalError(std::string_view message, std::source_location where)
 {
-    report(fmt::format("{}\r\n{}{}", message, FatalHeading, Advice), "System Error");
-    throw std::runtime_error(fmt::format("{}: {}", placeOf(where), message)); // TODO: platform::FatalError
+    report(fmt::format("{}\r\n{}{}", message, FatalHeading, Advice), "System Error", platform::BoxIcon::Error);
+    throw platform::FatalError(fmt::format("{}: {}", placeOf(where), message));
 }
 
 void SetShutdownRoutine(ShutdownRoutine routine)

@@ -1,6 +1,7 @@
 #include "engine/Utility/files/DosFile.h"
 
 #include "engine/Utility/Reporter.h"
+#include "platform/dialogs/MessageBox.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,6 +15,7 @@ constexpr std::int32_t MaxPosition = std::numeric_limits<std::int32_t>::max();
 
 std::string localRootFolder;
 std::string cdRootFolder;
+platform::Window promptOwner;
 
 bool setRoot(std::string& root, std::string_view folder)
 {
@@ -23,9 +25,13 @@ bool setRoot(std::string& root, std::string_view folder)
     return !root.empty();
 }
 
-void askForCd(std::string_view)
+void askForCd(std::string_view name)
 {
-    FatalError("CD not present.  Required for Pennantry"); // TODO: ask first
+    const platform::Answer answer = platform::messageBox(promptOwner, "Please insert the Pennantry CD into your drive.",
+                                                         "Failure opening " + std::string(name),
+                                                         platform::BoxIcon::None, platform::BoxButtons::RetryCancel);
+    if (answer != platform::Answer::Retry)
+        FatalError("CD not present.  Required for Pennantry");
 }
 
 } // namespace
@@ -48,6 +54,11 @@ const std::string& DosFile::localRoot()
 const std::string& DosFile::cdRoot()
 {
     return cdRootFolder;
+}
+
+void DosFile::setPromptOwner(platform::Window owner)
+{
+    promptOwner = owner;
 }
 
 std::string DosFile::localPath(std::string_view name)

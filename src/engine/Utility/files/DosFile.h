@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace platform {
+class Window;
+}
+
 namespace engine {
 
 /// A file on disk. A relative name is looked for under the local root, and then under the CD root.
@@ -20,6 +24,9 @@ public:
     static bool setCdRoot(std::string_view folder);
     static const std::string& localRoot();
     static const std::string& cdRoot();
+
+    /// The window over which the player is asked for the CD.
+    static void setPromptOwner(platform::Window owner);
 
     /// Where a file of that name is created: under the local root, unless the name is absolute.
     static std::string localPath(std::string_view name);

@@ -1,8 +1,9 @@
 #include "engine/Utility/random/AdditiveRandom.h"
 
+#include "platform/Clock.h"
+
 #include <array>
 #include <cstddef>
-#include <ctime>
 
 namespace engine {
 namespace {
@@ -58,7 +59,7 @@ void AdditiveRandom::seed(std::uint32_t value)
 
 void AdditiveRandom::seedFromTime()
 {
-    seed(static_cast<std::uint32_t>(std::time(nullptr))); // TODO: ask the platform's clock
+    seed(static_cast<std::uint32_t>(platform::Clock::secondsSince1970()));
 }
 
 std::uint16_t AdditiveRandom::seedValue()
