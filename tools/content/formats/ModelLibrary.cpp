@@ -1,8 +1,8 @@
 #include "content/formats/ModelLibrary.h"
 
+#include "content/formats/Chunks.h"
 #include "engine/Polyvane/ModelFile.h"
 #include "engine/Polyvane/PvGround.h"
-#include "engine/Utility/files/ChunkHead.h"
 
 #include <cmath>
 #include <fmt/core.h>
@@ -16,7 +16,7 @@ using engine::Vec2;
 using engine::Vec3;
 namespace modelfile = engine::modelfile;
 
-Bytes libraryFile(const std::string& tag, std::span<const Bytes> entries)
+Bytes libraryFile(std::string_view tag, std::span<const Bytes> entries)
 {
     ByteWriter body;
     std::int64_t offset = 4 * (std::ssize(entries) + 1);
@@ -27,11 +27,7 @@ Bytes libraryFile(const std::string& tag, std::span<const Bytes> entries)
     body.u32(0);
     for (const Bytes& entry : entries)
         body.bytes(entry);
-
-    ByteWriter file;
-    file.bytes(engine::ChunkHead{tag, static_cast<std::int32_t>(body.size())}.encode());
-    file.bytes(body.data());
-    return file.take();
+    return chunk(tag, body.data());
 }
 
 /// Toward the side from which the corners run clockwise; none when they enclose nothing.

@@ -1,6 +1,8 @@
 #include "content/formats/PictureFiles.h"
 
-#include "engine/Utility/files/ChunkHead.h"
+#include "content/formats/Chunks.h"
+#include "content/formats/Compression.h"
+#include "engine/Graphics/LoadScx.h"
 
 namespace content {
 namespace {
@@ -40,11 +42,26 @@ void writePcxRow(ByteWriter& out, ByteView row)
 Bytes paletteFile(const ColourTable& colours)
 {
     ByteWriter out;
-    out.bytes(engine::ChunkHead{"PAL:", engine::ChunkHead::Size + 3 * Entries, true}.encode());
-    out.bytes(engine::ChunkHead{"VGA:", 3 * Entries}.encode());
     for (const Colour colour : colours)
         writeRgb(out, colour);
-    return out.take();
+    return nestedChunk("PAL:", {chunk("VGA:", out.data())});
+}
+
+Bytes scxFile(const IndexedImage& picture)
+{
+    ByteWriter out;
+    out.i32(picture.width());
+    out.i32(picture.height());
+    for (ByteView rest = picture.pixels(); !rest.empty();) {
+        const ByteView strip =
+            rest.first(std::min<std::size_t>(rest.size(), std::size_t{engine::ScxStripRows} * picture.width()));
+        const Bytes packed = crushed(strip);
+        const bool smaller = packed.size() < strip.size();
+        out.u32(smaller ? std::ssize(packed) : 0);
+        out.bytes(smaller ? ByteView(packed) : strip);
+        rest = rest.subspan(strip.size());
+    }
+    return chunk("SCR:", out.data());
 }
 
 Bytes riffPaletteFile(const ColourTable& colours)

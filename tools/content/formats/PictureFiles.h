@@ -10,6 +10,9 @@ namespace content {
 /// The engine's "PAL:" file.
 Bytes paletteFile(const ColourTable& colours);
 
+/// The engine's "SCR:" picture. It holds no colours.
+Bytes scxFile(const IndexedImage& picture);
+
 /// The RIFF palette that the launcher and the shells read.
 Bytes riffPaletteFile(const ColourTable& colours);
 
