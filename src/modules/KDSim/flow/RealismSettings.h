@@ -5,6 +5,7 @@
 
 #include "engine/Math/Angle.h"
 #include "engine/Math/Flags16.h"
+#include "league/Records/GameRecordData.h"
 #include "modules/KDSim/Baseball.h"
 #include "modules/KDSim/flow/FlowObjects.h"
 
@@ -17,8 +18,6 @@ class Transfer;
 } // namespace engine
 
 namespace ballpark {
-
-class GameSet;
 
 enum class Role { Managing, Pitching, Batting, Fielding, Running };
 constexpr int RoleCount = 5;
@@ -62,24 +61,9 @@ struct Difficulty {
     bool operator==(const Difficulty&) const = default;
 };
 
-enum Sky : int { ClearSky, PartlyCloudy, Cloudy, RainPossible, RainoutPossible };
-
-/// Times are counted in outs since the first pitch.
-struct Weather {
-    static constexpr int NoRain = 8;
-    static constexpr int MaxDelays = 4;
-
-    std::uint8_t windDirection = 0; ///< Eighths of a turn, from "In From Center" on to "In From Left".
-    std::uint8_t windSpeed = 10;    ///< Mph.
-    std::uint8_t sky = ClearSky;
-    std::uint8_t temperature = 69;  ///< Fahrenheit.
-    std::uint8_t precipitation = 0; ///< How hard it rains, or NoRain.
-    std::uint8_t rainStart = 0;
-    std::uint8_t rainLength = 0;
-    std::uint8_t delayCount = 0;
-    std::array<std::uint8_t, MaxDelays> delayTimes{};
-    std::array<std::uint8_t, MaxDelays> delayMinutes{};
-};
+constexpr std::string_view SkyNames[] = {"Clear", "Partly Cloudy", "Cloudy", "Rain Poss.", "Rainout Poss."};
+constexpr std::string_view WindDirectionNames[] = {"In From Center", "In From Left", "Left To Right", "Out To Right",
+                                                   "Out To Center",  "Out To Left",  "Right To Left", "In From Right"};
 
 /// Grass is mown in one of three patterns, of which the player's plain choice of grass is the first.
 enum FieldType : int { StadiumsOwnField, TurfField, GrassField, CheckedGrassField, CircledGrassField };
@@ -89,7 +73,7 @@ public:
     /// The kind of game decides much: nobody controls a simulated one.
     explicit RealismSettings(const GameSet& game) : game_(game) {}
 
-    /// Sets the surface and the aids, once the game record has filled in the rest.
+    /// Sets the surface and the aids, once the game record has filled in the rest and the stadium's surface is known.
     void setUp();
     /// Drops the options that contradict the others.
     void normalise();
@@ -130,20 +114,20 @@ public:
     /// Keeps a side's aids as the ones that a person starts with, in games that bring none of their own.
     void saveDifficulty(Side side) const;
 
-    void setWeather(const Weather& weather);
+    void setWeather(const league::Weather& weather);
     int temperature() const { return weather_.temperature; }
     int windSpeed() const { return weather_.windSpeed; }
-    int windDirection() const { return weather_.windDirection; }
-    int sky() const { return weather_.sky; }
-    int precipitation() const { return weather_.precipitation; }
+    int windDirection() const { return static_cast<int>(weather_.windDirection); }
+    int sky() const { return static_cast<int>(weather_.sky); }
+    int precipitation() const { return weather_.rainKind; }
     int altitude() const { return altitude_; }
     void setTemperature(int fahrenheit) { weather_.temperature = static_cast<std::uint8_t>(fahrenheit); }
     void setWindSpeed(int mph) { weather_.windSpeed = static_cast<std::uint8_t>(mph); }
-    void setWindDirection(int direction) { weather_.windDirection = static_cast<std::uint8_t>(direction); }
-    void setSky(int sky) { weather_.sky = static_cast<std::uint8_t>(sky); }
+    void setWindDirection(int direction) { weather_.windDirection = static_cast<league::WindDirection>(direction); }
+    void setSky(int sky) { weather_.sky = static_cast<league::Sky>(sky); }
     void setAltitude(int feet) { altitude_ = feet; }
     /// The heading toward which the wind blows.
-    BinAngle windHeading() const { return wrap16(weather_.windDirection * (FullTurn / 8) + HalfTurn); }
+    BinAngle windHeading() const { return wrap16(windDirection() * (FullTurn / 8) + HalfTurn); }
     std::string_view skyName() const;
     std::string_view windDirectionName() const;
 
@@ -180,13 +164,12 @@ private:
         Difficulty difficulty;
     };
 
-    void takeDifficultyRecord();
     void loadDifficulty(Side side);
 
     const GameSet& game_;
     Flags16 options_;
     std::array<SideSettings, SideCount> sides_{};
-    Weather weather_;
+    league::Weather weather_{.windSpeed = 10, .temperature = 69};
     int altitude_ = 69;
     std::int16_t lastRainDelay_ = 0;
     FieldType fieldType_ = StadiumsOwnField;

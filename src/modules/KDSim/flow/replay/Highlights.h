@@ -5,13 +5,15 @@
 
 #include "modules/KDSim/flow/replay/Tapes.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 class MemBuf;
-}
+class Transfer;
+} // namespace engine
 
 namespace ballpark {
 
@@ -35,14 +37,19 @@ public:
     void addPoints(int points) { playScore_ = isRecording_ ? playScore_ + points : 0; }
     /// At its end.
     void considerClip();
+    void considerClip(const std::function<bool(std::string_view path)>& saveTape);
     /// A game keeps its five best plays, and up to ten while all of them are outstanding.
     static Verdict judge(const std::vector<Clip>& kept, int score);
 
     void writeReel();
     void loadReel();
 
+    /// For a resumed game. Its reel has numbered the tapes afresh, and the clips that it kept are the last of them.
+    void adoptTapesOfReel();
+
     bool save(MemBuf& buffer) const;
     bool load(MemBuf& buffer);
+    void transfer(Transfer& io);
 
 private:
     std::vector<Clip> clips_;

@@ -31,9 +31,6 @@ struct TapeId {
     static TapeId highlight(int number) { return {static_cast<std::uint16_t>(number | HighlightBit)}; }
 
     std::string path() const;
-    /// Into and out of the recorder.
-    bool load() const;
-    bool save(std::string_view title) const;
 
     auto operator<=>(const TapeId&) const = default;
 
@@ -52,7 +49,6 @@ public:
 
     /// The folder's tapes, in order.
     std::vector<TapeId> scan() const;
-    bool loadFirst() const;
     void deleteAll() const;
 
 private:

@@ -48,12 +48,13 @@ public:
     int targetFrame() const { return targetFrame_; }
 
     const std::string& title() const { return title_; }
-    /// A tape that is refused leaves the recorder as it was.
+    /// A tape that is refused leaves the recording as it was.
     bool readFrom(const Tape& tape);
-    bool writeTo(Tape& tape) const;
-    /// A successful load starts the replay over, with the new tape.
+    void writeTo(Tape& tape) const;
+    /// Starts the replay over, with the new tape unless that is refused.
     bool loadTape(std::string_view path);
-    bool saveTape(std::string_view path) const;
+    bool saveTape(std::string_view path) const { return saveTape(path, title_); }
+    bool saveTape(std::string_view path, std::string_view title) const;
 
     void switchOn() override;
     void switchOff() override;
