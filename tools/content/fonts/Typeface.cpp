@@ -39,7 +39,7 @@ IndexedImage Typeface::glyph(int code, int height, int baseline) const
     const FT_Bitmap& ink = slot.bitmap;
     const int left = std::max(slot.bitmap_left, 0);
     const int top = baseline - slot.bitmap_top;
-    const auto advance = static_cast<int>(slot.advance.x / 64);
+    const int advance = static_cast<int>(slot.advance.x / 64) + left - slot.bitmap_left;
 
     IndexedImage glyph(std::max(advance, left + static_cast<int>(ink.width)), height);
     for (int y = 0; y < static_cast<int>(ink.rows); ++y) {
