@@ -63,6 +63,8 @@ public:
     bool logFile() const { return logFile_; }
 
 private:
+    /// Reports what the statistics could not read.
+    static bool validate(std::span<const std::uint8_t> bytes);
     bool allocate(std::size_t size);
     void keepFirst(std::size_t count);
     void recordHighWaterMark() const;

@@ -6,6 +6,7 @@
 #include "modules/KDSim/Baseball.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,14 @@ namespace engine {
 class Transfer;
 }
 
+namespace league {
+class StatSuperFileHandle;
+struct PlayerRecordData;
+} // namespace league
+
 namespace ballpark {
+
+struct RosterSource;
 
 /// The places in the field, which are the first values of Position.
 constexpr int FieldPositionCount = 9;
@@ -43,8 +51,8 @@ struct RosterPlayer {
     int uniformNumber = 0;
     NumberTable numberTable{};
     NumberTable mirroredNumberTable{};
-    /// How far he is from his best. Beyond 10 either way it costs him.
-    int adjustment = 0;
+    /// Days in a row on which he has played or, below zero, on which he has not.
+    int workload = 0;
     int pitchAllowance = 0;
     int experience = 0;
     int careerGames = 0;
@@ -181,7 +189,8 @@ constexpr int ratedPitchOf(int pitchKind)
 
 struct PlayerSkills {
     std::array<int, SkillCount> values{};
-    bool isScaledForInjury = false;
+    /// Kept while he is hurt, since going back to a save can undo an injury.
+    std::optional<std::array<int, SkillCount>> beforeInjury;
 
     int at(Skill skill, int offset = 0) const { return values[static_cast<int>(skill) + offset]; }
     int& at(Skill skill, int offset = 0) { return values[static_cast<int>(skill) + offset]; }
@@ -190,8 +199,11 @@ struct PlayerSkills {
     int defenseAt(Position position) const { return at(Skill::Defense, position < PosRF ? position : PosRF); }
     int ofPitchKind(int pitchKind) const { return at(Skill::Fastball, ratedPitchOf(pitchKind)); }
 
-    /// An injury takes its share of his hitting, legs, arm and glove, but only once.
+    /// An injury takes its share of his hitting, legs, arm and glove, but only once. A severity of 0 gives it back.
     void scaleForInjury(int severity);
+    /// Contact, power and fielding.
+    void scaleBatAndGlove(int percent);
+    void scale(Skill first, int count, int percent);
 };
 
 struct PitchRatings {
@@ -264,6 +276,13 @@ struct RosterEntry {
     /// Negative once he has gone past his allowance.
     int pitchesLeft() const { return player.pitchAllowance - status.extraFatigue - status.pitchCount; }
 
+    /// Where he sits when he is not in the game.
+    GameRole reserveRole() const { return player.isPitcher() ? GameRole::Bullpen : GameRole::Bench; }
+
+    /// Takes who he is and what he can do, and draws his form for the day. How his game has gone is left alone.
+    void readPlayer(const league::PlayerRecordData& record, const RosterSource& source);
+    /// The totals tables must be open. A line that the file lacks stays as it is.
+    void readStatistics(league::StatSuperFileHandle& file);
     /// For a side that plays without ratings.
     void setNeutralRatings();
     /// Only what changes during a game.

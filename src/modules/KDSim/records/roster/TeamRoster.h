@@ -10,15 +10,20 @@
 #include "modules/KDSim/records/roster/RosterEntry.h"
 
 #include <optional>
+#include <vector>
 
 namespace engine {
 class MemBuf;
 }
 
+namespace league {
+enum class SubstitutionKind : std::uint16_t;
+}
+
 namespace ballpark {
 
+enum class Tune;
 struct Injury;
-struct RosterSource;
 
 /// What a manager holds for and against his pitcher, in the order of the keys from pitchScoringOut on.
 enum class PitchScore {
@@ -65,6 +70,7 @@ public:
     void reloadPlayers(const RosterSource& source);
     bool save(MemBuf& buffer) const;
     bool load(MemBuf& buffer);
+    void transfer(Transfer& io);
 
     Side side() const { return side_; }
     const RosterEntry& entry(int index) const;
@@ -176,10 +182,11 @@ private:
         return indexes;
     }
 
-    void transfer(Transfer& io);
     int idAt(int index) const { return index == None ? 0 : ids_[index]; }
     /// NoPosition unless he is in the field.
     Position fieldPositionOf(int index) const;
+    /// The same, or PosDH.
+    Position placeOf(int index) const;
     int battingSlotOf(int index) const;
     bool isInBullpenSlot(int index) const;
     bool isWarmingSomeone() const { return bullpen_ != nobody<BullpenSlots>(); }
@@ -189,19 +196,30 @@ private:
     void countReserve(const RosterEntry& entry, int change);
 
     void takeLineup(const RosterSource& source);
+    void applyOptions();
     void prepareEntry(int index, const RosterSource& source);
     StaffRole staffRoleOf(int index, bool isExhibition) const;
 
     bool isValidSubstitution(int in, int out) const;
+    bool isValidExchange(int in, int out) const;
+    Change describeChange(int in, int out) const;
+    void tellEarnedRuns(const Change& change) const;
+    void replaceInRunnerSlots(int in, int out) const;
     void leaveBullpenSlot(int index);
     void exchangePlayers(const Change& change);
-    void swapPositions(int first, int second);
+    void swapPositions(int first, int firstSlot, int second, int secondSlot);
+    void refreshFielderIds() const;
     void bringIn(const Change& change);
+    void takeOut(int index, bool isBeforeGame);
     void logTakingPosition(int index, int battingSlot, Position position, int runnersOn) const;
+    void logSubstitution(int index, league::SubstitutionKind kind, int battingSlot, Position position,
+                         int runnersOn) const;
+    std::string reportLines(const Change& change) const;
     void reportSubstitution(const Change& change) const;
 
     std::string sitDown(int index);
     void accountWarmup(int index, int now);
+    void makeWarm(int index);
     bool isToast() const { return isStarterPitching() ? starterIsToast() : pitcherIsToast(); }
     bool needsCloser() const;
     int stuffOf(const RosterEntry& entry) const;
@@ -229,10 +247,13 @@ private:
     int chanceToHitForPitcher(const RosterEntry& batter) const;
     int chanceToPinchHit(PinchHitMode mode, int slot, const RosterEntry& candidate) const;
     std::optional<Chain> bestChain(Position position, bool benchOnly) const;
+    std::vector<int> moversTo(Position position, const Chain& taken, int out, GameRole lastRole, bool anyone) const;
     int alignmentDefense(Position position, const Chain& chain) const;
     int averageDefenseOf(int out, const Chain& chain) const;
     int averageDefenseAfter(Position position, const Chain& chain) const;
+    int lastManAdjust(Position position, Tune noPrimary, Tune noQualified) const;
     int chanceOfDefensiveSub(Position position, const Chain& chain) const;
+    int chanceOfDoubleSwitch(Position position, int currentRating, int newRating, bool isPinchPlayer) const;
     const RosterEntry& replacementAt(Position position) const;
 
     Side side_ = Visitors;

@@ -31,6 +31,7 @@ public:
 
     bool save(MemBuf& buffer) const;
     bool load(MemBuf& buffer);
+    void transfer(Transfer& io);
 
 private:
     struct RunnerRecord {
@@ -60,7 +61,6 @@ private:
         void transfer(Transfer& io);
     };
 
-    void transfer(Transfer& io);
     RunnerRecord* findRunner(int id);
     RunnerRecord* findOnBase(int id);
     RunnerRecord* createRunner(int id, Base base);
@@ -68,6 +68,7 @@ private:
     PitcherRecord* findPitcher(int id);
     PitcherRecord* createPitcher(int id);
     void chargeEarnedRun(RunnerRecord& runner);
+    void adoptRunners();
     void forceAdvances();
     void passTaintBack(int runnerId);
 

@@ -9,6 +9,10 @@
 #include <array>
 #include <vector>
 
+namespace league {
+enum class BattingCode : std::uint16_t;
+}
+
 namespace ballpark {
 
 class PlayField;
@@ -49,8 +53,11 @@ public:
     int runnerId(RunnerSlot runner) const;
 
 private:
+    static constexpr RunnerSlot SlotsInPlay[] = {BatterSlot, FromFirstSlot, FromSecondSlot, FromThirdSlot};
+
     void atBat();
     void walk();
+    void recordRunnerOut(int id);
     void cancelRunsOnThirdOut();
     bool hasScored(RunnerSlot runner) const;
     int creditedRuns() const;
@@ -59,7 +66,9 @@ private:
     void tallyRunners();
     void tallyAdvances(RunnerSlot slot);
     void creditRbis();
+    void scoreByExitCode();
     void scoreBattedBall();
+    void chargeTurn(bool isSacrifice, league::BattingCode sacrifice);
     void scoreHit();
     void creditStolenBases();
     void scoreLoosePitch();

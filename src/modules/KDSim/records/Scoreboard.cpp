@@ -1,0 +1,220 @@
+#include "modules/KDSim/records/Scoreboard.h"
+
+#include "engine/Math/Integer.h"
+#include "engine/Utility/Reporter.h"
+#include "engine/Utility/memory/MemBuf.h"
+#include "modules/KDSim/records/EventLog.h"
+#include "modules/KDSim/records/roster/TeamRoster.h"
+
+#include <fmt/format.h>
+
+namespace ballpark {
+namespace {
+
+constexpr int BallsForWalk = 4;
+constexpr int SecondsBetweenHalves = 150;
+/// The clock runs fast, so that relievers have time to warm up; the box score gives a likelier time of game.
+constexpr int TimeOfGamePercent = 85;
+
+std::string_view ordinalSuffix(int number)
+{
+    constexpr std::string_view Suffixes[] = {"st", "nd", "rd", "th"};
+    return Suffixes[ClampInt(number > 20 ? (number - 1) % 10 : number - 1, 0, 3)];
+}
+
+} // namespace
+
+Scoreboard theScoreboard;
+
+void TeamLine::transfer(Transfer& io)
+{
+    io(runs, inningRuns, hits, errors, leftOnBase);
+}
+
+void Scoreboard::State::transfer(Transfer& io)
+{
+    io(flags, lines, balls, strikes, outs, inning, clock);
+}
+
+void Scoreboard::reset()
+{
+    state_ = {};
+    state_.inning = 1;
+    state_.flags.set(TopHalf | NewHalf | Dirty);
+}
+
+void Scoreboard::update()
+{
+    const State before = state_;
+    if (balls() >= BallsForWalk)
+        resetCount();
+    if (outs() >= OutsPerHalf)
+        changeSides();
+    if (isBottomHalf() && inning() >= RegulationInnings && lead(HomeTeam) > 0)
+        state_.flags.set(Final);
+
+    if (isFinal()) {
+        state_ = before;
+        state_.flags.set(Final | Dirty);
+    }
+}
+
+void Scoreboard::changeSides()
+{
+    state_.balls = state_.strikes = state_.outs = 0;
+    state_.flags.set(NewHalf | Dirty);
+    state_.flags.toggle(TopHalf);
+    state_.batting = opponentOf(state_.batting);
+    addTime(SecondsBetweenHalves);
+    if (isTopHalf()) {
+        ++state_.inning;
+        if (inning() > RegulationInnings && lead(HomeTeam) != 0)
+            state_.flags.set(Final);
+    }
+}
+
+std::string Scoreboard::inningText() const
+{
+    if (isFinal())
+        return "Final";
+    return fmt::format("{} of {}{}", isTopHalf() ? "Top" : "Bottom", inning(), ordinalSuffix(inning()));
+}
+
+bool Scoreboard::take(Flag flag)
+{
+    const bool wasSet = state_.flags.test(flag);
+    state_.flags.clear(flag);
+    return wasSet;
+}
+
+void Scoreboard::addBall()
+{
+    ++state_.balls;
+    state_.flags.set(CountChanged | Dirty);
+}
+
+void Scoreboard::addStrike()
+{
+    ++state_.strikes;
+    state_.flags.set(CountChanged | Dirty);
+}
+
+void Scoreboard::foulStrike()
+{
+    if (strikes() < 2)
+        ++state_.strikes;
+    state_.flags.set(CountChanged | Dirty);
+    theRosters[fieldingTeam()].recordPitchResult(PitchResult::Foul);
+}
+
+void Scoreboard::addOut()
+{
+    addRunnerOut();
+    resetCount();
+}
+
+void Scoreboard::addRunnerOut()
+{
+    ++state_.outs;
+    state_.flags.set(Dirty);
+    theRosters[fieldingTeam()].batterRetired();
+}
+
+void Scoreboard::resetCount()
+{
+    state_.balls = state_.strikes = 0;
+    state_.flags.set(CountReset | Dirty);
+}
+
+void Scoreboard::addHit()
+{
+    ++battingLine().hits;
+    resetCount();
+}
+
+void Scoreboard::addError()
+{
+    ++state_.lines[fieldingTeam()].errors;
+    state_.flags.set(Dirty);
+}
+
+void Scoreboard::addRun()
+{
+    ++battingLine().runs;
+    ++battingLine().inningRuns[ClampInt(inning(), 1, TeamLine::InningSlots) - 1];
+    state_.flags.set(Dirty);
+}
+
+void Scoreboard::addLeftOnBase(int runners)
+{
+    battingLine().leftOnBase = static_cast<std::uint8_t>(battingLine().leftOnBase + runners);
+}
+
+void Scoreboard::addTime(int seconds)
+{
+    state_.clock = static_cast<std::uint16_t>(state_.clock + seconds);
+}
+
+void Scoreboard::setOuts(int outs)
+{
+    state_.outs = static_cast<std::uint8_t>(outs);
+    state_.flags.set(Dirty);
+}
+
+void Scoreboard::setScore(int homeRuns, int visitorsRuns)
+{
+    state_.lines[HomeTeam].runs = static_cast<std::uint8_t>(homeRuns);
+    state_.lines[Visitors].runs = static_cast<std::uint8_t>(visitorsRuns);
+    state_.flags.set(Dirty);
+}
+
+void Scoreboard::saveState(MemBuf& buffer) const
+{
+    if (!buffer.put(state_))
+        AssertionFailed("Scoreboard too big for save.");
+}
+
+void Scoreboard::loadState(MemBuf& buffer)
+{
+    if (!buffer.get(state_))
+        AssertionFailed("Scoreboard too big for load.");
+    state_.batting = isTopHalf() ? Visitors : HomeTeam;
+    state_.flags.set(Dirty);
+}
+
+bool Scoreboard::saveTape(MemBuf& buffer) const
+{
+    return buffer.put(static_cast<std::int16_t>(state_.batting), state_);
+}
+
+bool Scoreboard::loadTape(MemBuf& buffer)
+{
+    std::int16_t batting = 0;
+    if (!buffer.get(batting, state_)) {
+        restoreBackup();
+        return false;
+    }
+    state_.batting = batting == Visitors ? Visitors : HomeTeam;
+    state_.flags.set(Dirty);
+    return true;
+}
+
+void Scoreboard::restoreBackup()
+{
+    state_ = backup_;
+    state_.flags.set(Dirty);
+}
+
+void Scoreboard::logExitGame() const
+{
+    league::ExitGameEvent event;
+    event.seconds = static_cast<std::uint16_t>(PercentOf(clock(), TimeOfGamePercent));
+    event.outs = static_cast<std::uint16_t>(outsPlayed());
+    for (const Side side : BothSides) {
+        const TeamLine& team = line(side);
+        event.lines[side] = {team.inningRuns, team.runs, team.hits, team.errors, team.leftOnBase};
+    }
+    theEventLog.add(event);
+}
+
+} // namespace ballpark

@@ -1,0 +1,128 @@
+#include "modules/KDSim/records/roster/RosterEntry.h"
+
+#include "engine/Math/Integer.h"
+#include "engine/Utility/memory/MemBuf.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace ballpark {
+namespace {
+
+/// He can play where he has played more than this share, in thousandths, of his games.
+constexpr int QualifyingShare = 125;
+constexpr int NeutralRating = 50;
+/// For the change-up, the screwball and the knuckleball.
+constexpr int NeutralTrickPitch = 30;
+
+} // namespace
+
+std::string_view positionName(Position position)
+{
+    constexpr std::string_view Names[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "PH", "PR"};
+    return position >= PosP && position <= PosPR ? Names[position] : "";
+}
+
+void RosterPlayer::updateQualifiedPositions()
+{
+    for (int position = PosP; position <= PosRF; ++position)
+        qualified[position] = position == primaryPosition || gamesAt[position] > careerGames * QualifyingShare / 1000;
+}
+
+void PlayerStatus::addPitchResult(PitchResult result)
+{
+    if (result == PitchResult::Foul && pitchCount > 0 && pitchHistory[historyCount() - 1] == PitchResult::InPlay) {
+        --resultCounts[static_cast<int>(PitchResult::InPlay)];
+    } else {
+        if (pitchCount >= HistoryLength)
+            std::shift_left(pitchHistory.begin(), pitchHistory.end(), 1);
+        ++pitchCount;
+    }
+    pitchHistory[historyCount() - 1] = result;
+    ++resultCounts[static_cast<int>(result)];
+}
+
+void PlayerStatus::transfer(Transfer& io)
+{
+    io.within(position, PosP, NoPosition).within(role, GameRole::Bench, GameRole::Empty)(flags);
+    io.within(warmth, Warmth::Cold, Warmth::Exhausted).within(staffRole, StaffRole::Starter, StaffRole::PositionPlayer);
+    for (PitchResult& result : pitchHistory)
+        io.within(result, PitchResult::Ball, PitchResult::None);
+    io(thrownOfKind, missedOfKind, thrownToZone, injuryDuration, injuryType, injurySeverity, warmupNeeded, warmupDone,
+       warmupChangedAt, warmupCountedTo, pitchingScore, pitchesWithWarmup, pitchesThrown, extraFatigue);
+    io.within(pitchCount, 0, std::numeric_limits<std::int16_t>::max())(resultCounts, trendHundredths);
+}
+
+void PlayerSkills::scale(Skill first, int count, int percent)
+{
+    for (int i = 0; i < count; ++i)
+        at(first, i) = PercentOf(at(first, i), percent);
+}
+
+void PlayerSkills::scaleBatAndGlove(int percent)
+{
+    scale(Skill::Contact, 1, percent);
+    scale(Skill::Power, 1, percent);
+    scale(Skill::Fielding, FieldPositionCount, percent);
+}
+
+void PlayerSkills::scaleForInjury(int severity)
+{
+    if (severity == 0) {
+        values = beforeInjury.value_or(values);
+        beforeInjury.reset();
+    } else if (!beforeInjury) {
+        beforeInjury = values;
+        const int percentLeft = 100 - ClampInt(severity, 0, 100);
+        scaleBatAndGlove(percentLeft);
+        scale(Skill::Speed, 1, percentLeft);
+        scale(Skill::ArmStrength, 1, percentLeft);
+    }
+}
+
+void PitchRatings::transfer(Transfer& io)
+{
+    io(speed, armStrength, control, movement, pitches);
+}
+
+void PitchingLine::transfer(Transfer& io)
+{
+    io(wins, losses, saves, starts, completeGames, outs, hits, runs, earnedRuns, walks, strikeouts, atBats);
+}
+
+void BattingLine::transfer(Transfer& io)
+{
+    io(atBats, hits, doubles, triples, homeRuns, runs, runsBattedIn, stolenBases, walks, strikeouts);
+    io.padding(sizeof(std::int32_t));
+}
+
+const RosterEntry& RosterEntry::empty()
+{
+    static const RosterEntry nobody;
+    return nobody;
+}
+
+void RosterEntry::setNeutralRatings()
+{
+    const auto setRange = [&](Skill first, Skill last, int rating) {
+        std::fill(&skills.at(first), &skills.at(last) + 1, rating);
+    };
+    std::fill_n(&skills.at(Skill::Fielding), FieldPositionCount, NeutralRating);
+    setRange(Skill::Speed, Skill::ArmStrength, NeutralRating);
+    setRange(Skill::Contact, Skill::GroundFly, NeutralRating);
+    setRange(Skill::VsLeft, Skill::Control, NeutralRating);
+    setRange(Skill::PitcherGroundFly, Skill::Slider, NeutralRating);
+    setRange(Skill::ChangeUp, Skill::Knuckleball, NeutralTrickPitch);
+    setRange(Skill::PitcherVsLeft, Skill::PitcherMonth, NeutralRating);
+    if (skills.beforeInjury)
+        skills.beforeInjury = skills.values;
+}
+
+void RosterEntry::transfer(Transfer& io)
+{
+    io(status, today, base, game.pitching, game.batting);
+    if (io.loading())
+        skills.scaleForInjury(status.injurySeverity);
+}
+
+} // namespace ballpark

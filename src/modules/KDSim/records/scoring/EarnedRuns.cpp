@@ -1,0 +1,325 @@
+#include "modules/KDSim/records/scoring/EarnedRuns.h"
+
+#include "engine/Math/Integer.h"
+#include "engine/Utility/Reporter.h"
+#include "engine/Utility/memory/MemBuf.h"
+#include "modules/KDSim/flow/FlowObjects.h"
+#include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/records/GameHost.h"
+#include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/records/scoring/Credits.h"
+#include "modules/KDSim/records/scoring/HighlightPoints.h"
+
+#include <algorithm>
+
+namespace ballpark {
+namespace {
+
+/// Each error should have been an out, so after three the side should have been retired.
+constexpr int ErrorsToEndInning = OutsPerHalf;
+constexpr int MostBasesOwed = 3;
+
+bool isOff()
+{
+    return gameHost().isBattingPractice();
+}
+
+bool awardsFirstBase(BpiExitCode code)
+{
+    using enum BpiExitCode;
+    return code == Walk || code == IntentionalWalk || code == HitByPitchLow || code == HitByPitchHigh;
+}
+
+template <class Records>
+auto* withId(Records& records, int id)
+{
+    const auto found = std::ranges::find(records, id, &Records::value_type::id);
+    return found == records.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+EarnedRuns theEarnedRuns;
+
+void EarnedRuns::reset()
+{
+    *this = {};
+}
+
+EarnedRuns::RunnerRecord* EarnedRuns::findRunner(int id)
+{
+    return id == 0 ? nullptr : withId(runners_, id);
+}
+
+EarnedRuns::RunnerRecord* EarnedRuns::findOnBase(int id)
+{
+    RunnerRecord* runner = findRunner(id);
+    return runner && runner->isOnBase() ? runner : nullptr;
+}
+
+EarnedRuns::PitcherRecord* EarnedRuns::findPitcher(int id)
+{
+    return id == 0 ? nullptr : withId(pitchers_, id);
+}
+
+EarnedRuns::RunnerRecord* EarnedRuns::createRunner(int id, Base base)
+{
+    // The side has batted round, and the run that he left open stays unearned.
+    if (RunnerRecord* open = findRunner(id))
+        freeRunner(*open);
+
+    RunnerRecord* runner = withId(runners_, 0);
+    if (!runner) {
+        AssertionFailed("No record left for a runner.");
+        return nullptr;
+    }
+    *runner = {Flags16(RunnerRecord::OnBase), id, fielderId(SlotP), base};
+
+    PitcherRecord* pitcher = findPitcher(runner->pitcherId);
+    if (!pitcher)
+        pitcher = createPitcher(runner->pitcherId);
+    if (pitcher)
+        ++pitcher->runners;
+    return runner;
+}
+
+void EarnedRuns::freeRunner(RunnerRecord& runner)
+{
+    PitcherRecord* pitcher = findPitcher(runner.pitcherId);
+    if (pitcher && pitcher->runners > 0)
+        --pitcher->runners;
+    else
+        AssertionFailed("A runner whom no pitcher put on.");
+    runner = {};
+}
+
+EarnedRuns::PitcherRecord* EarnedRuns::createPitcher(int id)
+{
+    // One who comes back to the mound from another position takes up his own record again.
+    PitcherRecord* pitcher = findPitcher(id);
+    if (!pitcher) {
+        const auto spare = std::ranges::find_if(pitchers_, [&](const PitcherRecord& record) {
+            return record.id == 0 || (record.id != currentPitcherId_ && record.runners == 0);
+        });
+        if (spare == pitchers_.end()) {
+            AssertionFailed("No record left for a pitcher.");
+            return nullptr;
+        }
+        pitcher = &*spare;
+        *pitcher = {id};
+    }
+    pitcher->order = ++pitcherOrder_;
+    currentPitcherId_ = id;
+    return pitcher;
+}
+
+void EarnedRuns::beginPlay()
+{
+    if (isOff())
+        return;
+    batterId_ = theSituation.ids.runners[BatterSlot];
+    batterBases_ = 0;
+    cleanRunnerPutOut_ = false;
+    adoptRunners();
+    if (awardsFirstBase(theSituation.exitCode))
+        forceAdvances();
+}
+
+/// The play set-up editor puts men on base who never batted.
+void EarnedRuns::adoptRunners()
+{
+    for (const Base base : {FirstBase, SecondBase, ThirdBase}) {
+        const int id = theSituation.ids.runners[runnerSlotOn(base)];
+        if (id != 0 && !findOnBase(id))
+            createRunner(id, base);
+    }
+}
+
+/// A walk forces on those who, but for the bases that they owe, would be standing in its way.
+void EarnedRuns::forceAdvances()
+{
+    for (const Base base : {FirstBase, SecondBase, ThirdBase}) {
+        bool someoneWasForced = false;
+        for (RunnerRecord& runner : runners_) {
+            if (runner.id == 0 || runner.basesOwed == 0 || runner.base - runner.basesOwed != base)
+                continue;
+            someoneWasForced = true;
+            if (--runner.basesOwed == 0 && runner.isOpenRun())
+                chargeEarnedRun(runner);
+        }
+        if (!someoneWasForced)
+            return;
+    }
+}
+
+void EarnedRuns::endPlay()
+{
+    if (isOff())
+        return;
+    if (batterBases_ > 0) {
+        for (RunnerRecord& runner : runners_) {
+            if (!runner.isOpenRun())
+                continue;
+            runner.basesOwed = ClampInt(runner.basesOwed - batterBases_, 0, MostBasesOwed);
+            if (runner.basesOwed == 0)
+                chargeEarnedRun(runner);
+        }
+    } else if (RunnerRecord* batter = findOnBase(batterId_)) {
+        // On a fielder's choice he only takes the place of a runner who had earned it.
+        if (!cleanRunnerPutOut_)
+            batter->flags.set(RunnerRecord::Tainted);
+        batter->basesOwed = 0;
+    }
+}
+
+void EarnedRuns::onPutout(int runnerId, bool isForce)
+{
+    if (isOff())
+        return;
+    RunnerRecord* runner = findOnBase(runnerId);
+    if (!runner) {
+        if (runnerId != batterId_)
+            AssertionFailed("A runner put out who was not on base.");
+        return;
+    }
+    if (!runner->flags.test(RunnerRecord::Tainted))
+        cleanRunnerPutOut_ = true;
+    else if (isForce)
+        passTaintBack(runnerId);
+    freeRunner(*runner);
+}
+
+void EarnedRuns::passTaintBack(int runnerId)
+{
+    const auto& ids = theSituation.ids.runners;
+    for (int slot = FromFirstSlot; slot <= FromThirdSlot; ++slot) {
+        if (RunnerRecord* behind = ids[slot] == runnerId ? findOnBase(ids[slot - 1]) : nullptr)
+            behind->flags.set(RunnerRecord::Tainted);
+    }
+}
+
+void EarnedRuns::onError(int fielderId, int runnerId)
+{
+    if (isOff())
+        return;
+    RunnerRecord* runner = findOnBase(runnerId);
+    // A runner who has been put out while the throw was in the air gains nothing by it.
+    if (!runner && runnerId == batterId_)
+        runner = createRunner(runnerId, NoBase);
+    if (runner)
+        runner->flags.set(RunnerRecord::Tainted);
+
+    // A reliever does not have the benefit of the errors made behind him, unless they are his own.
+    for (PitcherRecord& pitcher : pitchers_) {
+        if (pitcher.id != 0)
+            pitcher.errors += (pitcher.order < pitcherOrder_) + (pitcher.id == fielderId);
+    }
+    ++errors_;
+}
+
+void EarnedRuns::onAdvance(int runnerId, Base base, bool withoutCredit)
+{
+    if (isOff())
+        return;
+    RunnerRecord* runner = findOnBase(runnerId);
+    if (!runner)
+        runner = createRunner(runnerId, base);
+    if (!runner)
+        return;
+
+    runner->base = base;
+    if (withoutCredit)
+        ++runner->basesOwed;
+    else if (runnerId == batterId_)
+        ++batterBases_;
+}
+
+void EarnedRuns::onRunScored(int runnerId)
+{
+    if (isOff())
+        return;
+    RunnerRecord* runner = findOnBase(runnerId);
+    if (!runner || runner->base != HomePlate) {
+        AssertionFailed("A run scored by a man who was not at the plate.");
+        return;
+    }
+
+    const Side batting = theScoreboard.battingTeam();
+    const Side fielding = theScoreboard.fieldingTeam();
+    theScoreboard.addRun();
+    theEventLog.addPitching(fielding, runner->pitcherId, PitchingCode::Run);
+    theEventLog.addBatting(batting, runnerId, BattingCode::Run);
+    theEventLog.addTeam(batting, TeamCode::Run);
+    fieldingRoster().addPitchingStat(runner->pitcherId, &PitchingLine::runs);
+    battingRoster().addBattingStat(runnerId, &BattingLine::runs);
+    gameHost().addHighlightPoints(excitement::Run);
+    if (runner->flags.test(RunnerRecord::Inherited) && runner->pitcherId != currentPitcherId_)
+        theEventLog.addPitching(fielding, currentPitcherId_, PitchingCode::InheritedRunnerScored);
+
+    if (runner->flags.test(RunnerRecord::Tainted))
+        freeRunner(*runner);
+    else if (runner->basesOwed > 0)
+        runner->flags.clear(RunnerRecord::OnBase);
+    else
+        chargeEarnedRun(*runner);
+}
+
+void EarnedRuns::chargeEarnedRun(RunnerRecord& runner)
+{
+    const PitcherRecord* pitcher = findPitcher(runner.pitcherId);
+    if (pitcher && pitcher->errors < ErrorsToEndInning) {
+        const Side fielding = theScoreboard.fieldingTeam();
+        theEventLog.addPitching(fielding, pitcher->id, PitchingCode::EarnedRun);
+        fieldingRoster().pitchScore(PitchScore::EarnedRun);
+        fieldingRoster().addPitchingStat(pitcher->id, &PitchingLine::earnedRuns);
+        if (errors_ < ErrorsToEndInning)
+            theEventLog.addTeam(fielding, TeamCode::EarnedRun);
+    }
+    freeRunner(runner);
+}
+
+void EarnedRuns::onSubstitution(Side side, int outgoingId, int incomingId)
+{
+    if (isOff())
+        return;
+    if (side == theScoreboard.battingTeam()) {
+        if (RunnerRecord* runner = findRunner(outgoingId))
+            runner->id = incomingId;
+    } else if (outgoingId == currentPitcherId_) {
+        createPitcher(incomingId);
+        for (RunnerRecord& runner : runners_) {
+            if (runner.isOnBase() && runner.base != NoBase && runner.pitcherId != incomingId) {
+                runner.flags.set(RunnerRecord::Inherited);
+                theEventLog.addPitching(side, incomingId, PitchingCode::InheritedRunner);
+            }
+        }
+    }
+}
+
+void EarnedRuns::RunnerRecord::transfer(Transfer& io)
+{
+    io(flags).as<std::int16_t>(id, pitcherId).within(base, NoBase, HomePlate).as<std::int16_t>(basesOwed);
+}
+
+void EarnedRuns::PitcherRecord::transfer(Transfer& io)
+{
+    io.as<std::int16_t>(id, order, runners, errors);
+}
+
+void EarnedRuns::transfer(Transfer& io)
+{
+    io(runners_, pitchers_).as<std::int16_t>(errors_, currentPitcherId_, pitcherOrder_);
+}
+
+bool EarnedRuns::save(MemBuf& buffer) const
+{
+    return buffer.put(*this);
+}
+
+bool EarnedRuns::load(MemBuf& buffer)
+{
+    return buffer.get(*this);
+}
+
+} // namespace ballpark

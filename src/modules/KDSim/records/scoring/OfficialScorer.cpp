@@ -1,0 +1,239 @@
+/// What is decided when a play is over: hits, sacrifices, runs batted in, stolen bases, and who is left on base.
+
+#include "engine/Utility/Reporter.h"
+#include "modules/KDSim/flow/FlowObjects.h"
+#include "modules/KDSim/flow/RealismSettings.h"
+#include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/records/GameHost.h"
+#include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/records/scoring/AssistTracker.h"
+#include "modules/KDSim/records/scoring/Credits.h"
+#include "modules/KDSim/records/scoring/EarnedRuns.h"
+#include "modules/KDSim/records/scoring/ErrorCharge.h"
+#include "modules/KDSim/records/scoring/HighlightPoints.h"
+#include "modules/KDSim/records/scoring/PlayField.h"
+#include "modules/KDSim/records/scoring/PlayResult.h"
+#include "modules/KDSim/stadium/sound/CrowdSound.h"
+
+#include <algorithm>
+
+namespace ballpark {
+namespace {
+
+/// By the base that the batter both reached and earned.
+constexpr struct {
+    BattingCode code;
+    std::string_view name;
+    int BattingLine::*counter;
+    int excitement;
+} Hits[BaseCount] = {
+    {BattingCode::Single, "Single", nullptr, excitement::Single},
+    {BattingCode::Double, "Double", &BattingLine::doubles, excitement::Double},
+    {BattingCode::Triple, "Triple", &BattingLine::triples, excitement::Triple},
+    {BattingCode::HomeRun, "Home Run", &BattingLine::homeRuns, excitement::HomeRun},
+};
+
+bool wasBunt()
+{
+    return theSituation.exitCode == BpiExitCode::Bunt;
+}
+
+} // namespace
+
+void PlayResult::scorePlay()
+{
+    if (gameHost().isArcadeOnly())
+        return;
+
+    const BallView ball = field_->ball();
+    if (wasBunt() && ball.isFoul && theScoreboard.strikes() == 2 && !field_->runner(BatterSlot).isOut)
+        strikeout();
+
+    creditBatterBase();
+    field_->completeAwards();
+    tallyRunners();
+    creditRbis();
+    theErrorCharge.recordError();
+    theEarnedRuns.endPlay();
+    theAssistTracker.endOfPlay(ball.isBatted && !ball.isCaughtOnFly ? runnerId(BatterSlot) : 0);
+    scoreByExitCode();
+}
+
+void PlayResult::creditBatterBase()
+{
+    const BallView ball = field_->ball();
+    if (!ball.isBatted)
+        return;
+
+    // With nobody else to play on and nothing muffed, every base that he took was his own doing.
+    const Base reached = field_->runner(BatterSlot).base;
+    if (!beganWithRunnersOn_ && !ball.isCaughtOnFly && !theErrorCharge.isPending() && reached != NoBase)
+        credited_[BatterSlot] = reached;
+
+    for (const RunnerSlot slot : SlotsInPlay) {
+        if (ball.isHomeRun && field_->runner(slot).tookPart)
+            credited_[slot] = HomePlate;
+    }
+}
+
+void PlayResult::tallyRunners()
+{
+    theSituation.clearBatterIds();
+    int leftOnBase = 0;
+    for (const RunnerSlot slot : SlotsInPlay) {
+        const RunnerView runner = field_->runner(slot);
+        if (!runner.tookPart)
+            continue;
+        tallyAdvances(slot);
+        if (runner.isOut || runner.base == HomePlate)
+            continue;
+
+        // A batter whose turn was cut short by the third out on the bases leads off next time.
+        const bool keepsHisTurn = slot == BatterSlot && !field_->ball().isBatted;
+        if (theScoreboard.outs() < OutsPerHalf || keepsHisTurn) {
+            std::int16_t& place = theSituation.ids.runners[runnerSlotOn(runner.base)];
+            if (place != 0)
+                AssertionFailed("Two runners on one base.");
+            place = static_cast<std::int16_t>(runner.id);
+        } else {
+            ++leftOnBase;
+        }
+    }
+    theScoreboard.addLeftOnBase(leftOnBase);
+}
+
+void PlayResult::tallyAdvances(RunnerSlot slot)
+{
+    const RunnerView runner = field_->runner(slot);
+    for (Base base = nextBase(runner.startBase); base <= runner.base; base = nextBase(base)) {
+        const bool withoutCredit = !isCredited(slot, base);
+        if (withoutCredit)
+            theErrorCharge.noteAdvanceBeyondCredit();
+        runnerAdvanced_ = true;
+        gameHost().addHighlightPoints(excitement::BaseGained);
+        if (runner.isOut)
+            continue;
+        theEarnedRuns.onAdvance(runner.id, base, withoutCredit);
+        if (base == HomePlate && hasScored(slot))
+            theEarnedRuns.onRunScored(runner.id);
+    }
+}
+
+int PlayResult::creditedRuns() const
+{
+    return static_cast<int>(std::ranges::count_if(runs_, [&](RunnerSlot slot) { return isCredited(slot, HomePlate); }));
+}
+
+void PlayResult::creditRbis()
+{
+    const bool groundedIntoDoublePlay = forceOuts_ >= 2 || forcedRunnerTaggedAfterForce_;
+    if (groundedIntoDoublePlay)
+        return;
+    const int batter = runnerId(BatterSlot);
+    for (int runs = creditedRuns(); runs > 0; --runs) {
+        recordBatting(batter, BattingCode::RunBattedIn);
+        battingRoster().addBattingStat(batter, &BattingLine::runsBattedIn);
+        announceForBatter("RBI", batter);
+    }
+}
+
+void PlayResult::scoreByExitCode()
+{
+    using enum BpiExitCode;
+    switch (theSituation.exitCode) {
+    case None: break;
+    case Swing:
+    case Bunt:
+        if (isStrikeout_)
+            break;
+        if (field_->ball().isFoul && !field_->runner(BatterSlot).isOut)
+            theScoreboard.foulStrike();
+        else
+            scoreBattedBall();
+        break;
+    case PassedBall:
+    case WildPitch: scoreLoosePitch(); break;
+    default: creditStolenBases();
+    }
+}
+
+void PlayResult::scoreBattedBall()
+{
+    const bool buntCostNoRunner = wasBunt() && !runnerPutOut_;
+    if (field_->ball().isCaughtOnFly || theErrorCharge.isDroppedFly())
+        chargeTurn(creditedRuns() > 0, BattingCode::SacrificeFly);
+    else if (field_->runner(BatterSlot).base == NoBase)
+        chargeTurn(buntCostNoRunner && runnerAdvanced_ && !theErrorCharge.hasAdvance(), BattingCode::SacrificeHit);
+    else if (!isCredited(BatterSlot, FirstBase) || isOneOut())
+        chargeTurn(buntCostNoRunner, BattingCode::SacrificeHit);
+    else
+        scoreHit();
+}
+
+/// A turn without a hit is an at-bat, unless he gave himself up.
+void PlayResult::chargeTurn(bool isSacrifice, BattingCode sacrifice)
+{
+    if (isSacrifice)
+        recordBatting(runnerId(BatterSlot), sacrifice);
+    else
+        atBat();
+}
+
+void PlayResult::scoreHit()
+{
+    const RunnerView batter = field_->runner(BatterSlot);
+    const Base earned = std::min(batter.base, credited_[BatterSlot]);
+    const auto& hit = Hits[earned];
+
+    theScoreboard.addHit();
+    fieldingRoster().addPitchingStat(fielderId(SlotP), &PitchingLine::hits);
+    fieldingRoster().pitchScore(PitchScore::Hit);
+    if (earned == HomePlate)
+        fieldingRoster().pitchScore(PitchScore::HomeRun);
+
+    atBat();
+    recordBatting(batter.id, hit.code);
+    battingRoster().addBattingStat(batter.id, &BattingLine::hits);
+    if (hit.counter)
+        battingRoster().addBattingStat(batter.id, hit.counter);
+
+    announceForBatter(hit.name, batter.id);
+    gameHost().addHighlightPoints(hit.excitement);
+    gameHost().crowdReacts(CrowdEvent::Hit);
+}
+
+void PlayResult::creditStolenBases()
+{
+    if (!gameHost().teamOption(theScoreboard.battingTeam(), BaseStealing) || theErrorCharge.isPending())
+        return;
+    for (const RunnerSlot slot : {FromFirstSlot, FromSecondSlot, FromThirdSlot}) {
+        const RunnerView runner = field_->runner(slot);
+        if (!runner.tookPart)
+            continue;
+        for (int stolen = runner.base - std::max(runner.startBase, credited_[slot]); stolen > 0; --stolen) {
+            recordBatting(runner.id, BattingCode::StolenBase);
+            battingRoster().addBattingStat(runner.id, &BattingLine::stolenBases);
+            announceForBatter("Stolen base", runner.id);
+            gameHost().addHighlightPoints(excitement::StolenBase);
+        }
+    }
+}
+
+/// A pitch that gets away is nobody's fault until a runner moves up on it.
+void PlayResult::scoreLoosePitch()
+{
+    if (!runnerAdvanced_)
+        return;
+    if (theSituation.exitCode == BpiExitCode::PassedBall) {
+        recordFielding(SlotC, FieldingCode::PassedBall);
+        announceForFielder("Passed ball", SlotC);
+    } else {
+        recordPitching(PitchingCode::WildPitch);
+        fieldingRoster().pitchScore(PitchScore::WildPitch);
+        gameHost().crowdReacts(CrowdEvent::WildPitch);
+        announceForFielder("Wild pitch", SlotP);
+    }
+}
+
+} // namespace ballpark
