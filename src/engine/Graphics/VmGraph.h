@@ -5,14 +5,13 @@
 ///
 /// Nothing here reads or writes outside the surface. "Unclipped" only means that the clip rectangle is ignored.
 
+#include "engine/Graphics/RemapTable.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
 
 namespace engine {
-
-/// Gives, for each palette index, the one to draw in its place.
-using RemapTable = std::array<std::uint8_t, 256>;
 
 /// In a sprite or a texture these two are no colours: one leaves the page as it is, the other darkens it.
 constexpr std::uint8_t TransparentColour = 0;

@@ -3,6 +3,7 @@
 #include "engine/Utility/Reporter.h"
 #include "engine/Utility/memory/MemBuf.h"
 #include "engine/Utility/random/Random.h"
+#include "modules/KDSim/records/PlayBalance.h"
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
 
 namespace ballpark {
@@ -158,8 +159,7 @@ Vec3 Anim::inField(Vec3 offset) const
 
 void Anim::setSpeedRating(int rating)
 {
-    // TODO: take speedPct and speedBase from the tuning table.
-    baseSpeed_ = MaxInt(PercentOf(5, rating) + 19, 1);
+    baseSpeed_ = MaxInt(PercentOf(PlayBalance::value(Tune::speedPct), rating) + PlayBalance::value(Tune::speedBase), 1);
     setSpeedScale(speedScale_);
 }
 

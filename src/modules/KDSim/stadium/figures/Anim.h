@@ -7,13 +7,13 @@
 #include "modules/KDSim/stadium/figures/MotionPath.h"
 
 namespace engine {
+class BitmapFont;
 class MemBuf;
 class PvCamera;
+struct RemapTable;
 } // namespace engine
 
 namespace ballpark {
-
-struct RemapTable;
 
 class Anim {
 public:
@@ -123,6 +123,8 @@ public:
     static bool showName() { return shown_.name; }
     static bool showPoints() { return shown_.points; }
     static bool showAnimPos() { return shown_.position; }
+    /// What the debug labels are written in. It must outlive its use.
+    static void setLabelFont(const BitmapFont* font) { labelFont_ = font; }
 
 private:
     struct Shown {
@@ -133,6 +135,7 @@ private:
         bool position;
     };
     static inline Shown shown_ = {.brush = true};
+    static inline const BitmapFont* labelFont_ = nullptr;
 
     void stepFrame();
     void travel();

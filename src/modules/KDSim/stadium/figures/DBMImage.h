@@ -2,6 +2,7 @@
 
 /// One 8-bit image of a sprite archive, and the three ways in which it reaches the screen.
 
+#include "engine/Graphics/VmGraph.h"
 #include "engine/Math/ShortRect.h"
 #include "engine/Math/Vec.h"
 #include "modules/KDSim/Baseball.h"
@@ -15,15 +16,11 @@ class AFile;
 
 namespace ballpark {
 
-struct RemapTable;
-
 class DBMImage {
 public:
     /// The most pixels that can be unpacked or drawn.
     static constexpr int MaxSize = 65536;
     static constexpr std::size_t HeadSize = 30;
-
-    enum DrawFlag : unsigned { MirrorTopBottom = 1, MirrorLeftRight = 2 };
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -38,15 +35,17 @@ public:
     /// Null for none. A table lasts for any number of flat draws, but for only one textured draw.
     void setRemap(const RemapTable* table) { remap_ = table; }
 
-    void draw(int x, int y, unsigned flags = 0) const { drawScaled(x, y, width_, height_, flags); }
-    void drawScaled(int x, int y, int width, int height, unsigned flags = 0) const;
+    /// The flags are BlitFlags. Shadows are cast only through a remap table.
+    void draw(int x, int y, int flags = 0) const { drawScaled(x, y, width_, height_, flags); }
+    void drawScaled(int x, int y, int width, int height, int flags = 0) const;
 
-    /// Maps the image on a quad of the field, as the current camera sees it. The corners go clockwise from the image's
-    /// top left, and `size` is the quad's longer side. Gives the box on the screen, if any of it was visible.
-    std::optional<ShortRect> drawTextured(std::span<const LongVec3, 4> corners, int size, bool mirrored = false);
+    /// Maps the image on a quad of the field, as the current camera sees it. The corners lie round `origin` and go
+    /// clockwise from the image's top left; `size` is the longer side. Gives its box on the screen, if it was visible.
+    std::optional<ShortRect> drawTextured(std::span<const Vec3, 4> corners, Vec3 origin, int size,
+                                          bool mirrored = false);
 
-    /// Makes it the pattern that polygons are filled with, if it is 4 x 4, 32 x 16 or 256 x 128.
-    void useAsTexture() const;
+    /// Fills a polygon's spans with it as their pattern, if it is 4 x 4, 32 x 16 or 256 x 128.
+    void useAsTexture(const VmGraph::SpanList& spans = VmGraph::spanList) const;
 
 private:
     friend class DBMArray;

@@ -13,10 +13,12 @@ class BatterNumbers;
 class DBMFile;
 class DMPFile;
 class SpriteRemaps;
+struct FigureImages;
 
 /// The clock of live play, on which the figures time their holds.
 extern engine::TickCounter theLiveTicks;
 extern DMPFile theMotionPaths;
+extern FigureImages theFigureImages;
 extern SpriteRemaps theRemaps;
 extern Backdrop theBackdrop;
 /// "bpidbm.dat", which SpriteAnim::loadImages reads.

@@ -21,6 +21,10 @@ constexpr int ReferenceDepth = 905;
 constexpr Vec2 ReferenceUnits = {328, 260};
 constexpr Vec2 ReferencePixels = {321, 305};
 
+/// In an inset, InsetUnits of the ground take up InsetPixels: across, and away.
+constexpr Vec2 InsetUnits = {9, 27};
+constexpr int InsetPixels = 2;
+
 /// Where a point of the field is seen in the main view.
 inline Vec2 project(Vec3 point)
 {

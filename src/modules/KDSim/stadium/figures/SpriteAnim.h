@@ -7,9 +7,11 @@
 #include "engine/Math/Vec.h"
 #include "modules/KDSim/stadium/figures/SpriteScript.h"
 
-namespace ballpark {
-
+namespace engine {
 struct RemapTable;
+}
+
+namespace ballpark {
 
 class SpriteAnim {
 public:
@@ -68,6 +70,8 @@ public:
     void show();
     /// The same for a figure that stands at a point of the field: in the view, or in the inset that shows the point.
     void showAt(Vec3 fieldPoint);
+    /// What show() put in this picture.
+    const SpriteFrame& shownFrame() const { return current_; }
 
     /// The compositor calls these. The first draws the frame if it has changed, the second whatever of it is in the
     /// box.
@@ -80,10 +84,6 @@ public:
     static void hideAll();
     /// The next picture draws every figure afresh.
     static void invalidateAll();
-
-protected:
-    /// The frame that show() put in this picture.
-    const SpriteFrame& shownFrame() const { return current_; }
 
 private:
     friend class Compositor;

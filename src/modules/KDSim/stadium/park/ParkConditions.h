@@ -17,6 +17,8 @@ public:
     virtual int windSpeed() const { return 0; }
     virtual engine::BinAngle windHeading() const { return 0; }
     virtual bool isTurf() const { return false; }
+    /// 1 for turf, and 2 to 4 for grass mown in lines, checks or circles.
+    virtual int fieldType() const { return isTurf() ? 1 : 2; }
     /// In percent of the seats.
     virtual int attendance() const { return 90; }
     /// Nobody looks at a game that the computer plays by itself, so it needs no crowd.

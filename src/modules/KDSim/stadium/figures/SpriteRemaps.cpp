@@ -1,4 +1,4 @@
-#include "modules/KDSim/stadium/figures/RemapTable.h"
+#include "modules/KDSim/stadium/figures/SpriteRemaps.h"
 
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
 

@@ -2,25 +2,12 @@
 
 /// Sprites are painted once, and dressed for a team and a skin tone by exchanging their colours as they are drawn.
 
+#include "engine/Graphics/RemapTable.h"
 #include "modules/KDSim/Baseball.h"
 
-#include <array>
 #include <span>
 
 namespace ballpark {
-
-constexpr int PaletteSize = 256;
-
-/// Entry i is the colour that replaces colour i. A new table changes nothing.
-struct RemapTable : std::array<std::uint8_t, PaletteSize> {
-    constexpr RemapTable() : array()
-    {
-        for (int colour = 0; colour < PaletteSize; ++colour)
-            (*this)[colour] = static_cast<std::uint8_t>(colour);
-    }
-};
-
-constexpr RemapTable IdentityRemap;
 
 /// From light to dark.
 constexpr int SkinToneCount = 3;

@@ -1,0 +1,112 @@
+#include "engine/Polyvane/PvPolygon.h"
+#include "modules/KDSim/stadium/figures/DBMImage.h"
+#include "modules/KDSim/stadium/figures/FigureObjects.h"
+#include "modules/KDSim/stadium/figures/SpriteRemaps.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ballpark {
+
+namespace {
+
+std::array<std::uint8_t, TextureSide * TextureSide> texture;
+
+/// Gives the virtual screen a sprite's colour tables, and takes them away again.
+class SpriteColours {
+public:
+    explicit SpriteColours(const RemapTable* remap)
+        : remap_(std::exchange(VmGraph::remapTable, remap)),
+          shade_(std::exchange(VmGraph::shadeTable, &theRemaps.remapHalfBright))
+    {
+    }
+    SpriteColours(const SpriteColours&) = delete;
+    SpriteColours& operator=(const SpriteColours&) = delete;
+    ~SpriteColours()
+    {
+        VmGraph::remapTable = remap_;
+        VmGraph::shadeTable = shade_;
+    }
+
+private:
+    const RemapTable* remap_;
+    const RemapTable* shade_;
+};
+
+/// The mapper may stray a texel past an edge, where it must not find what is left of another image.
+void fillTexture(platform::ByteView pixels, int stride, int width, int height, const RemapTable& remap)
+{
+    for (int row = 0; row < height; ++row) {
+        const auto line = std::span(texture).subspan(static_cast<std::size_t>(row) * TextureSide, TextureSide);
+        std::ranges::transform(pixels.subspan(static_cast<std::size_t>(row) * stride, width), line.begin(),
+                               [&](std::uint8_t colour) { return remap[colour]; });
+        if (width < TextureSide)
+            line[width] = line.back() = TransparentColour;
+    }
+    if (height < TextureSide) {
+        std::fill_n(texture.begin() + height * TextureSide, TextureSide, TransparentColour);
+        std::fill_n(texture.end() - TextureSide, TextureSide, TransparentColour);
+    }
+}
+
+ShortRect boxOfPolygon()
+{
+    const auto [left, right] = std::ranges::minmax(std::span(VmGraph::polyX).first(VmGraph::polyCount));
+    const auto [top, bottom] = std::ranges::minmax(std::span(VmGraph::polyY).first(VmGraph::polyCount));
+    return {left, top, right, bottom};
+}
+
+} // namespace
+
+void DBMImage::drawScaled(int x, int y, int width, int height, int flags) const
+{
+    const platform::ByteView source = size() < MaxSize ? pixels() : platform::ByteView();
+    if (source.empty())
+        return;
+    const SpriteColours colours(remap_);
+    VmGraph::blitScaled({source.data(), width_, height_}, x, y, flags, width, height);
+}
+
+std::optional<ShortRect> DBMImage::drawTextured(std::span<const Vec3, 4> corners, Vec3 origin, int size, bool mirrored)
+{
+    static constexpr RemapTable Unchanged;
+    const RemapTable* const remap = std::exchange(remap_, nullptr);
+    const int count = PvPrepareTexturedQuad(corners, size, origin);
+    const platform::ByteView source = count > 0 && this->size() <= MaxSize ? pixels() : platform::ByteView();
+    if (source.empty())
+        return std::nullopt;
+
+    const int width = std::min(width_, TextureSide);
+    const int height = std::min(height_, TextureSide);
+    fillTexture(source, width_, width, height, remap ? *remap : Unchanged);
+
+    TexturePolygon polygon = {.texture = texture.data(), .transparent = true, .count = count};
+    std::ranges::transform(PvTextureCoords(), polygon.coordinates.begin(), [&](TextureCoord corner) {
+        const int column = corner.u * (width - 1) / (TextureSide - 1);
+        return TextureCoord{mirrored ? width - 1 - column : column, corner.v * (height - 1) / (TextureSide - 1)};
+    });
+    const SpriteColours colours(&Unchanged);
+    VmGraph::texturePolygonAffine(polygon);
+    return boxOfPolygon();
+}
+
+void DBMImage::useAsTexture(const VmGraph::SpanList& spans) const
+{
+    constexpr struct {
+        int width;
+        int height;
+        void (*fill)(const VmGraph::SpanList&);
+    } Patterns[] = {
+        {4, 4, VmGraph::fillSpansPattern4x4},
+        {32, 16, VmGraph::fillSpansPattern32x16},
+        {256, 128, VmGraph::fillSpansPattern256x128},
+    };
+    for (const auto& pattern : Patterns) {
+        if (width_ == pattern.width && height_ == pattern.height) {
+            VmGraph::patternBase = pixels().data();
+            pattern.fill(spans);
+        }
+    }
+}
+
+} // namespace ballpark
