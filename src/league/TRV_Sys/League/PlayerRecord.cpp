@@ -1,0 +1,177 @@
+#include "league/TRV_Sys/League/PlayerRecord.h"
+
+#include "league/Records/PlayerFile.h"
+
+#include <sstream>
+
+namespace league {
+namespace {
+
+struct Weights {
+    std::uint8_t contact;
+    std::uint8_t power;
+    std::uint8_t speed;
+    std::uint8_t fielding;
+    std::uint8_t arm;
+};
+
+constexpr PerPosition<Weights> DefaultWeights = {{{
+    {0, 0, 0, 0, 0},      // P
+    {52, 52, 15, 15, 22}, // C
+    {60, 60, 15, 7, 7},   // 1B
+    {52, 52, 30, 23, 7},  // 2B
+    {51, 51, 15, 21, 12}, // 3B
+    {52, 30, 30, 27, 10}, // SS
+    {52, 52, 22, 15, 7},  // LF
+    {51, 30, 37, 22, 9},  // CF
+    {52, 52, 15, 18, 12}, // RF
+}}};
+
+constinit PerPosition<Weights> weights = DefaultWeights;
+
+/// From this endurance up, a pitcher is valued as a starter.
+constexpr int StartersEndurance = 60;
+constexpr int UnfitPenalty = 100;
+
+/// Mostly the first rating, helped by the second.
+int blend(int main, int contact)
+{
+    const int divisor = contact + 2 * main;
+    return divisor == 0 ? 0 : main * (main + 2 * contact) / divisor;
+}
+
+} // namespace
+
+void LeagueModelInit()
+{
+    weights = DefaultWeights;
+    const platform::Bytes file = platform::files::read("ply1.txt").value_or(platform::Bytes{});
+    std::istringstream numbers{std::string(platform::textOf(file))};
+    for (Weights& row : weights)
+        for (std::uint8_t* weight : {&row.contact, &row.power, &row.speed, &row.fielding, &row.arm})
+            if (int number = 0; numbers >> number)
+                *weight = static_cast<std::uint8_t>(number);
+}
+
+void LeagueModelExit()
+{
+    weights = DefaultWeights;
+}
+
+PlayerRecord::PlayerRecord(PlayerRecordData data) : data_(std::move(data))
+{
+    data_.current.limitTo(data_.potential);
+}
+
+bool PlayerRecord::load(int number, PlayerFile& file)
+{
+    const std::optional<PlayerRecordData> data = number == NoPlayer ? PlayerRecordData{} : file.read(number);
+    if (data)
+        *this = PlayerRecord(*data);
+    return data.has_value();
+}
+
+void PlayerRecord::assign(const PlayerRecordData& data)
+{
+    changed_ = changed_ || data != data_;
+    data_ = data;
+}
+
+int PlayerRecord::eligibilityThreshold() const
+{
+    return std::max(data_.gamesPlayed / 8, 1);
+}
+
+PerPosition<bool> PlayerRecord::eligiblePositions() const
+{
+    PerPosition<bool> eligible{};
+    for (const FieldPosition position : AllPositions)
+        eligible[position] = position == primaryPosition() || data_.gamesAt[position] >= eligibilityThreshold();
+    return eligible;
+}
+
+FieldPosition PlayerRecord::bestOtherPosition() const
+{
+    FieldPosition best = primaryPosition();
+    int gamesToBeat = eligibilityThreshold() - 1;
+    for (const FieldPosition position : AllPositions) {
+        if (position != primaryPosition() && data_.gamesAt[position] > gamesToBeat) {
+            best = position;
+            gamesToBeat = data_.gamesAt[position];
+        }
+    }
+    return best;
+}
+
+int PlayerRecord::against(Hand hand, int rating) const
+{
+    const int split = hand == Hand::Right ? 100 - data_.batting.vsLeft : data_.batting.vsLeft;
+    return rating * split / NeutralRating;
+}
+
+int PlayerRecord::hittingValue(Hand hand, FieldPosition position) const
+{
+    constexpr int Floor = 15;
+    const Weights& weight = weights[position];
+    return weight.power * (against(hand, data_.current.power) + Floor) +
+           weight.contact * (against(hand, data_.current.contact) + Floor);
+}
+
+int PlayerRecord::fieldingValue(FieldPosition position) const
+{
+    const bool newcomerAtHome = data_.gamesPlayed == 0 && position == primaryPosition();
+    const bool unfit = !newcomerAtHome && data_.gamesAt[position] < eligibilityThreshold();
+    const int fielding = data_.current.fielding[position] - (unfit ? UnfitPenalty : 0);
+    return weights[position].fielding * fielding * 3 / 2 + weights[position].arm * data_.current.arm / 2;
+}
+
+int PlayerRecord::pitchingValue() const
+{
+    const Ratings& his = data_.current;
+    auto best = his.pitches;
+    std::ranges::sort(best, std::greater{});
+    const int fastball = his.pitches[Ratings::Fastball];
+    const int knuckleball = his.pitches[Ratings::Knuckleball];
+    // A knuckleballer lives less by his arm.
+    const bool knuckleballer = knuckleball > fastball;
+
+    if (his.endurance < StartersEndurance) {
+        const int base = 18 * his.control + 15 * best[0] + 3 * his.endurance + 8 * best[2];
+        return (base + (knuckleballer ? 15 * best[1] + 10 * his.arm + 20 * knuckleball
+                                      : 13 * best[1] + 15 * (his.arm + fastball))) /
+               10;
+    }
+    const int base = 5 * (3 * (his.endurance + his.control) + 2 * (best[0] + best[1] + best[2]) + best[3]);
+    return (base + (knuckleballer ? 8 * his.arm + 13 * knuckleball : 10 * (his.arm + fastball))) / 10;
+}
+
+int PlayerRecord::battingValue(Hand hand) const
+{
+    return hittingValue(hand, primaryPosition());
+}
+
+int PlayerRecord::valueAtPosition(Hand hand, FieldPosition position, int percent) const
+{
+    if (position == FieldPosition::Pitcher)
+        return pitchingValue();
+    const int running = weights[position].speed * data_.current.speed;
+    return (hittingValue(hand, position) + fieldingValue(position) + running) / 20 * percent / 100;
+}
+
+int PlayerRecord::contactSpeedValue(Hand hand) const
+{
+    return blend(data_.current.speed, against(hand, data_.current.contact));
+}
+
+int PlayerRecord::contactPowerValue(Hand hand) const
+{
+    return blend(against(hand, data_.current.power), against(hand, data_.current.contact));
+}
+
+std::string FormatPlayerName(const PlayerRecord& player, NameOrder order)
+{
+    const PlayerRecordData& data = player.data();
+    return order == NameOrder::FirstLast ? data.firstName + " " + data.lastName : data.lastName + ", " + data.firstName;
+}
+
+} // namespace league

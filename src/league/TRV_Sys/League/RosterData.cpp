@@ -1,0 +1,104 @@
+#include "league/TRV_Sys/League/RosterData.h"
+
+#include "league/Records/PlayerFile.h"
+
+#include <utility>
+
+namespace league {
+
+void RosterData::loadFromRecord(std::uint8_t teamNumber, const RosterRecord& record)
+{
+    record_ = record;
+    record_.teamNumber = teamNumber;
+}
+
+RosterRecord& RosterData::edit()
+{
+    changed_ = true;
+    return record_;
+}
+
+void RosterData::assign(const RosterData& other)
+{
+    if (this == &other)
+        return;
+    changed_ = !equals(other);
+    record_ = other.record_;
+}
+
+bool RosterData::loadPlayers(PlayerFile& file)
+{
+    if (file.recordCount() <= FirstPlayerId)
+        return false;
+
+    bool complete = true;
+    for (RosterSlot& slot : record_.slots) {
+        if (slot.id >= file.recordCount())
+            slot.id = NoPlayer;
+        if (slot.id == NoPlayer || players_.contains(slot.id))
+            continue;
+        if (PlayerRecord player; player.load(slot.id, file))
+            players_.emplace(slot.id, std::move(player));
+        else
+            complete = false;
+    }
+    return complete;
+}
+
+std::optional<std::size_t> RosterData::slotOf(PlayerId id) const
+{
+    const auto slot = std::ranges::find(record_.slots, id, &RosterSlot::id);
+    if (id == NoPlayer || slot == record_.slots.end())
+        return std::nullopt;
+    return slot - record_.slots.begin();
+}
+
+const PlayerRecord* RosterData::playerById(PlayerId id) const
+{
+    const auto player = players_.find(id);
+    return player != players_.end() && slotOf(id) ? &player->second : nullptr;
+}
+
+PlayerRecord* RosterData::playerById(PlayerId id)
+{
+    return std::as_const(*this).playerById(id) ? &players_.at(id) : nullptr;
+}
+
+int RosterData::uniformNumber(PlayerId id) const
+{
+    const std::optional<std::size_t> slot = slotOf(id);
+    return slot ? record_.slots[*slot].uniformNumber : RosterSlot::NoUniform;
+}
+
+SlotStatus RosterData::slotStatus(std::size_t slot) const
+{
+    if (slot < RosterRecord::ActiveEnd)
+        return SlotStatus::Active;
+    if (slot >= RosterRecord::ReserveEnd)
+        return slot < RosterRecord::LowLevelEnd ? SlotStatus::LowLevel : SlotStatus::None;
+    switch (record_.slots[slot].status) {
+    case ReserveStatus::Active:
+    case ReserveStatus::CalledUp: return SlotStatus::Active;
+    case ReserveStatus::Minors: return SlotStatus::Minors;
+    case ReserveStatus::Disabled: return SlotStatus::Disabled;
+    default: return SlotStatus::None;
+    }
+}
+
+SlotStatus RosterData::playerStatus(PlayerId id) const
+{
+    const std::optional<std::size_t> slot = slotOf(id);
+    return slot ? slotStatus(*slot) : SlotStatus::None;
+}
+
+PlayerId RosterData::rotationStarter(std::size_t gamesAhead) const
+{
+    return record_.staff.rotation[(gamesAhead + record_.rotationIndex) % record_.staff.rotationLength()];
+}
+
+void RosterData::setCondition(int wins, int losses)
+{
+    condition_ = std::clamp(25 + losses - wins, 0, 100);
+}
+
+} // namespace league

@@ -1,0 +1,28 @@
+#pragma once
+
+/// The computer manager before a game: who starts, which saved lineup plays, and who gets a day off.
+
+#include "league/Records/GameRecord.h"
+#include "league/TRV_Sys/League/Association.h"
+
+namespace league {
+
+/// The two teams of a game, visitors first, with their players loaded. One of these serves a whole day's games.
+struct Matchup {
+    std::array<Association*, 2> associations{};
+    std::array<const Team*, 2> teams{};
+    /// Read when it is first needed.
+    std::optional<TeamSchedules> schedules;
+};
+
+/// In the regular season and the postseason, replaces a starter who is hurt or has not had his rest.
+void AutoStarter(GameRecord& game, int side, const Matchup& matchup);
+
+/// Takes the team's lineup against the opposing starter's hand, and fits it to the game's designated hitter rule.
+void ApplySavedLineup(GameRecord& game, int side, const Matchup& matchup);
+
+/// Builds the lineup afresh: in the regular season to rest a tired regular, and in an exhibition or the postseason
+/// when the saved one was made for the other designated hitter rule.
+void AutoLineup(GameRecord& game, int side, Matchup& matchup);
+
+} // namespace league
