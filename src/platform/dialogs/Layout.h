@@ -54,6 +54,9 @@ struct ControlSpec {
     int lines = 0;
     int limit = 0;
     int itemHeight = 0;
+    int wrapWidth = 0;
+    /// With a width of its own, a control asks for no room beyond what its text needs.
+    int leastWidth = 0;
     int minimum = 0;
     int maximum = 100;
     int page = 1;
@@ -68,7 +71,6 @@ struct ControlSpec {
     bool sorted = false;
     bool vertical = false;
     bool reversed = false;
-    bool wraps = false;
     bool boxed = false;
     bool scrollsAcross = false;
 };

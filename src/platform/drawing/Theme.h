@@ -16,6 +16,8 @@ constexpr Color Face = Color::hex(0xf6f1e4);
 constexpr Color Well = Color::hex(0xe7dfca);
 /// The inside of edits, lists and buttons.
 constexpr Color Field = Color::hex(0xffffff);
+/// A field that cannot be changed.
+constexpr Color QuietField = Color::hex(0xfbf8f0);
 constexpr Color Hover = Color::hex(0xfdf3d7);
 constexpr Color Border = Color::hex(0x9a9580);
 constexpr Color Rule = Color::hex(0xd3cab2);
@@ -25,6 +27,7 @@ constexpr Color DisabledText = Color::hex(0x9c9888);
 constexpr Color Selection = Color::hex(0x24427c);
 constexpr Color SelectionHover = Color::hex(0x335699);
 constexpr Color SelectedText = White;
+constexpr Color Thumb = Color::hex(0x7785a3);
 constexpr Color InactiveFrame = Color::hex(0x46536e);
 
 constexpr int CornerRadius = 4;

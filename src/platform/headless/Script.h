@@ -107,6 +107,8 @@ public:
 private:
     void settle();
     void refuseOpenBox() const;
+    /// For a label, the control that it names.
+    Control enabledControl(const Target& target);
     void clickScreen(Point at, MouseButton button = MouseButton::Left);
 
     Turns& turns_;

@@ -1,5 +1,6 @@
 #include "platform/windows/Frame.h"
 
+#include "platform/controls/MenuPopup.h"
 #include "platform/drawing/Pixels.h"
 #include "platform/drawing/TextLines.h"
 #include "platform/drawing/Theme.h"
@@ -150,6 +151,18 @@ void toggleMaximized(Window window)
     window.post(msg::SystemCommand{isMaximized ? SystemAction::Restore : SystemAction::Maximize});
 }
 
+void popUpWindowMenu(Window window)
+{
+    const auto item = [](SystemAction action, std::string text, bool enabled) { return MenuItem{static_cast<int>(action), std::move(text), enabled}; };
+    const bool isMaximized = window.showState() == ShowState::Maximized;
+    Menu menu;
+    if (has(window.style(), Style::MaximizeBox))
+        menu = {item(SystemAction::Restore, "&Restore", isMaximized), item(SystemAction::Maximize, "Ma&ximize", !isMaximized), {}};
+    menu.add(item(SystemAction::Close, recordOf(window)->closeItemText, true));
+    if (const auto action = MenuPopup::run(menu, window, window.toScreen({})))
+        window.post(msg::SystemCommand{static_cast<SystemAction>(*action)});
+}
+
 } // namespace
 
 Rect framed(Rect client, Style style)
@@ -263,6 +276,8 @@ void releaseFrame(Point screen)
         grip.window.post(msg::SystemCommand{SystemAction::Close});
     else if (grip.part.kind == Kind::MaximizeBox)
         toggleMaximized(grip.window);
+    else if (grip.part.kind == Kind::Icon && has(grip.window.style(), Style::CloseBox))
+        popUpWindowMenu(grip.window);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/windows/MessageLoop.h"
 
 #include "platform/Housekeeping.h"
+#include "platform/dialogs/KeyNavigation.h"
 #include "platform/input/InputQueue.h"
 #include "platform/windows/Desktop.h"
 #include "platform/windows/ModalLoop.h"
@@ -125,7 +126,10 @@ Message waitMessage()
 
 void dispatch(const Message& message)
 {
-    if (const auto* key = message.as<msg::KeyDown>(); key && key->character != 0)
+    const auto* key = message.as<msg::KeyDown>();
+    if (key && navigate(message.window, *key))
+        return;
+    if (key && key->character != 0)
         message.window.post(msg::Character{key->character, key->scanCode});
     message.window.send(message.event);
 }
