@@ -3,9 +3,9 @@
 #include "platform/headless/Script.h"
 
 #include "platform/controls/ListBox.h"
-#include "platform/controls/parts/MarkedText.h"
 #include "platform/controls/MenuPopup.h"
 #include "platform/controls/TabStrip.h"
+#include "platform/controls/parts/MarkedText.h"
 #include "platform/dialogs/KeyNavigation.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Turns.h"
@@ -104,7 +104,8 @@ Control Script::enabledControl(const Target& target)
 
 Dialog Script::waitForBox(std::string_view text, int timeoutMs)
 {
-    waitUntil([] { return static_cast<bool>(Window::find(MessageBoxClass)); }, "a box with " + inQuotes(text), timeoutMs);
+    waitUntil([] { return static_cast<bool>(Window::find(MessageBoxClass)); }, "a box with " + inQuotes(text),
+              timeoutMs);
     if (!mentions(boxesShown().back(), text))
         throw Failure("the script waited for " + inQuotes(text) + " and met the " + describe(boxesShown().back()));
     turns_.claimedBox = Window::find(MessageBoxClass);
@@ -139,7 +140,7 @@ void Script::choose(const Target& target, std::string_view itemText)
     const int index = indexOfItem(list, itemText);
     if (!widgetOf<ListBox>(list))
         click(list);
-    const auto box = widgetOf<ListBox>(widgetOf<ListBox>(list) ? list : Window::mouseCaptor());
+    const auto box = widgetOf<ListBox>(widgetOf<ListBox>(list) ? Window(list) : Window::mouseCaptor());
     if (!box)
         throw Failure(nameOf(target) + " does not drop its list");
     box->reveal(index);
