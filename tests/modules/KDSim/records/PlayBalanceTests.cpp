@@ -1,0 +1,29 @@
+#include "modules/KDSim/records/PlayBalance.h"
+#include "support/Home.h"
+
+#include <gmock/gmock.h>
+
+namespace ballpark {
+namespace {
+
+TEST(PlayBalance, IsOverlaidByItsFileAndRestoredByItsDump)
+{
+    PlayBalance::dump();
+    const std::string defaults = support::readText("pb.txt");
+    EXPECT_THAT(defaults,
+                testing::StartsWith("[PlayBalance]\r\nchargeChanceBaseFirst=0\r\nchargeChanceBaseThird=-20\r\n"));
+
+    support::writeText("PB.INI", "[PlayBalance]\r\nHOLDCHANCEBASE=15\r\nspeedPct=fast\r\n[Other]\r\nspeedBase=1\r\n");
+    PlayBalance::load();
+    EXPECT_EQ(PlayBalance::value(Tune::holdChanceBase), 15);
+    EXPECT_EQ(PlayBalance::value(Tune::speedPct), 0);
+    EXPECT_EQ(PlayBalance::value(Tune::speedBase), 19);
+
+    support::writeText("PB.INI", defaults);
+    PlayBalance::load();
+    PlayBalance::dump();
+    EXPECT_EQ(support::readText("pb.txt"), defaults);
+}
+
+} // namespace
+} // namespace ballpark
