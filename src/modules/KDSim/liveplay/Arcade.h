@@ -42,6 +42,7 @@ public:
 private:
     void tick();
     bool isPlayOver();
+    static void drawPanels();
 
     ActorList actors_;
     TickTimer endDelay_;

@@ -50,12 +50,16 @@ public:
     Projectile& flight() { return flight_; }
     Vec3 position() const { return flight_.position(); }
     Vec2 catchPoint() const { return flight_.catchPoint(); }
+    /// As the man who is to field it sees it.
+    Vec2 catchPointAsJudged() const;
     /// Where to look for it: where it will come down, or once it has, where it is.
     Vec2 playPoint() const { return hasLanded() ? position().xy() : catchPoint(); }
     Vec3 pointAhead(int steps) const { return flight_.pointAt(flight_.currentStep() + steps); }
     bool landsWithin(int steps) const { return flight_.currentStep() + steps >= flight_.groundStep(); }
     bool hasLanded() const { return flight_.hasLanded(); }
     bool hasLeftField() const { return flight_.hasLeftField(); }
+    /// It rises more than twenty feet, which gives everybody time to think.
+    bool isHigh() const { return flight_.apexHeight() > 20 * UnitsPerFoot; }
     /// In fair ground, or no more than seven feet foul.
     bool isNearFoulLine() const;
 
@@ -82,6 +86,7 @@ public:
     bool isFirstRelease() const { return flags_.test(FirstRelease); }
     /// True if the flag was set during the latest tick.
     bool hasJustBecome(Flag flag) const { return flags_.test(flag) && !previousFlags_.test(flag); }
+    bool hasJustLeftField() const { return hasLeftField() && !hadLeftField_; }
     /// How far from home plate it comes down.
     int carryInFeet() const { return catchPoint().length() / UnitsPerFoot; }
 
@@ -103,11 +108,13 @@ private:
     void callInfieldFly();
     void judgeFairOrFoul();
     void callFairOrFoul();
+    void rememberLastTick();
     void extendTrails(bool isMoving);
 
     Projectile flight_;
     Flags16 flags_;
     Flags16 previousFlags_;
+    bool hadLeftField_ = false;
     FielderSlot holder_ = NoFielder;
     FielderSlot previousHolder_ = NoFielder;
     std::uint16_t spinFrame_ = 0;

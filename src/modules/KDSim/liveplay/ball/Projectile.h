@@ -13,6 +13,7 @@
 namespace engine {
 class MemBuf;
 class Random;
+class Transfer;
 } // namespace engine
 
 namespace ballpark {
@@ -40,6 +41,13 @@ public:
         Bunted = 0x800,
         Played = 0x1000,
     };
+
+    /// Between plays.
+    void reset()
+    {
+        flags_.zero();
+        deflectingSteps_ = 0;
+    }
 
     Flags16& flags() { return flags_; }
     const Flags16& flags() const { return flags_; }
@@ -101,6 +109,7 @@ public:
     /// The 30 bytes of every replay frame.
     bool saveState(MemBuf& stream) const;
     bool loadState(MemBuf& stream);
+    void transfer(Transfer& io);
     /// The current step, and the whole path if it has changed since it was last saved.
     bool savePath(MemBuf& stream);
     bool loadPath(MemBuf& stream);
@@ -113,6 +122,7 @@ private:
     void computePath(const FlightConditions& conditions);
     LongVec3 layThrowArc();
     void noteFirst(int& eventStep) const;
+    void transferPath(Transfer& io);
     LongVec3 displacement() const { return path_[currentStep_] - path_[MaxInt(currentStep_ - 1, 0)]; }
 
     Vec3 position_;

@@ -6,25 +6,12 @@
 
 #include "engine/Math/Vec.h"
 #include "engine/Utility/Switchable.h"
-#include "modules/KDSim/Baseball.h"
 #include "modules/KDSim/liveplay/LivePlayObjects.h"
+#include "modules/KDSim/liveplay/fielding/AlignmentFile.h"
 
-#include <array>
 #include <map>
 
 namespace ballpark {
-
-/// A fielder's place, as seen from home plate.
-struct AlignmentEntry {
-    /// In units. For an outfielder, the percentage of the way from the back of the infield to the wall.
-    std::int16_t distance = 0;
-    BinAngle heading = 0;
-
-    bool operator==(const AlignmentEntry&) const = default;
-};
-
-/// By FielderSlot.
-using Alignment = std::array<AlignmentEntry, FielderCount>;
 
 class Defpos : public Switchable {
 public:
@@ -46,7 +33,7 @@ public:
     /// The dialog opens and closes. Its OK saves the club's slots first, and its Cancel restores the backup.
     void switchOn() override;
     void switchOff() override;
-    void restoreBackup() const;
+    void restoreBackup();
     void loadTeamSlots();
     void saveTeamSlots() const;
 
@@ -84,12 +71,13 @@ private:
     int outfieldDepthPercent(int depth) const;
     void move(int deeper, int right);
     void rebuildGroup();
-    void setEntry(FielderSlot fielder, AlignmentEntry entry);
+    void setEntry(FielderSlot fielder, int distance, int heading);
     Vec2 spotOf(FielderSlot fielder) const;
     AlignmentEntry entryAt(FielderSlot fielder, Vec2 spot) const;
 
     std::array<Alignment, SetupCount> defaults_;
-    std::array<Alignment, SlotCount> slots_;
+    Alignment live_;
+    ClubAlignments custom_;
     std::array<GroupSetting, 2> settings_{};
     std::array<Vec2, FielderCount> backup_{};
     Group group_ = Infield;

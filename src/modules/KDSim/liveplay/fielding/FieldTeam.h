@@ -8,7 +8,7 @@
 #include "modules/KDSim/flow/Controllable.h"
 #include "modules/KDSim/liveplay/LivePlayObjects.h"
 #include "modules/KDSim/liveplay/fielding/ActionCode.h"
-#include "modules/KDSim/liveplay/fielding/LogicRows.h"
+#include "modules/KDSim/liveplay/fielding/LogicTable.h"
 
 #include <memory>
 
@@ -38,6 +38,17 @@ struct FieldingCommand {
     BinAngle direction = 0; ///< 0 is up, and a quarter turn left.
     Base base = NoBase;     ///< NoBase leaves the choice to the fielder.
 };
+
+/// A replay stores nobody as one past the last fielder.
+constexpr std::int32_t storedSlot(FielderSlot slot)
+{
+    return slot == NoFielder ? FielderCount : slot;
+}
+
+constexpr FielderSlot slotFromStored(std::int32_t stored)
+{
+    return stored >= 0 && stored < FielderCount ? static_cast<FielderSlot>(stored) : NoFielder;
+}
 
 class FieldTeam : public Controllable {
 public:
@@ -82,6 +93,8 @@ public:
     /// The fielder may get to the batted ball before it lands; he has time to spare.
     bool couldBeCaught() const { return play_.couldBeCaught; }
     bool shouldBeCaught() const { return play_.shouldBeCaught; }
+    /// It could be caught, and is still in the air.
+    bool isCatchableFly() const;
     bool isInfieldFly() const { return play_.isInfieldFly; }
     bool isGrounderOrBunt() const { return play_.isGrounderOrBunt; }
     bool isGrounderToLeftSide() const { return play_.isGrounderToLeftSide; }
@@ -141,6 +154,7 @@ private:
 
     using ReachTicks = std::array<int, FielderCount>;
 
+    const LogicRow& logicRowFor(const LogicCase& play) const;
     void applyLogicRow(const LogicRow& row);
     void takeJobsFor(SpecialPlay play);
     void allGetReady();
@@ -148,7 +162,9 @@ private:
     Fielder& coverForPitcher() const;
     void callOffChasers(const Fielder& fielding, const ReachTicks& reachTicks);
     void callOffUnderHighBall(const Fielder& fielding, const ReachTicks& reachTicks);
+    void callOffSlowestOutfielder(const ReachTicks& reachTicks);
     void startWithHolder(Fielder& holder);
+    void startWithLooseBall();
     void startSetThrow(Fielder& thrower, Base base);
 
     Fielder& chooseChaser(ReachTicks& reachTicks);
@@ -161,6 +177,7 @@ private:
 
     std::array<std::unique_ptr<Fielder>, FielderCount> fielders_;
     std::array<PositionTuning, FielderCount> tuning_{};
+    LogicTable logicTable_;
     PlayFacts play_;
     TickTimer pitcherRecovery_;
     int ticksToRechoice_ = -1; ///< Negative for never.

@@ -102,7 +102,8 @@ private:
     template <class Action>
     void forEachFromLead(Action action) const;
 
-    void startUncaughtThirdStrike();
+    void startWithBatterRunning();
+    void startWithoutBatter();
     void handleCommands();
     Runner* runnerCommanded() const;
     void applyDeadBallRules();

@@ -45,7 +45,7 @@ public:
     void callFairOrFoul();
 
     void pushDrawables(ActorList& actors) const;
-    void drawBanner();
+    void drawBanner() const;
 
     /// 62 bytes of each replay frame.
     bool saveFrames(MemBuf& stream) const;

@@ -1,0 +1,270 @@
+#include "modules/KDSim/liveplay/Arcade.h"
+
+#include "engine/Utility/Reporter.h"
+#include "engine/Utility/random/Random.h"
+#include "engine/Utility/time/FrameTimer.h"
+#include "modules/KDSim/flow/Game.h"
+#include "modules/KDSim/flow/GameSet.h"
+#include "modules/KDSim/flow/HitRecord.h"
+#include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/flow/replay/Highlights.h"
+#include "modules/KDSim/flow/replay/Vcr.h"
+#include "modules/KDSim/liveplay/ball/Ball.h"
+#include "modules/KDSim/liveplay/fielding/FieldTeam.h"
+#include "modules/KDSim/liveplay/fielding/Sync.h"
+#include "modules/KDSim/liveplay/running/RunnerTeam.h"
+#include "modules/KDSim/liveplay/umpires/UmpireCalls.h"
+#include "modules/KDSim/liveplay/view/Marks.h"
+#include "modules/KDSim/liveplay/view/Views.h"
+#include "modules/KDSim/pitchbat/Bpi.h"
+#include "modules/KDSim/records/scoring/PlayResult.h"
+#include "modules/KDSim/stadium/figures/Anim.h"
+#include "modules/KDSim/stadium/figures/FigureObjects.h"
+#include "modules/KDSim/stadium/park/DisplayOptions.h"
+#include "modules/KDSim/stadium/park/SkyBackdrop.h"
+#include "modules/KDSim/stadium/park/StadiumModel.h"
+#include "modules/KDSim/stadium/park/TopViewMap.h"
+#include "modules/KDSim/stadium/park/lens/Lens.h"
+
+#include <utility>
+
+namespace ballpark {
+
+Arcade theArcade;
+
+namespace {
+
+/// However little happens, a play stays on the screen this long.
+constexpr int ShortestPlayTicks = 60;
+/// Nobody is watching a simulated game who could tell that a play is stuck.
+constexpr int LongestSimulatedTicks = 1800;
+
+void switchLiveParts(bool on)
+{
+    for (Switchable* part :
+         std::initializer_list<Switchable*>{&theFieldTeam, &theRunnerTeam, &theUmpireCalls, &theBall})
+        on ? part->switchOn() : part->switchOff();
+}
+
+void startAction(BpiExitCode start)
+{
+    using enum BpiExitCode;
+    if (theGameSet.isBattingPractice()) {
+        theBall.hitIntoPlay(start == Bunt);
+        theRunnerTeam.allGoBack();
+        theFieldTeam.reactBattingPractice();
+        return;
+    }
+
+    switch (start) {
+    case Swing:
+    case Bunt:
+        theBall.hitIntoPlay(start == Bunt);
+        theRunnerTeam.startBallInPlay();
+        theFieldTeam.reactBattedBall();
+        theRunnerTeam.reactAfterContact();
+        thePlayResult.creditByTiming();
+        break;
+    case Strikeout:
+        theBall.placeAtRest();
+        theRunnerTeam.startStrikeout();
+        theFieldTeam.reactStrikeout();
+        break;
+    case Walk:
+    case IntentionalWalk:
+    case HitByPitchLow:
+    case HitByPitchHigh: {
+        const bool isHitBatter = start == HitByPitchLow || start == HitByPitchHigh;
+        theBall.placeAtRest();
+        theRunnerTeam.startWalk(isHitBatter, start == HitByPitchHigh);
+        theFieldTeam.reactWalk(isHitBatter, start == IntentionalWalk);
+        thePlayResult.creditForcedAdvances();
+        break;
+    }
+    case Pickoff:
+        theBall.placeAtRest();
+        theRunnerTeam.startPickoffOrSteal(false);
+        theFieldTeam.reactPickoff();
+        break;
+    case PassedBall:
+    case WildPitch:
+        theBall.pitchGetsAway();
+        theRunnerTeam.startWildPitch();
+        theFieldTeam.reactWildPitch();
+        break;
+    case Steal:
+    case DoubleSteal:
+        theBall.placeAtRest();
+        theRunnerTeam.startPickoffOrSteal(start == DoubleSteal);
+        theFieldTeam.reactSteal();
+        break;
+    default: AssertionFailed("unknown bpi exit code");
+    }
+}
+
+bool hasPlaySettled()
+{
+    if (theGameSet.isBattingPractice())
+        return !BallIsPlayable() || theBall.isFoul() || !theBall.flight().inFlight();
+    return theFieldTeam.isPlayOver();
+}
+
+} // namespace
+
+Arcade::Arcade() : endDelay_(theLiveTicks) {}
+
+int Arcade::liveTicks()
+{
+    return theLiveTicks.count();
+}
+
+void Arcade::setUp()
+{
+    theVcr.allocate();
+    theStadiumModel.init();
+    theSkyBackdrop.load();
+    if (!theLabelFont.load("4x5.fon"))
+        AssertionFailed();
+    theLabelFont.setStyle(TextTransparent);
+    theLabelFont.setColors(MarkColour, 0);
+    Anim::loadData(theGameSet.isSimMode());
+    theSyncTable.build(theMotionPaths.paths());
+
+    theFieldTeam.createFielders();
+    theRunnerTeam.createRunners();
+    theUmpireCalls.create();
+    theLens.watch(&camerasView());
+    theLens.init();
+    theTopViewMap.watch(&camerasView());
+    theDisplayOptions.sendTrailLengthTo([](int length) { theBall.setTrailLength(length); });
+    setDevices(input::AllDevices);
+}
+
+void Arcade::pullFieldersInside()
+{
+    theFieldTeam.pullInsideWalls();
+}
+
+void Arcade::switchOn()
+{
+    GameLoop::switchOn();
+    theGame.showWindows(false);
+    switchLiveParts(true);
+    isSettling_ = false;
+    theLiveTicks.reset();
+    if (editPlaySetup_)
+        theGame.showPlaySetup();
+
+    theBall.reset();
+    theFieldTeam.startPlay();
+    theRunnerTeam.startPlay();
+    theUmpireCalls.reset();
+    thePlayResult.begin(scorersView());
+    if (!theBpi.isFindingPlay())
+        theVcr.startRecording();
+    theHighlights.describePlay();
+    startAction(theSituation.exitCode);
+
+    if (theGameSet.isDemoGame())
+        theLens.selectPreset(theRandom.below(LensSettings::PresetCount));
+    theLens.scheduleCut(1);
+}
+
+void Arcade::switchOff()
+{
+    if (!theGameSet.isBattingPractice())
+        thePlayResult.scorePlay();
+    switchLiveParts(false);
+    GameLoop::switchOff();
+    if (!theBpi.isFindingPlay())
+        theVcr.finishRecording();
+
+    // One Pitch Mode plays its pitch twice, and it counts once.
+    const bool isNewBattedBall = theBall.isBattedBall() && !theBpi.isPlayFound();
+    if (isNewBattedBall)
+        theHitRecord.append("hit.log");
+    if (theGame.isOver())
+        return;
+    if (theVcr.replayRequested() && !theGameSet.isSimMode() && !theBpi.isFindingPlay())
+        theVcr.playReplay();
+    else if (isNewBattedBall && !theBall.isFoul() && !theGameSet.isExhibition())
+        theHighlights.considerClip();
+}
+
+void Arcade::step()
+{
+    isDrawDue_ = FrameTimer::pace(theGameSet.isSimMode() ? 0 : MsPerTick);
+    tick();
+}
+
+void Arcade::tick()
+{
+    update();
+    if (isOn() && theGame.isOver())
+        switchOff();
+    if (!isOn())
+        return;
+
+    if (!theBpi.isFindingPlay() && !theLens.isOn())
+        theVcr.recordFrame();
+    theBall.tick();
+    theFieldTeam.tick();
+    theRunnerTeam.tick();
+    theUmpireCalls.tick();
+    theLens.tick();
+    theStadiumModel.animateCrowd();
+    if (theFieldTeam.isOn())
+        theLiveTicks.advance();
+}
+
+void Arcade::update()
+{
+    if (++ticksSinceUpdate_ < TicksPerFrame)
+        return;
+    ticksSinceUpdate_ = 0;
+    theFieldTeam.readInput();
+    theRunnerTeam.update();
+    input().poll();
+
+    // The play stands still while the user moves the camera.
+    const bool isFrozen = theLens.isOn() && !theGameSet.isSimMode();
+    switchLiveParts(!isFrozen);
+    if (!isFrozen && isPlayOver())
+        switchOff();
+    if (!theGameSet.isSimMode())
+        RequestInputPoll();
+}
+
+bool Arcade::isPlayOver()
+{
+    constexpr int EndDelayTicks = 30;
+    const bool isSimulated = theGameSet.isSimMode();
+    const bool hasBeenSeen = liveTicks() > ShortestPlayTicks;
+    if (isSimulated && liveTicks() > LongestSimulatedTicks)
+        return true;
+    if (theGameSet.isBattingPractice() && hasBeenSeen && input().state().buttonBits() != 0)
+        return true;
+
+    const bool wasSettling = std::exchange(isSettling_, hasPlaySettled());
+    if (!isSettling_)
+        return false;
+    if (!wasSettling) {
+        // A person may still want to throw.
+        endDelay_.start(theFieldTeam.selectedFielder() ? 2 * EndDelayTicks : EndDelayTicks);
+        return false;
+    }
+    return isSimulated || (endDelay_.expired() && hasBeenSeen && !theUmpireCalls.isBusy());
+}
+
+void Arcade::paint()
+{
+    if (theGameSet.isSimMode() && !renderSim_) {
+        if (!theBpi.isFindingPlay())
+            drawPanels();
+    } else if (isDrawDue_) {
+        drawFrame();
+        VmGraph::flipPages();
+    }
+}
+
+} // namespace ballpark

@@ -1,0 +1,214 @@
+/// A person in the field controls one fielder at a time: who that is, and what his commands make the man do.
+
+#include "modules/KDSim/flow/GameSet.h"
+#include "modules/KDSim/flow/RealismSettings.h"
+#include "modules/KDSim/liveplay/Surroundings.h"
+#include "modules/KDSim/liveplay/ball/Ball.h"
+#include "modules/KDSim/liveplay/fielding/FieldTeam.h"
+#include "modules/KDSim/liveplay/fielding/Fielder.h"
+#include "modules/KDSim/liveplay/fielding/Throw.h"
+#include "modules/KDSim/liveplay/running/RunnerTeam.h"
+#include "modules/KDSim/records/scoring/PlayResult.h"
+#include "modules/KDSim/stadium/park/lens/Lens.h"
+
+namespace ballpark {
+
+ControlLevel FieldTeam::controlLevel() const
+{
+    return theRealism.controlLevel(theScoreboard.fieldingTeam(), Role::Fielding);
+}
+
+void FieldTeam::setDevices()
+{
+    input().setDevices(theRealism.humanControl(theScoreboard.fieldingTeam()));
+}
+
+void FieldTeam::selectFielder(FielderSlot slot)
+{
+    if (Fielder* released = selectedFielder())
+        released->anim().setSpeedScale(100);
+    clearCommand();
+    selected_ = theGameSet.isBattingPractice() ? NoFielder : slot;
+
+    Fielder* chosen = selectedFielder();
+    if (!chosen) {
+        selectionMode_ = isHumanFielding() ? SelectionMode::Awaiting : SelectionMode::Computer;
+        return;
+    }
+    chosen->forgetHumanInput();
+    chosen->stopThrowWithBall();
+    settleActions();
+    selectionMode_ = theBall.isLoose() ? SelectionMode::Chasing : SelectionMode::Holding;
+    if (theBall.isLoose())
+        chosen->setAction(FIELD_BALL);
+    chosen->anim().setSpeedScale(theRealism.fielderSpeed(chosen->team()));
+}
+
+void FieldTeam::selectHolder()
+{
+    if (controlLevel() >= ControlLevel::Standard && theBall.holder())
+        selectFielder(theBall.holder()->slot());
+}
+
+void FieldTeam::selectAfterRelease()
+{
+    const Fielder* fielding = controlLevel() == ControlLevel::Advanced ? fielderWithAction(FIELD_BALL) : nullptr;
+    selectFielder(fielding ? fielding->slot() : NoFielder);
+}
+
+void FieldTeam::readInput()
+{
+    if (!isOn())
+        return;
+    input().poll();
+    chooseSelected();
+    if (Fielder* selected = selectedFielder(); selected && selected->isVisible() && selected->isReadyOrRunning())
+        selected->readHumanInput(command_);
+}
+
+void FieldTeam::chooseSelected()
+{
+    Fielder* selected = selectedFielder();
+    if (isSideOut() || (theBall.isLoose() && controlLevel() == ControlLevel::Basic)) {
+        clearSelection();
+    } else if (isComputerFielding()) {
+        // The person has handed the side over in the middle of a play.
+        if (selected && selected->hasBall())
+            selected->decideThrow();
+        if (selected)
+            clearSelection();
+    } else if (const Fielder* wanted = fielderAskedFor(); wanted && wanted != selected) {
+        selectFielder(wanted->slot());
+    }
+}
+
+/// Any command takes over the man with the ball, or the one going for it. A switch then goes to the next nearest.
+Fielder* FieldTeam::fielderAskedFor()
+{
+    const bool isPickoffUnderWay = theBall.isHeld() && thePlayResult.isPickoff() && theThrow.isFirstDecision();
+    if (command_.kind == FieldingCommand::None || isPickoffUnderWay)
+        return nullptr;
+    const bool isSwitch = command_.kind == FieldingCommand::Switch;
+    if (isSwitch)
+        clearCommand();
+
+    if (theBall.isHeld())
+        return theBall.holder();
+    if (!selectedFielder())
+        return fielderWithAction(FIELD_BALL);
+    return isSwitch ? &nearestFielder(theBall.playPoint(), selectedFielder()) : nullptr;
+}
+
+void Fielder::readHumanInput(FieldingCommand& command)
+{
+    humanMove_ = HumanMove::Stand;
+    if (action_ == THROW_BALL)
+        return;
+
+    if (command.kind == FieldingCommand::Move) {
+        humanMove_ = HumanMove::Run;
+        steer(command);
+        return;
+    }
+    if (command.kind == FieldingCommand::Throw && hasBall()) {
+        orderThrow(command.base);
+    } else if (command.kind == FieldingCommand::Jump && !hasBall()) {
+        humanMove_ = HumanMove::Jump;
+    } else if (command.kind == FieldingCommand::Dive && !hasBall()) {
+        humanMove_ = HumanMove::Dive;
+        steer(command);
+    } else {
+        return;
+    }
+    command.kind = FieldingCommand::None;
+}
+
+void Fielder::orderThrow(Base base)
+{
+    Fielder* receiver = &theFieldTeam.pitcher();
+    const bool isSmart = theRealism.smartThrow(team());
+    if (base != NoBase && !isSmart) {
+        receiver = &Throw::assignReceiver(base);
+    } else {
+        base = isSmart || isDeep() ? Throw::baseAheadOfRunner(0) : NoBase;
+        if (base != NoBase)
+            receiver = &Throw::receiverFor(base);
+    }
+
+    if (isBeyondThrowRange(receiver->point())) {
+        Fielder* cutoffMan = base == HomePlate ? theFieldTeam.fielderWithLogic(CUTOFF) : nullptr;
+        receiver = cutoffMan ? cutoffMan : &Throw::relayMan();
+    }
+    if (receiver == this)
+        return;
+    theThrow.current().receiver = receiver;
+    theFieldTeam.settleActions();
+    setAction(THROW_BALL);
+}
+
+/// The camera goes round with him, so that "up" can only mean straight on.
+bool Fielder::isSteeredFromBehind() const
+{
+    using enum CameraTarget;
+    constexpr CameraTarget Himself[FielderCount] = {FirstBaseman, SecondBaseman, ThirdBaseman,  ShortStop,  Pitcher,
+                                                    Catcher,      RightFielder,  CenterFielder, LeftFielder};
+    const CameraTarget target = theLens.targetObject();
+    const bool isOnHim = target == Ball || target == LandingPoint || target == Selected || target == Himself[slot_];
+    const CameraKind kind = theLens.kind();
+    return hasBall() && isOnHim && (kind == CameraKind::AtObject || kind == CameraKind::FollowObject);
+}
+
+void Fielder::steer(const FieldingCommand& command)
+{
+    if (theRealism.playerRelativeMove(team()) || isSteeredFromBehind()) {
+        if (humanMove_ == HumanMove::Run && AbsInt(command.direction) >= QuarterTurn)
+            humanMove_ = HumanMove::Turn;
+        moveHeading_ = wrap16(heading() + command.direction / 4);
+    } else {
+        moveHeading_ = wrap16(theLens.angles().heading + command.direction);
+    }
+
+    const BinAngle toBall = headingTo(theBall.playPoint());
+    if (theBall.isLoose() && theRealism.smartMove(team()) && AngleAbsDiff(toBall, moveHeading_) < QuarterTurn / 2)
+        moveHeading_ = toBall;
+}
+
+void Fielder::humanStep()
+{
+    if (action_ == THROW_BALL) {
+        throwBall();
+        return;
+    }
+    if (hasBall()) {
+        checkForceAtBase();
+        theThrow.current().runner = theRunnerTeam.nearestRunner(point());
+        if (theThrow.current().runnerOffBag() && tryTagPlanRunner())
+            return;
+    }
+    if (anim().isBlocked() && !isCatcher()) {
+        anim().changeId(OUT_SMASH_INTO_WALL);
+        return;
+    }
+
+    switch (humanMove_) {
+    case HumanMove::Stand: stand(); break;
+    case HumanMove::Run: faceAndMove(moveHeading_); break;
+    case HumanMove::Turn: turnToward(moveHeading_); break;
+    case HumanMove::Jump:
+        forgetHumanInput();
+        if (!BallIsPlayable() || !tryLeap(Reach::Usual))
+            leap();
+        return;
+    case HumanMove::Dive:
+        forgetHumanInput();
+        turnToward(moveHeading_);
+        if (!BallIsPlayable() || !tryDive(Reach::Usual))
+            dive();
+        return;
+    }
+    // The glove goes up by itself.
+    if (BallIsPlayable() && !tryPopup() && !tryLongPopup() && !tryRunningScoop())
+        tryScoop();
+}
+
+} // namespace ballpark

@@ -1,0 +1,82 @@
+/// A frame of live play, from the sky to the banner, and the panels round it.
+
+#include "engine/Polyvane/PvCamera.h"
+#include "engine/Utility/time/FrameTimer.h"
+#include "modules/KDSim/flow/GameSet.h"
+#include "modules/KDSim/flow/Precipitation.h"
+#include "modules/KDSim/flow/panels/Panels.h"
+#include "modules/KDSim/flow/replay/Vcr.h"
+#include "modules/KDSim/liveplay/Arcade.h"
+#include "modules/KDSim/liveplay/ball/Ball.h"
+#include "modules/KDSim/liveplay/fielding/FieldTeam.h"
+#include "modules/KDSim/liveplay/running/RunnerTeam.h"
+#include "modules/KDSim/liveplay/umpires/UmpireCalls.h"
+#include "modules/KDSim/liveplay/view/Marks.h"
+#include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/stadium/figures/Anim.h"
+#include "modules/KDSim/stadium/park/SkyBackdrop.h"
+#include "modules/KDSim/stadium/park/StadiumModel.h"
+#include "modules/KDSim/stadium/park/TopViewMap.h"
+#include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/stadium/sound/CrowdVoices.h"
+#include "modules/KDSim/stadium/sound/GameSound.h"
+
+#include <fmt/core.h>
+
+namespace ballpark {
+namespace {
+
+void drawCameraReadout()
+{
+    constexpr int Margin = 10;
+    constexpr int DotColour = 254;
+    const LongVec3 place = theLens.position();
+    const int feetFromHome = place.xy().length() / UnitsPerFoot;
+    theLabelFont.drawText(fmt::format("{} {} feet", describePose(place, theLens.angles()), feetFromHome), Margin,
+                          Margin);
+    const Vec2 aimedAt = theLens.camera().centre();
+    VmGraph::putPixel(aimedAt.x, aimedAt.y, DotColour);
+}
+
+} // namespace
+
+void Arcade::drawFrame()
+{
+    theLens.applyView();
+    theSkyBackdrop.draw(theLens.camera());
+    theStadiumModel.drawField();
+    theBall.drawCatchZone();
+    theFieldTeam.drawSelectedMarker();
+    theLens.drawTargetArea();
+    theStadiumModel.drawStadium(0);
+
+    theStadiumModel.pushParts(actors_);
+    theBall.pushDrawables(actors_);
+    theFieldTeam.pushDrawables(actors_);
+    theRunnerTeam.pushDrawables(actors_);
+    theUmpireCalls.pushDrawables(actors_);
+    actors_.sortByDepth();
+    actors_.drawAll();
+
+    theStadiumModel.drawStadium(1);
+    thePrecipitation.update(theLens.angles(), false);
+    theUmpireCalls.drawBanner();
+    if (Anim::showAnimPos())
+        drawCameraReadout();
+    if (!theGameSet.isSimMode()) {
+        theHecklers.shout();
+        theCrowdCueQueue.tick();
+    }
+    drawPanels();
+    theGameSound.setListener(theLens.position(), theLens.angles(), theVcr.isOn() ? 0 : FrameTimer::frameCount());
+}
+
+void Arcade::drawPanels()
+{
+    theTopViewMap.draw(TopViewMap::LivePlay);
+    theScoreboard.draw();
+    theInfoPanel.draw();
+    thePitchPanel.draw();
+}
+
+} // namespace ballpark
