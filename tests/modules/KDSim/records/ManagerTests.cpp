@@ -271,6 +271,12 @@ TEST_F(Manager, DoubleSwitchesOnlyWithoutADh)
     EXPECT_EQ(numberOf(*move.in), BenchGlove);
     EXPECT_EQ(numberOf(*move.out), Shortstop);
     EXPECT_EQ(takeChance(), 25 - 35 + 50 + 50);
+
+    const int reliever = idOf(HomeTeam, SetupMan);
+    home.makeSubstitution(reliever, move.out->id());
+    home.makeSubstitution(move.in->id(), home.pitcher().id());
+    home.makeSubstitution(reliever, move.in->id());
+    EXPECT_EQ(takeEvents(), "DS:216/4/6/0 RP:213/8/1/0 RP:216/4/1/0 DS:213/8/6/0");
 }
 
 TEST_F(Manager, ReplacesTheInjured)

@@ -1,7 +1,10 @@
 #include "engine/Utility/memory/MemBuf.h"
+#include "league/Records/Paths.h"
+#include "league/Rowbase/Ctree/StatSuperFile.h"
 #include "modules/KDSim/records/Books.h"
 #include "modules/KDSim/records/InjuryTable.h"
 #include "modules/KDSim/records/roster/RosterLogs.h"
+#include "platform/Files.h"
 #include "platform/headless/Headless.h"
 #include "support/Home.h"
 
@@ -51,6 +54,30 @@ TEST_F(Roster, TurnsTheLeaguesRecordsIntoRatings)
     exhibition = true;
     startGame();
     EXPECT_EQ(ratingsOf(105), (std::array{50, 50, 50, 49}));
+}
+
+TEST_F(Roster, ReadsStatisticsWithHitsOfEveryLength)
+{
+    using namespace league;
+    const std::string path = StatisticsPath("TEST");
+    platform::files::makeFolder(StatisticsFolder);
+    {
+        StatSuperFileHandle file;
+        CTree::closeFile(CTree::createSuperFile(path));
+        file.open(path);
+        for (const StatType type : {StatType::Batting, StatType::Pitching})
+            file.superFile().selectTable(type)->createMember(path);
+        PitchingTotals totals;
+        totals.singles = 100;
+        totals.doubles = 20;
+        totals.homeRuns = 3;
+        totals.earnedRuns = 44;
+        ASSERT_EQ(file.writeRecord(totals, StatPeriod::Career, 201, StatType::Pitching), 0);
+    }
+    startGame();
+    EXPECT_EQ(home.pitcher().career.pitching.hits, 123);
+    EXPECT_EQ(home.pitcher().career.pitching.earnedRuns, 44);
+    EXPECT_EQ(home.pitcher().season.pitching.hits, 0);
 }
 
 TEST_F(Roster, GivesTheStaffItsRoles)
