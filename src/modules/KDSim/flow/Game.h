@@ -3,7 +3,6 @@
 /// The object that holds a game together. It sets every part up, saves them all after each pitch, writes the finished
 /// game's record, and decides which module runs next. The play phases reach the windows and the controllers through it.
 
-#include "engine/Math/Flags16.h"
 #include "modules/KDSim/Baseball.h"
 #include "modules/KDSim/flow/FlowObjects.h"
 
@@ -11,18 +10,19 @@
 #include <string_view>
 
 namespace platform {
-struct Rect;
 enum class ModuleId : std::int32_t;
 } // namespace platform
 
 namespace engine {
 class BitmapFont;
 class Volume;
+struct VmRect;
 } // namespace engine
 
 namespace ballpark {
 
 class DBMFile;
+struct GameAssets;
 
 /// The arrays of "gamedbm.dat".
 enum GamePicture : int {
@@ -63,6 +63,8 @@ public:
 
     bool isStarted() const { return isStarted_; }
     bool isOver() const { return isOver_; }
+    /// The player has closed the program, not only the stadium.
+    bool isQuitting() const { return isQuitting_; }
     bool isPaused() const { return isPaused_; }
     void setPaused() { isPaused_ = true; }
     void clearPaused() { isPaused_ = false; }
@@ -102,9 +104,9 @@ public:
     void showPlaySetup();
 
     /// The 3D view during live play and replays, and otherwise the broadcast view.
-    platform::Rect viewRect() const;
+    VmRect viewRect() const;
     void setViewClip() const;
-    void setViewport(const platform::Rect& viewport);
+    void setViewport(const VmRect& viewport);
 
     static int configInt(std::string_view section, std::string_view key, int fallback);
     static void setConfigInt(std::string_view section, std::string_view key, int value);
@@ -118,22 +120,24 @@ public:
     void setRemotePlay(bool on) { isRemotePlay_ = on; }
 
 private:
-    struct Assets;
-
     void showLoadingPicture();
     void setUpDevices();
     void setUpTeamsAndPark();
     void archiveSaveFiles();
-    bool appendGameOutput();
+    void abandonSaveFiles();
     void announceGameOver();
+    void waitOutPause();
 
-    std::unique_ptr<Assets> assets_;
+    std::unique_ptr<GameAssets> assets_;
     void (*idleCallback_)() = nullptr;
     int archiveNumber_ = 0;
     bool isStarted_ = false;
     bool isOver_ = false;
+    bool isQuitting_ = false;
     bool isPaused_ = false;
+    /// From loadSave to the end of the game. Before that the save files may be all there is of a game.
     bool ownsSaveFiles_ = false;
+    bool hasSaveFailed_ = false;
     bool archiveSaves_ = false;
     bool arcadeOnly_ = false;
     bool isRemotePlay_ = false;

@@ -16,7 +16,4 @@ public:
     virtual void step() = 0;
 };
 
-/// Sets the game up, plays it, writes its result and settles which module runs next.
-void PlayGame();
-
 } // namespace ballpark

@@ -6,6 +6,7 @@
 #include "engine/Math/Vec.h"
 #include "modules/KDSim/Baseball.h"
 #include "modules/KDSim/flow/FlowObjects.h"
+#include "modules/KDSim/pitchbat/pitching/PitchFlight.h"
 
 namespace engine {
 class MemBuf;
@@ -13,6 +14,8 @@ class Transfer;
 } // namespace engine
 
 namespace ballpark {
+
+class DBMImage;
 
 class StatusPanel {
 public:
@@ -46,7 +49,18 @@ protected:
     std::int16_t slot_ = 0; ///< In the pitcher's repertoire.
 
 private:
+    struct Bitmap {
+        std::uint8_t* bits = nullptr;
+        int width = 0;
+        int height = 0;
+        int rowPitch = 0;
+    };
+
+    DBMImage& picture() const;
+
     int image_;
+    Bitmap bitmap_;
+    PitchInfo pitch_;
     bool isChanged_ = false;
     bool isDrawn_ = false;
 };

@@ -38,6 +38,12 @@ void Highlights::init()
     isRecording_ = prefstore::readInteger("Debug", "NoHighlights", 0) == 0;
 }
 
+void Highlights::beginPlay(std::string description)
+{
+    description_ = std::move(description);
+    playScore_ = 0;
+}
+
 Highlights::Verdict Highlights::judge(const std::vector<Clip>& kept, int score)
 {
     if (score < LeastScore)

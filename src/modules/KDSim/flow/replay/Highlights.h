@@ -34,6 +34,7 @@ public:
 
     /// At the start of a live play.
     void describePlay();
+    void beginPlay(std::string description);
     void addPoints(int points) { playScore_ = isRecording_ ? playScore_ + points : 0; }
     /// At its end.
     void considerClip();

@@ -31,13 +31,12 @@ std::string_view inningSuffix(int inning)
 void Highlights::describePlay()
 {
     const Scoreboard& board = theScoreboard;
-    playScore_ = 0;
-    description_ = fmt::format(
+    beginPlay(fmt::format(
         "{} {} {}, {} {} {}-{}{} O-{} {} {}-{} {}-{}", theGameSet.formatShortDate(), theGameSet.teamShortName(HomeTeam),
         board.runs(HomeTeam), theGameSet.teamShortName(Visitors), board.runs(Visitors),
         board.isBottomHalf() ? "B" : "T", board.inning(), inningSuffix(board.inning()), board.outs(),
         basesText(theSituation), fieldingRoster().entryById(theSituation.ids.fielders[SlotP]).lastName(),
-        battingRoster().entryById(theSituation.ids.runners[BatterSlot]).lastName(), board.balls(), board.strikes());
+        battingRoster().entryById(theSituation.ids.runners[BatterSlot]).lastName(), board.balls(), board.strikes()));
 }
 
 void Highlights::considerClip()

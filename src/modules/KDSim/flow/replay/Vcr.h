@@ -57,7 +57,6 @@ public:
     bool saveTape(std::string_view path, std::string_view title) const;
 
     void switchOn() override;
-    void switchOff() override;
     void update() override {}
     void paint() override;
     void step() override;

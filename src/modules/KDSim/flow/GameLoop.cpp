@@ -1,0 +1,22 @@
+#include "modules/KDSim/flow/GameLoop.h"
+
+#include "modules/KDSim/flow/Game.h"
+
+namespace ballpark {
+
+void GameLoop::run()
+{
+    switchOn();
+    while (isOn()) {
+        step();
+        if (!theGame.isOver())
+            paint();
+        if (theGame.isPaused())
+            theGame.statusMessage(StatusMessage::Paused);
+        theGame.idle();
+        if (theGame.isOver() && isOn())
+            switchOff();
+    }
+}
+
+} // namespace ballpark

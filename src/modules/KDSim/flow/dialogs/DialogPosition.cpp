@@ -1,0 +1,46 @@
+#include "modules/KDSim/flow/dialogs/DialogPosition.h"
+
+#include "libraries/Prefstore/Prefstore.h"
+
+#include <algorithm>
+
+namespace ballpark {
+
+using namespace platform;
+
+namespace {
+
+constexpr std::string_view Section = "DialogPositions";
+constexpr int NotStored = -1000;
+
+} // namespace
+
+void restoreDialogPosition(Window dialog, std::string_view name)
+{
+    const int x = prefstore::readInteger(Section, std::string(name) + "X", NotStored);
+    const int y = prefstore::readInteger(Section, std::string(name) + "Y", NotStored);
+    const Size size = dialog.bounds().size();
+    if (x != NotStored && y != NotStored) {
+        dialog.moveTo({std::max(std::min(x, ScreenSize.width - size.width), 0),
+                       std::max(std::min(y, ScreenSize.height - size.height), 0)});
+    }
+}
+
+void saveDialogPosition(Window dialog, std::string_view name)
+{
+    if (dialog.showState() != ShowState::Normal)
+        return;
+    prefstore::writeInteger(Section, std::string(name) + "X", dialog.bounds().x);
+    prefstore::writeInteger(Section, std::string(name) + "Y", dialog.bounds().y);
+    prefstore::commit();
+}
+
+void keepDialogPosition(const Message& message, std::string_view name)
+{
+    if (message.is<msg::InitDialog>())
+        restoreDialogPosition(message.window, name);
+    if (const auto* change = message.as<msg::PositionChanged>(); change && (change->moved || change->sized))
+        saveDialogPosition(message.window, name);
+}
+
+} // namespace ballpark

@@ -1,0 +1,24 @@
+#pragma once
+
+/// The game's dialogs. One that is run is modal, and the game waits; one that is opened stays beside the running game
+/// until the player closes it.
+
+#include "modules/KDSim/Baseball.h"
+#include "platform/windows/Window.h"
+
+#include <optional>
+
+namespace ballpark {
+
+/// False only when the sheet could not be shown.
+bool runGameOptions(platform::Window owner);
+/// With no side, for both.
+void runLineupDialog(platform::Window owner, std::optional<Side> side);
+void runPlaySetup(platform::Window owner);
+
+platform::Window openDefensivePositioning(platform::Window owner);
+platform::Window openVisitMound(platform::Window owner);
+platform::Window openLensDialog(platform::Window owner);
+platform::Window openReplayPanel(platform::Window owner);
+
+} // namespace ballpark

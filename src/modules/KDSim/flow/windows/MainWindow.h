@@ -1,0 +1,60 @@
+#pragma once
+
+/// The stadium view. It owns the surface on which the game is drawn, passes the mouse and the keys to the engine, has
+/// the game's menus, and hosts the frame pump, which gives every window its turn once a frame.
+
+#include "modules/KDSim/flow/windows/GameWindow.h"
+
+namespace ballpark {
+
+class MainWindow : public GameWindow {
+public:
+    MainWindow();
+
+    bool create();
+    /// Never waits.
+    void pump();
+
+    void setStatusText(std::string_view text) const { window().setText(text); }
+    /// The score and the situation, as the caption.
+    void showStatus() const;
+    bool askYesNo(std::string_view question) const;
+    void warn(std::string_view text) const;
+
+    void closeLensDialog();
+
+    /// In the section of this kind of game.
+    static int configInt(std::string_view key, int fallback);
+    static void setConfigInt(std::string_view key, int value);
+
+private:
+    bool handleMessage(const platform::Message& message) override;
+    bool handleInput(const platform::Message& message) const;
+    void takeMouse(platform::Point at, platform::MouseButtons held) const;
+    void followPosition(const platform::msg::PositionChanged& change) const;
+    void close() const;
+    void closeFellowWindows();
+    static platform::Size viewSize();
+
+    void obey(const platform::msg::Command& command);
+    void obeyDebugCommand(int command) const;
+    void popUpMenu(platform::Point at) const;
+    void openLensDialog();
+    bool takeAccelerator(const platform::Message& message) const;
+
+    void takePalette() const;
+    void refreshWindows();
+    void openRequestedDialogs();
+    void drainQueue() const;
+
+    platform::Window lensDialog_;
+    platform::Window replayPanel_;
+    platform::Window positioningDialog_;
+    platform::Window moundDialog_;
+    bool isLensDialogAdvanced_ = false;
+    bool areWindowsShown_ = false;
+};
+
+void FramePump();
+
+} // namespace ballpark
