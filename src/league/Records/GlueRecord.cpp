@@ -18,10 +18,10 @@ GlueRecord theGlue;
 
 bool GlueRecord::load()
 {
-    errno = ENOENT;
     if (loadQuietly())
         return true;
-    platform::messageBox({}, fmt::format("Glue Error: {}", errno), "blah");
+    const int error = platform::files::exists(FileName) ? EACCES : ENOENT;
+    platform::messageBox({}, fmt::format("Glue Error: {}", error), "blah");
     return false;
 }
 

@@ -66,7 +66,7 @@ Odds oddsOf(const Ratings& batter)
     const double power = batter.power / 45.0;
     return {.walk = 0.062 + 0.025 * power + 0.0005 * contact,
             .strikeout = 0.15 - 0.0032 * contact + 0.025 * power,
-            .single = 0.176 + 0.0016 * contact - 0.018 * power,
+            .single = 0.178 + 0.0012 * contact - 0.018 * power,
             .twoBagger = 0.032 + 0.0003 * contact + 0.012 * power,
             .triple = 0.0001 * batter.speed,
             .homeRun = 0.009 * power + 0.0125 * power * power};
