@@ -1,0 +1,181 @@
+#include "platform/sdl/HostWindow.h"
+
+#include "platform/drawing/TextLines.h"
+#include "platform/input/Pointer.h"
+#include "platform/windows/Compositor.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace platform::sdl {
+namespace {
+
+/// Room for the title bar that the host will add.
+constexpr int HostFrameHeight = 40;
+constexpr int UsualRefreshRate = 60;
+constexpr int BytesPerPixel = sizeof(Image::Pixel);
+
+SDL_Rect toSdl(Rect rect)
+{
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+Rect screenFittedInto(Size room)
+{
+    const int width = std::min(room.width, room.height * ScreenSize.width / ScreenSize.height);
+    return Rect::of(room).centered({std::max(width, 1), std::max(width * ScreenSize.height / ScreenSize.width, 1)});
+}
+
+/// It borrows the image's pixels.
+Owned<SDL_Surface> surfaceOver(Image& image)
+{
+    return Owned<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(image.row(0), image.width(), image.height(),
+                                                                 8 * BytesPerPixel, image.width() * BytesPerPixel,
+                                                                 SDL_PIXELFORMAT_ARGB8888));
+}
+
+SDL_SystemCursor systemCursorFor(Cursor cursor)
+{
+    switch (cursor) {
+    case Cursor::Wait: return SDL_SYSTEM_CURSOR_WAIT;
+    case Cursor::Text: return SDL_SYSTEM_CURSOR_IBEAM;
+    case Cursor::SizeAcross: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case Cursor::SizeUpDown: return SDL_SYSTEM_CURSOR_SIZENS;
+    case Cursor::SizeFalling: return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case Cursor::SizeRising: return SDL_SYSTEM_CURSOR_SIZENESW;
+    default: return SDL_SYSTEM_CURSOR_ARROW;
+    }
+}
+
+} // namespace
+
+Size HostWindow::largestSize()
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return ScreenSize;
+    return screenFittedInto({usable.w, usable.h - HostFrameHeight}).size();
+}
+
+HostWindow::HostWindow(Size size)
+    : window_(SDL_CreateWindow("Pennantry", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))
+{
+    if (window_)
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
+    if (!renderer_)
+        return;
+    SDL_SetWindowMinimumSize(window_.get(), ScreenSize.width / 2, ScreenSize.height / 2);
+    refresh();
+}
+
+void HostWindow::refresh()
+{
+    Size output;
+    SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
+    picture_ = screenFittedInto(output);
+    const int factorBefore = std::exchange(factor_, (picture_.width + ScreenSize.width - 1) / ScreenSize.width);
+
+    const auto makeTexture = [&](SDL_TextureAccess access, int factor) {
+        return Owned<SDL_Texture>(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, access,
+                                                    factor * ScreenSize.width, factor * ScreenSize.height));
+    };
+    const bool hasRemainder = picture_.width % ScreenSize.width != 0;
+    screen_ = makeTexture(SDL_TEXTUREACCESS_STREAMING, 1);
+    enlarged_ = hasRemainder && factor_ > 1 ? makeTexture(SDL_TEXTUREACCESS_TARGET, factor_) : nullptr;
+    SDL_SetTextureScaleMode(screen_.get(), SDL_ScaleModeNearest);
+    if (hasRemainder)
+        SDL_SetTextureScaleMode((enlarged_ ? enlarged_ : screen_).get(), SDL_ScaleModeLinear);
+    damageScreen(Rect::of(ScreenSize));
+
+    if (factor_ != factorBefore) {
+        cursors_.clear();
+        showCursor(cursor_);
+    }
+}
+
+void HostWindow::present()
+{
+    const std::vector<Rect> patches = composeScreen();
+    for (const Rect patch : patches) {
+        const SDL_Rect area = toSdl(patch);
+        SDL_UpdateTexture(screen_.get(), &area, screenImage().row(patch.y) + patch.x, ScreenSize.width * BytesPerPixel);
+    }
+    if (enlarged_)
+        enlarge(patches);
+    const SDL_Rect picture = toSdl(picture_);
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), (enlarged_ ? enlarged_ : screen_).get(), nullptr, &picture);
+    SDL_RenderPresent(renderer_.get());
+}
+
+void HostWindow::enlarge(std::span<const Rect> patches)
+{
+    SDL_SetRenderTarget(renderer_.get(), enlarged_.get());
+    for (const Rect patch : patches) {
+        const SDL_Rect from = toSdl(patch);
+        const SDL_Rect to{from.x * factor_, from.y * factor_, from.w * factor_, from.h * factor_};
+        SDL_RenderCopy(renderer_.get(), screen_.get(), &from, &to);
+    }
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+}
+
+int HostWindow::refreshPeriodMs() const
+{
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+    const int rate = mode.refresh_rate > 0 ? mode.refresh_rate : UsualRefreshRate;
+    return (1000 + rate - 1) / rate;
+}
+
+Point HostWindow::toScreen(Point point) const
+{
+    Size size;
+    SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+    const Rect picture = screenFittedInto(size);
+    return {(point.x - picture.x) * ScreenSize.width / picture.width,
+            (point.y - picture.y) * ScreenSize.height / picture.height};
+}
+
+void HostWindow::dress(const std::string& title, const Image& icon)
+{
+    SDL_SetWindowTitle(window_.get(), toUtf8(title).c_str());
+    if (Image pixels = icon; !pixels.empty())
+        SDL_SetWindowIcon(window_.get(), surfaceOver(pixels).get());
+}
+
+Owned<SDL_Cursor> HostWindow::makeCursor(Cursor cursor) const
+{
+    const CursorShape* shape = shapeOf(cursor);
+    if (!shape)
+        return Owned<SDL_Cursor>(SDL_CreateSystemCursor(systemCursorFor(cursor)));
+    const int factor = std::max(1, picture_.width / ScreenSize.width);
+    Image image = shape->image.scaled({shape->image.width() * factor, shape->image.height() * factor});
+    return Owned<SDL_Cursor>(
+        SDL_CreateColorCursor(surfaceOver(image).get(), shape->hotSpot.x * factor, shape->hotSpot.y * factor));
+}
+
+void HostWindow::showCursor(Cursor cursor)
+{
+    cursor_ = cursor;
+    Owned<SDL_Cursor>& made = cursors_[cursor];
+    if (!made)
+        made = makeCursor(cursor);
+    SDL_SetCursor(made.get());
+    SDL_ShowCursor(cursor == Cursor::None ? SDL_DISABLE : SDL_ENABLE);
+}
+
+void HostWindow::toggleFullScreen()
+{
+    const bool isFull = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window_.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void HostWindow::comeForward()
+{
+    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)
+        SDL_RestoreWindow(window_.get());
+    SDL_RaiseWindow(window_.get());
+}
+
+} // namespace platform::sdl

@@ -1,0 +1,52 @@
+#pragma once
+
+/// The one window of the host, in which the game's screen is shown as large as fits, with its shape kept.
+
+#include "platform/drawing/Image.h"
+#include "platform/input/Mouse.h"
+#include "platform/sdl/Owned.h"
+
+#include <map>
+
+namespace platform::sdl {
+
+class HostWindow {
+public:
+    /// The largest window of the screen's shape that the display has room for.
+    static Size largestSize();
+
+    /// When it fails, `isOpen` is false and SDL knows why.
+    explicit HostWindow(Size size);
+    bool isOpen() const { return screen_ != nullptr; }
+
+    /// Composes what has changed of the screen, and shows it. It does not wait for the display.
+    void present();
+    /// The window has been sized or uncovered, or the graphics card has lost its pictures.
+    void refresh();
+    int refreshPeriodMs() const;
+
+    /// From the window's coordinates.
+    Point toScreen(Point point) const;
+    void dress(const std::string& title, const Image& icon);
+    void showCursor(Cursor cursor);
+    void toggleFullScreen();
+    void comeForward();
+
+private:
+    Owned<SDL_Cursor> makeCursor(Cursor cursor) const;
+    void enlarge(std::span<const Rect> patches);
+
+    Owned<SDL_Window> window_;
+    Owned<SDL_Renderer> renderer_;
+    Owned<SDL_Texture> screen_;
+    /// The screen at the next whole factor above the window's, from which only the remainder is smoothed.
+    /// Null when there is no remainder.
+    Owned<SDL_Texture> enlarged_;
+    int factor_ = 1;
+    /// Where the screen lies in the window's pixels.
+    Rect picture_;
+    std::map<Cursor, Owned<SDL_Cursor>> cursors_;
+    Cursor cursor_ = Cursor::Arrow;
+};
+
+} // namespace platform::sdl
