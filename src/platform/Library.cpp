@@ -20,6 +20,7 @@ constexpr std::uint32_t ProgramHandle = 1;
 struct LoadedLibraries {
     std::map<std::uint32_t, void*> byHandle;
     std::uint32_t lastHandle = ProgramHandle;
+    std::string otherFolder;
 };
 
 LoadedLibraries& loaded()
@@ -31,8 +32,9 @@ std::optional<std::filesystem::path> pathOf(std::string_view fileName)
 {
     const std::string_view name = files::lastPart(fileName);
     const std::string wanted = std::string(name.substr(0, name.rfind('.'))) + ".so";
+    const std::string folder = loaded().otherFolder.empty() ? files::binaryFolder() : loaded().otherFolder;
     std::error_code unreadable;
-    for (const auto& entry : std::filesystem::directory_iterator(files::binaryFolder(), unreadable))
+    for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable))
         if (equalIgnoringCase(entry.path().filename().string(), wanted))
             return entry.path();
     return std::nullopt;
@@ -66,6 +68,11 @@ Library Library::load(std::string_view fileName)
     }
     loaded().byHandle[++loaded().lastHandle] = library;
     return Library(loaded().lastHandle);
+}
+
+void Library::setFolder(std::string_view hostPath)
+{
+    loaded().otherFolder = hostPath;
 }
 
 Library Library::program()

@@ -14,6 +14,8 @@ public:
 
     /// "BALLPARK.DLL" names Ballpark.so beside the program, whatever the case. Null when it cannot be loaded.
     static Library load(std::string_view fileName);
+    /// For tests: looks for libraries in another folder of the host from now on; empty for the usual one.
+    static void setFolder(std::string_view hostPath);
     /// The program, for the entries that it exports itself.
     static Library program();
 

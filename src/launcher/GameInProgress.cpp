@@ -1,0 +1,104 @@
+#include "launcher/GameInProgress.h"
+
+#include "launcher/DesktopWindow.h"
+#include "launcher/Dialogs.h"
+#include "league/Records/GameFile.h"
+#include "platform/Files.h"
+#include "platform/dialogs/MessageBox.h"
+
+#include <fmt/format.h>
+
+namespace launcher {
+
+using namespace platform;
+using league::GameType;
+
+namespace {
+
+constexpr int FolderCount = 128;
+constexpr std::string_view GamesToPlay = "game.in";
+constexpr std::string_view Results = "game.out";
+constexpr std::string_view Save = "game.sav";
+constexpr std::string_view GameFiles[] = {GamesToPlay, "game.evt", Results, Save, "game.txt", "game.upd"};
+
+std::optional<std::string> makeSaveFolder()
+{
+    for (int number = 0; number < FolderCount; ++number) {
+        if (std::string folder = fmt::format("GAME{:04}", number); files::makeFolder(folder))
+            return folder;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ModuleId AskGameInProgress(Window owner)
+{
+    for (;;) {
+        const std::optional<GameChoice> choice = runGameInProgressDialog(owner);
+        if (!choice)
+            return ModuleId::End;
+        switch (*choice) {
+        case GameChoice::Play: WriteNextGameType(GameType::Normal); return ModuleId::Game;
+        case GameChoice::Simulate: WriteNextGameType(GameType::Simulated); return ModuleId::Game;
+        case GameChoice::Delete: DeleteGameFiles(); return ModuleId::Clubhouse;
+        case GameChoice::SaveForLater:
+            if (SaveGameForLater())
+                return ModuleId::Clubhouse;
+            messageBox(owner, "The game could not be saved for later. Its files are still where they were.", caption(),
+                       BoxIcon::Error);
+        }
+    }
+}
+
+int CountFinishedGames()
+{
+    const Bytes results = files::read(Results).value_or(Bytes());
+    int next = 1;
+    for (ByteReader in(results); !in.atEnd();) {
+        const bool isResult = in.matches("GDO:");
+        const std::uint32_t length = in.u32();
+        next += isResult && in.ok();
+        in.skip(length);
+    }
+    return next;
+}
+
+GameType ReadNextGameType()
+{
+    const std::vector<league::StoredGame> games = league::ReadGames(GamesToPlay);
+    const int next = CountFinishedGames();
+    return next <= std::ssize(games) ? games[next - 1].type : GameType::None;
+}
+
+void WriteNextGameType(GameType type)
+{
+    if (type == GameType::Normal || type == GameType::Simulated)
+        league::ChangeGameType(GamesToPlay, CountFinishedGames(), type);
+}
+
+bool SaveGameForLater()
+{
+    const std::optional<std::string> folder = makeSaveFolder();
+    if (!folder)
+        return false;
+    const auto copyOf = [&](std::string_view name) { return fmt::format("{}\\{}", *folder, name); };
+    const bool areCopied = std::ranges::all_of(
+        GameFiles, [&](std::string_view name) { return !files::exists(name) || files::copy(name, copyOf(name)); });
+
+    // The game is in progress for as long as its save is here, so that goes first.
+    const bool isMoved = areCopied && files::remove(Save);
+    for (const std::string_view name : GameFiles)
+        files::remove(isMoved ? std::string(name) : copyOf(name));
+    if (!isMoved)
+        files::removeFolder(*folder);
+    return isMoved;
+}
+
+void DeleteGameFiles()
+{
+    for (const std::string_view name : {GamesToPlay, Results, Save})
+        files::remove(name);
+}
+
+} // namespace launcher

@@ -1,0 +1,25 @@
+#pragma once
+
+/// What becomes of a game that was left unfinished.
+
+#include "league/Records/GameRecordData.h"
+#include "platform/ModuleRecord.h"
+
+namespace launcher {
+
+/// Asks the player, does what he chose, and gives the module to run. Closing the program instead leaves the game as
+/// it is.
+platform::ModuleId AskGameInProgress(platform::Window owner);
+
+/// Which game of "game.in" is to be played next, counted from 1.
+int CountFinishedGames();
+/// `GameType::None` when there is no such game.
+league::GameType ReadNextGameType();
+void WriteNextGameType(league::GameType type);
+
+/// Moves the game's files into the first free folder of GAME0000 to GAME0127: all of them, or none and false.
+bool SaveGameForLater();
+/// The logs stay.
+void DeleteGameFiles();
+
+} // namespace launcher

@@ -1,0 +1,23 @@
+#pragma once
+
+/// "wls.sav": which of the two shells was used last, and so where a module that asks for "the shell" leads.
+
+#include "platform/ModuleRecord.h"
+
+namespace launcher {
+
+class LastShellRecord {
+public:
+    static bool gameInProgress();
+
+    /// A missing or short file leaves the league shell.
+    void load();
+    void remember(platform::ModuleId shell);
+    /// The module to run when `last` has asked for `requested`. With a game in progress it may ask the player.
+    platform::ModuleId resolve(platform::ModuleId requested, platform::ModuleId last, platform::Window owner);
+
+private:
+    platform::ModuleId shell_ = platform::ModuleId::LeagueShell;
+};
+
+} // namespace launcher
