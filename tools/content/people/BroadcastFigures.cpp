@@ -39,7 +39,8 @@ Film shoot(const Script& script, const Digits* digits)
     for (const Pose& pose : script.frames) {
         const Figure person(*script.outfit, pose);
         for (std::size_t variant = 0; variant < film.size(); ++variant) {
-            const Rendering rendering(person, script.variants[variant].place, script.variants[variant].camera);
+            const auto& [place, camera, lighting] = script.variants[variant];
+            const Rendering rendering(person, place, camera, lighting);
             Picture& picture = film[variant].emplace_back();
             picture.body = trimmed(rendering.indexed(), rendering.left(), rendering.top());
             require(picture.body.pixels.pixels().size() <= MaxImageSize,

@@ -55,6 +55,11 @@ Shot shotOf(const Toml& stage, float heading, Hand hand)
                  inset ? insetCamera() : mainCamera()};
     if (hand == Hand::Left)
         shot.place = shot.place.mirrored();
+    // The light comes across the plate, to show a batter's face and hands.
+    if (spot.x < 0) {
+        shot.lighting.key.x *= -1;
+        shot.lighting.fill.x *= -1;
+    }
     if (!fixed) {
         const Point feet = shot.camera.project(spot);
         shot.camera.column -= feet.x;
@@ -87,8 +92,8 @@ Script readScript(const Studio& studio, const Toml& file, const std::string& nam
 /// Whether a point of a right-hander, in one frame, is seen within a box.
 bool isSeenIn(const Script& script, Point point, ShortRect box)
 {
-    const auto& [place, camera] = script.variants.front();
-    const Point seen = camera.project(place.at(point));
+    const Shot& shot = script.variants.front();
+    const Point seen = shot.camera.project(shot.place.at(point));
     return seen.x >= box.left && seen.x <= box.right + 1 && seen.y >= box.top && seen.y <= box.bottom + 1;
 }
 

@@ -11,6 +11,7 @@ namespace content {
 struct Shot {
     figure::Frame place;
     figure::Camera camera;
+    figure::Lighting lighting;
 };
 
 struct Script {

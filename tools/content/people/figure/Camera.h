@@ -39,10 +39,10 @@ private:
 
 /// The directions point toward the lights.
 struct Lighting {
-    Point key = {-0.5F, -0.55F, 0.67F};
+    Point key = {-0.5F, -0.6F, 0.62F};
     Point fill = {0.8F, -0.55F, 0.1F};
     /// What casts his shadow on the ground; none for no shadow.
-    Point sun = {-0.2F, -0.3F, 1};
+    Point sun = {-0.12F, -0.18F, 1};
 };
 
 } // namespace content::figure

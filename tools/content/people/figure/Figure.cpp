@@ -19,6 +19,17 @@ constexpr Bulk LimbBulk[] = {
     {Bone::Leg, 14, 8.5F}, {Bone::Leg, 30, 7.5F}, {Bone::Leg, 45, 6},    {Bone::Leg, 62, 5},
 };
 
+/// A point of any bone that is clear of its joints.
+constexpr Point Probe = {0, 0, 18};
+
+struct Seam {
+    Bone limb;
+    float onSpine;
+    float radius;
+};
+
+constexpr Seam Seams[] = {{Bone::Arm, 38, 15}, {Bone::Leg, 0, 23}};
+
 } // namespace
 
 Figure::Figure(const Outfit& outfit, const Pose& pose) : outfit_(&outfit), skeleton_(pose, outfit.hasGlove)
@@ -28,6 +39,7 @@ Figure::Figure(const Outfit& outfit, const Pose& pose) : outfit_(&outfit), skele
             addPart(part);
     }
     findNormals();
+    softenSeams();
     findOpenness();
 }
 
@@ -42,8 +54,11 @@ void Figure::addPart(const Part& part)
         vertices_.push_back({.place = place, .modelled = modelled, .part = &part});
     }
 
-    const Point origin = carry({});
-    const bool mirrored = Frame{{}, carry(Right) - origin, carry(Ahead) - origin, carry(Up) - origin}.isMirrored();
+    // Limbs are modelled downward, and left ones are mirrored, either of which turns a surface inside out.
+    const Point origin = carry(Probe);
+    const bool mirrored =
+        Frame{{}, carry(Probe + Right) - origin, carry(Probe + Ahead) - origin, carry(Probe + Up) - origin}
+            .isMirrored();
     for (const auto& [a, b, c] : part.skin.triangles)
         triangles_.push_back({first + a, first + (mirrored ? c : b), first + (mirrored ? b : c)});
 }
@@ -58,6 +73,25 @@ void Figure::findNormals()
     }
     for (Vertex& vertex : vertices_)
         vertex.normal = unit(vertex.normal);
+}
+
+/// A limb and the trunk are separate solids. Where they meet, both are lit as one round mass, which hides the crease.
+void Figure::softenSeams()
+{
+    for (const Hand side : {Hand::Right, Hand::Left}) {
+        for (const auto& [limb, onSpine, radius] : Seams) {
+            const Point joint = skeleton_.carry(limb, side, {0, 0, 2});
+            const Point core = blend(joint, skeleton_.carry(Bone::Spine, side, {0, 0, onSpine}), 0.35F);
+            for (Vertex& vertex : vertices_) {
+                const Part& part = *vertex.part;
+                if (part.bone != Bone::Spine && (part.bone != limb || part.side != side || vertex.modelled.z > radius))
+                    continue;
+                const float nearness = ease(radius, radius * 0.55F, length(vertex.place - joint));
+                if (nearness > 0)
+                    vertex.normal = unit(blend(vertex.normal, unit(vertex.place - core), 0.8F * nearness));
+            }
+        }
+    }
 }
 
 void Figure::findOpenness()

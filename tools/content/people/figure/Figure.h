@@ -27,6 +27,7 @@ public:
 private:
     void addPart(const Part& part);
     void findNormals();
+    void softenSeams();
     void findOpenness();
 
     const Outfit* outfit_;

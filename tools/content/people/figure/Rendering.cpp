@@ -82,12 +82,12 @@ private:
 /// Sun, sky and a soft fill on a matt surface, from 0 to about 1.
 float brightness(Point normal, Point toEye, const Lighting& lighting, float sunlit, float openness)
 {
-    const float key = std::max(dot(normal, lighting.key) + 0.12F, 0.0F) * sunlit;
-    const float sky = 0.62F + 0.38F * normal.z;
+    const float key = std::max(dot(normal, lighting.key) + 0.12F, 0.0F) * blend(0.25F, 1.0F, sunlit);
+    const float sky = 0.7F + 0.3F * normal.z;
     const float fill = std::max(dot(normal, lighting.fill), 0.0F);
     // Surfaces that turn away from the eye darken, which draws one limb clear of another.
     const float edge = 0.62F + 0.38F * ease(0, 0.55F, dot(normal, toEye));
-    return (0.58F * key + (0.36F * sky + 0.24F * fill) * openness) * edge;
+    return (0.55F * key + (0.4F * sky + 0.22F * fill) * openness) * edge;
 }
 
 float highlight(Point normal, Point toEye, const Lighting& lighting)
@@ -104,6 +104,28 @@ std::optional<NumberPlace> numberPlaceOf(Point modelled, bool mirrored)
                                (NumberTop - modelled.z) / NumberHeight};
     const bool inside = place.across >= 0 && place.across < 1 && place.down >= 0 && place.down < 1;
     return inside && modelled.y < 0 ? std::optional(place) : std::nullopt;
+}
+
+/// Each vertex, cast on the ground. The body is swollen a little, since the edge of a real shadow is soft.
+std::vector<Point> shadowOf(const Figure& figure, const Frame& place, Point sun)
+{
+    constexpr float Swelling = 1.6F;
+    std::vector<Point> shadow;
+    if (sun.z <= 0)
+        return shadow;
+    for (const Figure::Vertex& vertex : figure.vertices()) {
+        const Point point = place.at(vertex.place + vertex.normal * Swelling);
+        shadow.push_back(point - sun * (point.z / sun.z));
+    }
+    return shadow;
+}
+
+/// The bat is left out: its shadow would lie on the helmet like a dent.
+std::vector<Triangle> shadingTriangles(const Figure& figure)
+{
+    std::vector<Triangle> triangles = figure.triangles();
+    std::erase_if(triangles, [&](const Triangle& one) { return figure.vertices()[one[0]].part->bone == Bone::Bat; });
+    return triangles;
 }
 
 float darknessOf(const Material& material, float light)
@@ -124,11 +146,12 @@ Rendering::Rendering(const Figure& figure, const Frame& place, const Camera& cam
     std::vector<Point> places;
     for (const Figure::Vertex& vertex : vertices)
         places.push_back(place.at(vertex.place));
-    const std::vector<Point> corners = frame(places, triangles, mirrored, camera, lighting.sun);
+    const std::vector<Point> corners =
+        frame(places, shadowOf(figure, place, lighting.sun), triangles, mirrored, camera);
     const Grid<Hit> hits = rasterize(corners, triangles, samples_.width(), samples_.height(), mirrored);
 
     const float pixelsPerUnit = camera.focalLength / corners.front().z;
-    const ShadowMap shadows(places, triangles, mirrored, lights.key, std::min(pixelsPerUnit, 1.5F));
+    const ShadowMap shadows(places, shadingTriangles(figure), mirrored, lights.key, std::min(pixelsPerUnit, 1.5F));
     const Point toEye = unit(camera.eye.origin - place.at(figure.skeleton().neck()));
 
     for (std::size_t index = 0; index < hits.pixels().size(); ++index) {
@@ -157,13 +180,11 @@ Rendering::Rendering(const Figure& figure, const Frame& place, const Camera& cam
 }
 
 /// Makes the picture just large enough, lays the shadow on it, and gives the vertices as samples of it.
-std::vector<Point> Rendering::frame(const std::vector<Point>& places, std::span<const Triangle> triangles,
-                                    bool mirrored, const Camera& camera, Point sun)
+std::vector<Point> Rendering::frame(const std::vector<Point>& places, const std::vector<Point>& shadow,
+                                    std::span<const Triangle> triangles, bool mirrored, const Camera& camera)
 {
     const std::vector<Point> seen = changed(places, [&](Point place) { return camera.project(place); });
-    std::vector<Point> cast;
-    if (sun.z > 0)
-        cast = changed(places, [&](Point place) { return camera.project(place - sun * (place.z / sun.z)); });
+    const std::vector<Point> cast = changed(shadow, [&](Point place) { return camera.project(place); });
 
     Bounds bounds;
     bounds.include(seen);
@@ -172,17 +193,24 @@ std::vector<Point> Rendering::frame(const std::vector<Point>& places, std::span<
     top_ = static_cast<int>(std::floor(bounds.least.y));
     shadow_ = {static_cast<int>(std::ceil(bounds.most.x)) - left_, static_cast<int>(std::ceil(bounds.most.y)) - top_};
     samples_ = {width() * Fineness, height() * Fineness};
+    const auto asSamples = [&](const std::vector<Point>& points, float across) {
+        return changed(points, [&](Point point) {
+            return Point{(point.x - static_cast<float>(left_)) * across,
+                         (point.y - static_cast<float>(top_)) * Fineness, point.z};
+        });
+    };
 
-    const Point corner = {static_cast<float>(left_), static_cast<float>(top_)};
+    // Seen from low down a shadow is thinner than a pixel, so it takes every row that it touches.
     if (!cast.empty()) {
-        const Grid<Hit> hits = rasterize(changed(cast, [&](Point point) { return point - corner; }), triangles, width(),
-                                         height(), mirrored);
-        std::ranges::transform(hits.pixels(), shadow_.pixels().begin(),
-                               [](const Hit& hit) { return hit.triangle == Hit::Nothing ? 0 : ShadowColour; });
+        const Grid<Hit> hits = rasterize(asSamples(cast, 1), triangles, width(), samples_.height(), mirrored);
+        for (int row = 0; row < hits.height(); ++row) {
+            for (int column = 0; column < width(); ++column) {
+                if (hits.at(column, row).triangle != Hit::Nothing)
+                    shadow_.at(column, row / Fineness) = ShadowColour;
+            }
+        }
     }
-    return changed(seen, [&](Point point) {
-        return Point{(point.x - corner.x) * Fineness, (point.y - corner.y) * Fineness, point.z};
-    });
+    return asSamples(seen, Fineness);
 }
 
 /// A pixel can lie on only one ramp, so it takes that of most of its samples.

@@ -53,8 +53,8 @@ private:
         NumberPlace number;
     };
 
-    std::vector<Point> frame(const std::vector<Point>& places, std::span<const Triangle> triangles, bool mirrored,
-                             const Camera& camera, Point sun);
+    std::vector<Point> frame(const std::vector<Point>& places, const std::vector<Point>& shadow,
+                             std::span<const Triangle> triangles, bool mirrored, const Camera& camera);
     std::uint8_t indexAt(int column, int row) const;
 
     std::vector<Material> materials_;

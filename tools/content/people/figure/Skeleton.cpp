@@ -9,18 +9,18 @@ constexpr float SpineLength = 56;
 constexpr float BendFrom = 2;
 constexpr float BendTo = 42;
 constexpr Point NeckOnSpine = {0, -1.5F, 54};
-constexpr Point SkullOnNeck = {0, 1.5F, 10};
+constexpr Point SkullOnNeck = {0, 2, 9.5F};
 constexpr Point HeadOnSkull = {0, 1.5F, 6};
 
-constexpr Point ShoulderOnSpine = {19, -1, 48};
+constexpr Point ShoulderOnSpine = {19.5F, -1, 46.5F};
 constexpr float UpperArm = 31;
 constexpr float Forearm = 26;
 constexpr float WristToFist = 6;
 constexpr float WristToPocket = 11;
 /// A shoulder goes this far after a hand at full stretch.
-constexpr float Shrug = 5;
+constexpr float Shrug = 6;
 
-constexpr float HipWidth = 9;
+constexpr float HipWidth = 9.5F;
 constexpr float Thigh = 45;
 constexpr float Shin = 43;
 constexpr float AnkleHeight = 8;
@@ -100,6 +100,14 @@ Point Skeleton::onSpine(Point modelled) const
                  spine_[below + 1].at({modelled.x, modelled.y, above - Step}), std::clamp(above / Step, 0.0F, 1.0F));
 }
 
+/// The top of a trouser leg hangs from the belt, however the thigh inside it is turned.
+Point Skeleton::onLeg(Hand side, Point modelled) const
+{
+    const Point hanging =
+        leg(side).top + spine_.front().direction({modelled.x * outward(side), modelled.y, -modelled.z});
+    return blend(leg(side).carry(modelled, side), hanging, ease(13, -9, modelled.z));
+}
+
 Skeleton::Limb Skeleton::solveArm(const Pose& pose, Hand side, Point target) const
 {
     const Pose::Limb& posed = side == Hand::Right ? pose.rightArm : pose.leftArm;
@@ -161,7 +169,7 @@ Point Skeleton::carry(Bone bone, Hand side, Point modelled) const
     case Bone::Neck: return neck_.at(modelled);
     case Bone::Head: return head_.at(modelled);
     case Bone::Arm: return arm(side).carry(modelled, side);
-    case Bone::Leg: return leg(side).carry(modelled, side);
+    case Bone::Leg: return onLeg(side, modelled);
     case Bone::Foot: return leg(side).end.at(modelled);
     case Bone::Glove: return arm(side).end.at(modelled);
     case Bone::Bat: return bat_.at(modelled);

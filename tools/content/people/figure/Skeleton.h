@@ -60,6 +60,7 @@ private:
     Limb solveArm(const Pose& pose, Hand side, Point target) const;
     Limb solveLeg(const Pose::Limb& posed, Hand side) const;
     Point onSpine(Point modelled) const;
+    Point onLeg(Hand side, Point modelled) const;
 
     bool wearsGlove_;
     bool hasBat_;

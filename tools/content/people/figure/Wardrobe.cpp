@@ -1,6 +1,7 @@
 #include "content/people/figure/Wardrobe.h"
 
 #include "content/common/Build.h"
+#include "content/common/Svg.h"
 
 #include <fmt/format.h>
 
@@ -87,8 +88,8 @@ void append(Skin& whole, const Skin& piece, bool mirrored)
 /// Reads the parts of one outfit, in that outfit's own dyes.
 class Tailor {
 public:
-    Tailor(const Toml& body, const Toml& outfit, float spacing)
-        : outfit_(outfit), materialNames_(body["materials"].keys()), spacing_(spacing)
+    Tailor(Build& build, const Toml& body, const Toml& outfit, float spacing)
+        : build_(build), outfit_(outfit), materialNames_(body["materials"].keys()), spacing_(spacing)
     {
     }
 
@@ -132,7 +133,7 @@ private:
 
     Mark markOf(const Toml& source) const
     {
-        source.allowOnly({"paint", "x", "y", "z", "oval", "pair"});
+        source.allowOnly({"paint", "x", "y", "z", "oval", "pair", "stencil"});
         Mark mark = {.material = materialOf(source["paint"]),
                      .oval = source.booleanOr("oval", false),
                      .paired = source.booleanOr("pair", false)};
@@ -141,9 +142,20 @@ private:
             mark.middle.*axis = (from + to) / 2;
             mark.reach.*axis = (to - from) / 2;
         }
+        if (source.has("stencil"))
+            mark.stencil = stencilOf(source["stencil"].text(), mark.reach);
         return mark;
     }
 
+    std::shared_ptr<const Image> stencilOf(const std::string& name, Point reach) const
+    {
+        constexpr float PixelsPerUnit = 8;
+        const Point size = reach * (2 * PixelsPerUnit);
+        return std::make_shared<Image>(
+            renderSvg(build_, "people/" + name, static_cast<int>(size.x), static_cast<int>(size.z)));
+    }
+
+    Build& build_;
     Toml outfit_;
     std::vector<std::string> materialNames_;
     float spacing_;
@@ -174,6 +186,14 @@ bool Mark::covers(Point modelled) const
     const float y = std::abs(modelled.y - middle.y);
     if (z > reach.z || x > reach.x || y > reach.y)
         return false;
+    if (stencil) {
+        const auto pixel = [](float offset, float half, int size) {
+            return std::min(static_cast<int>((0.5F - offset / (2 * half)) * static_cast<float>(size)), size - 1);
+        };
+        const Point offset = modelled - middle;
+        return stencil->at(pixel(offset.x, reach.x, stencil->width()), pixel(offset.z, reach.z, stencil->height()))
+                   .alpha > 127;
+    }
     const Point share = {x / reach.x, y / reach.y, z / reach.z};
     return !oval || dot(share, share) <= 1;
 }
@@ -192,7 +212,7 @@ Wardrobe::Wardrobe(Build& build, float spacing)
     for (const std::string& name : body["outfits"].keys()) {
         const Toml source = body["outfits"][name];
         source.allowOnly({"gear", "dyes", "number"});
-        const Tailor tailor(body, source, spacing);
+        const Tailor tailor(build, body, source, spacing);
         Outfit& outfit = outfits_[name] = {materials};
         for (const std::string& gear : source["gear"].texts()) {
             for (const Toml& part : body["gear"][gear].items())

@@ -23,6 +23,8 @@ struct Mark {
     Point reach; ///< From the middle to the edge, along each axis.
     bool oval = false;
     bool paired = false; ///< On both sides of the middle line.
+    /// A drawing, as it is seen from in front, that gives the patch its shape. Most have none.
+    std::shared_ptr<const Image> stencil;
 
     bool covers(Point modelled) const;
 };
