@@ -252,11 +252,11 @@ void addEdges(const GroundRegion& region, std::vector<GroundEdge>& edges)
     require(turnsLeft != turnsRight, "convex regions in a ground map");
 
     for (std::size_t i = 0; i < region.corners.size(); ++i) {
-        const auto [start, height, endHeight] = corner(i);
+        const auto [start, height, endHeight, normal] = corner(i);
         const Vec2 end = corner(i + 1).at;
         const Vec2 toTheRight = byteDirection(end.y - start.y, start.x - end.x);
-        edges.push_back(
-            {start, end, turnsLeft ? toTheRight : -toTheRight, height, endHeight.value_or(corner(i + 1).wallHeight)});
+        edges.push_back({start, end, normal.value_or(turnsLeft ? toTheRight : -toTheRight), height,
+                         endHeight.value_or(corner(i + 1).wallHeight)});
     }
 }
 

@@ -54,6 +54,8 @@ struct GroundRegion {
         /// The top of the wall that starts here; and where it ends, unless that is the next wall's height.
         int wallHeight = 0;
         std::optional<int> endHeight;
+        /// That wall's outward normal, if the corners were laid out to fit one exactly.
+        std::optional<engine::Vec2> normal;
     };
 
     /// Convex, either way round. An edge is kept as its start and a normal of two signed bytes, so one whose slope

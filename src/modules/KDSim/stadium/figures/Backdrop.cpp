@@ -81,10 +81,7 @@ void Backdrop::loadGround(int fieldType)
 
 void Backdrop::loadStadium(int attendance, int sky)
 {
-    constexpr int WellFilled = 68;
-    const char* const crowd = attendance == 0 ? "00" : attendance > WellFilled ? "90" : "30";
-    const char* const weather = sky == 0 ? "cs" : sky == 1 ? "pc" : "oc";
-    const std::string name = fmt::format("bpi{}{}.dbm", crowd, weather);
+    const std::string name = backdropFileName(crowdSizeOf(attendance), skyLookOf(sky));
 
     const InStadiumArchive archive;
     DBMArray file;

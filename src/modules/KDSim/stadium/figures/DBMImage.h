@@ -44,6 +44,9 @@ public:
     std::optional<ShortRect> drawTextured(std::span<const Vec3, 4> corners, Vec3 origin, int size,
                                           bool mirrored = false);
 
+    /// The same on the quad that the 3D view has just committed. False when it has no pixels to map.
+    bool mapOnPolygon(bool mirrored, const RemapTable* remap = nullptr) const;
+
     /// Fills a polygon's spans with it as their pattern, if it is 4 x 4, 32 x 16 or 256 x 128.
     void useAsTexture(const VmGraph::SpanList& spans = VmGraph::spanList) const;
 

@@ -34,12 +34,15 @@ private:
 };
 
 /// The mapper may stray a texel past an edge, where it must not find what is left of another image.
-void fillTexture(platform::ByteView pixels, int stride, int width, int height, const RemapTable& remap)
+void fillTexture(platform::ByteView pixels, int stride, int width, int height, const RemapTable* remap)
 {
     for (int row = 0; row < height; ++row) {
         const auto line = std::span(texture).subspan(static_cast<std::size_t>(row) * TextureSide, TextureSide);
-        std::ranges::transform(pixels.subspan(static_cast<std::size_t>(row) * stride, width), line.begin(),
-                               [&](std::uint8_t colour) { return remap[colour]; });
+        const platform::ByteView source = pixels.subspan(static_cast<std::size_t>(row) * stride, width);
+        if (remap)
+            std::ranges::transform(source, line.begin(), [&](std::uint8_t colour) { return (*remap)[colour]; });
+        else
+            std::ranges::copy(source, line.begin());
         if (width < TextureSide)
             line[width] = line.back() = TransparentColour;
     }
@@ -69,25 +72,31 @@ void DBMImage::drawScaled(int x, int y, int width, int height, int flags) const
 
 std::optional<ShortRect> DBMImage::drawTextured(std::span<const Vec3, 4> corners, Vec3 origin, int size, bool mirrored)
 {
-    static constexpr RemapTable Unchanged;
     const RemapTable* const remap = std::exchange(remap_, nullptr);
-    const int count = PvPrepareTexturedQuad(corners, size, origin);
-    const platform::ByteView source = count > 0 && this->size() <= MaxSize ? pixels() : platform::ByteView();
-    if (source.empty())
+    if (PvPrepareTexturedQuad(corners, size, origin) == 0)
         return std::nullopt;
+    static constexpr RemapTable Unchanged;
+    const SpriteColours colours(&Unchanged);
+    return mapOnPolygon(mirrored, remap) ? std::optional(boxOfPolygon()) : std::nullopt;
+}
+
+bool DBMImage::mapOnPolygon(bool mirrored, const RemapTable* remap) const
+{
+    const platform::ByteView source = size() <= MaxSize ? pixels() : platform::ByteView();
+    if (source.empty())
+        return false;
 
     const int width = std::min(width_, TextureSide);
     const int height = std::min(height_, TextureSide);
-    fillTexture(source, width_, width, height, remap ? *remap : Unchanged);
+    fillTexture(source, width_, width, height, remap);
 
-    TexturePolygon polygon = {.texture = texture.data(), .transparent = true, .count = count};
+    TexturePolygon polygon = {.texture = texture.data(), .transparent = true, .count = VmGraph::polyCount};
     std::ranges::transform(PvTextureCoords(), polygon.coordinates.begin(), [&](TextureCoord corner) {
         const int column = corner.u * (width - 1) / (TextureSide - 1);
         return TextureCoord{mirrored ? width - 1 - column : column, corner.v * (height - 1) / (TextureSide - 1)};
     });
-    const SpriteColours colours(&Unchanged);
     VmGraph::texturePolygonAffine(polygon);
-    return boxOfPolygon();
+    return true;
 }
 
 void DBMImage::useAsTexture(const VmGraph::SpanList& spans) const

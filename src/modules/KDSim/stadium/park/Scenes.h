@@ -62,6 +62,15 @@ public:
     virtual MaybePerson chasingFielder() const = 0;
     /// Where that fielder, by his skill, thinks that he can take it.
     virtual std::optional<Vec2> chaserCatchPoint() const = 0;
+
+    /// The one who has the ball, or else the one who is after it.
+    MaybePerson fielderOnTheBall() const
+    {
+        if (const MaybePerson holder = ballHolder())
+            return holder;
+        const MaybePerson selected = selectedFielder();
+        return selected ? selected : chasingFielder();
+    }
 };
 
 /// The pitch, before the ball is in play.

@@ -1,28 +1,26 @@
 #pragma once
 
-/// The current stadium: what it looks like from a camera, and where its walls, its dirt and its dugouts are.
+/// The current stadium: what it looks like from the selected camera, and where its walls and its dugouts are.
 
+#include "engine/Polyvane/PvModel.h"
 #include "modules/KDSim/stadium/figures/Actor.h"
-#include "modules/KDSim/stadium/park/FieldZones.h"
+#include "modules/KDSim/stadium/park/CrowdTexture.h"
+#include "modules/KDSim/stadium/park/FieldWalls.h"
 #include "modules/KDSim/stadium/park/ParkObjects.h"
-#include "modules/KDSim/stadium/park/formats/StadiumFile.h"
 
 namespace ballpark {
 
-struct WallEdge {
-    Vec2 start;
-    Vec2 end;
+/// A foul pole. It is sorted among the players, since the ball can pass on either side of it.
+class StadiumPart : public Actor {
+public:
+    void draw() override;
+    void update() override {}
+
+    int model = 0;
+    Vec2 position;
 };
 
-/// The smallest rectangle that holds the walls and home plate.
-struct WallBounds {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
-class StadiumModel : public FieldZones {
+class StadiumModel : public FieldWalls {
 public:
     void init();
     /// Reads the stadium that theStadiumList has selected.
@@ -31,26 +29,11 @@ public:
     void drawField();
     /// Pass 0 is what lies behind the players, and pass 1 what stands between them and the camera.
     void drawStadium(int pass);
-    /// The foul poles, which are sorted among the players.
     void pushParts(ActorList& actors);
-    void outlineZone(int zone);
-    void animateCrowd();
-    /// The crowd's picture, 256 x 256, and at levels 1 and 2 in ever coarser blocks.
-    const std::uint8_t* fillColours(int level) const;
+    static void outlineZone(int zone);
 
-    /// These work before init too: they read the walls when first asked.
-    bool insideWalls(Vec2 point);
-    bool insideGround(Vec2 point);
-    bool insideGround(LongVec3 point);
-    /// The point is on dirt.
-    bool inGroundMap1(Vec2 point);
-    /// Whether a step from `from` to `to` meets the wall below its top. If so `from` becomes the place where it does,
-    /// `to` the place that the ball rebounds to, and `heading` the way that it goes on.
-    bool wallHit(Vec3& from, Vec3& to, BinAngle& heading);
-
-    /// False past the last edge.
-    bool boundaryEdge(int n, Vec2& start, Vec2& end) const;
-    WallBounds bounds() const;
+    void animateCrowd() { crowd_.animate(fields_.crowdStrips); }
+    const std::uint8_t* fillColours(int level) const { return crowd_.level(level); }
 
     int wallKind() const { return fields_.wallKind; }
     /// Where a side's players leave the field: its dugout.
@@ -59,7 +42,15 @@ public:
     const StadiumFields& fields() const { return fields_; }
 
 private:
+    void readInfo();
+    std::optional<StandsSector> sectorInFront();
+
     StadiumFields fields_;
+    std::array<StadiumPart, 2> parts_;
+    PvModelLib models_{"shape.tbl"};
+    CrowdTexture crowd_;
+    std::optional<StandsSector> inFront_;
+    int standsDrawn_ = 0;
 };
 
 } // namespace ballpark

@@ -6,6 +6,8 @@
 #include "modules/KDSim/stadium/park/ParkObjects.h"
 #include "modules/KDSim/stadium/park/Scenes.h"
 
+#include <utility>
+
 namespace ballpark {
 
 class DBMArray;
@@ -32,13 +34,13 @@ public:
     void watch(const PitchScene* scene) { pitch_ = scene; }
 
     /// The array of the fifteen markers, which must outlive its use here too.
-    void useMarkers(const DBMArray* markers) { markers_ = markers; }
+    void useMarkers(DBMArray* markers) { markers_ = markers; }
 
     /// Borrows the window's bitmap and draws on it. With null bits nothing is drawn any more.
     void attach(std::uint8_t* bits, int width, int height, int pitch);
     void draw(Mode mode);
     /// Whether the map has been drawn since this was last asked.
-    bool takeDirty();
+    bool takeDirty() { return std::exchange(dirty_, false); }
 
     bool showOption(unsigned show) const { return shown_.test(show); }
     /// Saves all the options, too.
@@ -47,10 +49,28 @@ public:
     void saveOptions() const;
 
 private:
+    struct Bitmap {
+        std::uint8_t* bits = nullptr;
+        int width = 0;
+        int height = 0;
+        int pitch = 0;
+    };
+
+    LongVec2 place(Vec2 point) const;
+    void drawField() const;
+    void mark(Vec2 point, int marker) const;
+    void mark(const MaybePerson& person, int marker) const;
+    void markPlayers(const Scene& scene, Flags16 shown, bool holdingRunner) const;
+    void markLivePlay(const LiveScene& scene) const;
+    void markPitch(const PitchScene& scene) const;
+
+    Bitmap bitmap_;
     const LiveScene* live_ = nullptr;
     const PitchScene* pitch_ = nullptr;
-    const DBMArray* markers_ = nullptr;
+    DBMArray* markers_ = nullptr;
     Flags16 shown_;
+    int draws_ = 0;
+    bool dirty_ = false;
 };
 
 } // namespace ballpark

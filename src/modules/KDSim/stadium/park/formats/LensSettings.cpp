@@ -102,10 +102,10 @@ std::string_view kindName(CameraKind kind)
 
 std::string_view targetName(CameraTarget target)
 {
-    constexpr const char* Names[CameraTargetCount] = {
-        "Ball",        "Target",     "Selected",   "Pitcher",    "Catcher",      "First Base",
-        "Second Base", "Third Base", "Short Stop", "Left Field", "Center Field", "Right Field",
-        "Lead Runner", "2nd Runner", "3rd Runner", "Last Runner"};
+    constexpr const char* Names[CameraTargetCount] = {"Ball",        "Target",     "Selected",     "Pitcher",
+                                                      "Catcher",     "First Base", "Second Base",  "Third Base",
+                                                      "Short Stop",  "Left Field", "Center Field", "Right Field",
+                                                      "Lead Runner", "2nd Runner", "3rd Runner",   "Last Runner"};
     return nameAt(Names, static_cast<int>(target));
 }
 
@@ -122,6 +122,17 @@ void CameraSetup::copyCamerasOfKind(const CameraSetup& other)
     const int first = static_cast<int>(kind);
     const int count = kind == CameraKind::TargetArea ? ZoneCount : 1;
     std::copy_n(other.cameras.begin() + first, count, cameras.begin() + first);
+}
+
+void LensSettings::applyCurrentPreset()
+{
+    const LensPreset& preset = presets[currentPreset];
+    if (!preset.used)
+        return;
+    live.kind = preset.setup.kind;
+    live.targetObject = preset.setup.targetObject;
+    live.targetArea = preset.setup.targetArea;
+    live.copyCamerasOfKind(preset.setup);
 }
 
 LensSettings::ReadResult LensSettings::read(platform::ByteView bytes)

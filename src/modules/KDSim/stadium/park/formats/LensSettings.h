@@ -7,6 +7,8 @@
 
 namespace ballpark {
 
+constexpr std::string_view LensFileName = "lens.cfg";
+
 enum class CameraKind : int { FreeFloating, AtObject, TrackObject, FollowObject, TrailObject, StaticTV, TargetArea };
 constexpr int CameraKindCount = 7;
 
@@ -71,6 +73,8 @@ struct CameraSetup {
     int targetArea = 0;
     std::array<LensCamera, LensCameraCount> cameras{};
 
+    LensCamera& camera(CameraKind ofKind) { return cameras[static_cast<int>(ofKind)]; }
+    LensCamera& areaCamera(int zone) { return cameras[FirstAreaCamera + zone]; }
     /// Takes the other's cameras for this setup's kind.
     void copyCamerasOfKind(const CameraSetup& other);
 
@@ -95,6 +99,9 @@ struct LensSettings {
     CameraSetup live;
     int currentPreset = 0;
     std::array<LensPreset, PresetCount> presets{};
+
+    /// If it is in use, its kind, its targets and its cameras of that kind become the live ones.
+    void applyCurrentPreset();
 
     /// A file that is cut short, or holds a value that no camera can have, changes nothing.
     ReadResult read(platform::ByteView file);

@@ -11,7 +11,32 @@ constexpr std::size_t NameSize = 30;
 constexpr std::size_t FieldsOffset = 102;
 constexpr int Version = 6;
 
+std::string codeOf(CrowdSize crowd)
+{
+    return crowd == CrowdSize::Empty ? "00" : crowd == CrowdSize::Thin ? "30" : "90";
+}
+
+std::string codeOf(SkyLook sky)
+{
+    return sky == SkyLook::Clear ? "cs" : sky == SkyLook::PartlyCloudy ? "pc" : "oc";
+}
+
 } // namespace
+
+std::string crowdFileName(CrowdSize crowd)
+{
+    return "crowd" + codeOf(crowd) + ".dbm";
+}
+
+std::string backdropFileName(CrowdSize crowd, SkyLook sky)
+{
+    return "bpi" + codeOf(crowd) + codeOf(sky) + ".dbm";
+}
+
+std::string skyFileName(SkyLook sky, std::string_view extension)
+{
+    return "sky_" + codeOf(sky) + "." + std::string(extension);
+}
 
 std::optional<StadiumRecord> StadiumRecord::read(platform::ByteView info)
 {

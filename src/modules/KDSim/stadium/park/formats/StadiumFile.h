@@ -116,6 +116,49 @@ enum ParkFill : int {
     ParkFillCount,
 };
 
+/// A park has a crowd and three broadcast backdrops for each.
+enum class CrowdSize { Empty, Thin, Full };
+enum class SkyLook { Clear, PartlyCloudy, Overcast };
+
+constexpr CrowdSize crowdSizeOf(int attendance)
+{
+    return attendance == 0 ? CrowdSize::Empty : attendance > 68 ? CrowdSize::Full : CrowdSize::Thin;
+}
+
+/// Rain falls from an overcast sky.
+constexpr SkyLook skyLookOf(int sky)
+{
+    return sky == 0 ? SkyLook::Clear : sky == 1 ? SkyLook::PartlyCloudy : SkyLook::Overcast;
+}
+
+std::string crowdFileName(CrowdSize crowd);
+std::string backdropFileName(CrowdSize crowd, SkyLook sky);
+/// Its clouds with "dbm", and its colours with "pal".
+std::string skyFileName(SkyLook sky, std::string_view extension);
+
+/// The clouds go once round the horizon.
+constexpr int CloudPictureCount = 4;
+constexpr int CloudPictureWidth = 256;
+
+/// What is above the clouds.
+constexpr int zenithColour(SkyLook sky)
+{
+    return sky == SkyLook::PartlyCloudy ? 71 : 79;
+}
+
+/// The top view's markers. Those of the selected fielder and of the catch zone blink.
+enum MapMarker : int {
+    FirstSelectedMarker,
+    RunnerMarker = 6,
+    FielderMarker,
+    OnDeckMarker,
+    BallMarker = 10,
+    FirstCatchZoneMarker,
+    MapMarkerCount = 15,
+};
+constexpr int SelectedMarkerCount = RunnerMarker - FirstSelectedMarker;
+constexpr int CatchZoneMarkerCount = MapMarkerCount - FirstCatchZoneMarker;
+
 constexpr int PlainGroundColour = 52;
 constexpr int PlainDirtColour = 232;
 

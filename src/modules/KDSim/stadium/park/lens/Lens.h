@@ -3,14 +3,17 @@
 /// The camera crew of the 3D view. At every update it decides where the eye is and what it looks at. It is switched on
 /// only while the user edits the cameras.
 
+#include "engine/Math/Flags16.h"
+#include "engine/Polyvane/PvCamera.h"
 #include "engine/Utility/Switchable.h"
 #include "modules/KDSim/stadium/park/ParkObjects.h"
-#include "modules/KDSim/stadium/park/Scenes.h"
-#include "modules/KDSim/stadium/park/formats/LensSettings.h"
+#include "modules/KDSim/stadium/park/lens/CameraView.h"
+#include "modules/KDSim/stadium/park/lens/UserMove.h"
 
 namespace engine {
+class AFile;
 class MemBuf;
-class PvCamera;
+class Transfer;
 } // namespace engine
 
 namespace ballpark {
@@ -20,7 +23,7 @@ public:
     /// The scene must outlive its use here. Without one the cameras look at an empty park.
     void watch(const LiveScene* scene) { scene_ = scene; }
     /// The 3D view's camera, for its viewport and its orthographic switch.
-    PvCamera& camera();
+    PvCamera& camera() { return camera_; }
 
     void init();
     void load();
@@ -33,9 +36,9 @@ public:
     void applyView();
     void drawTargetArea() const;
 
-    LongVec3 position() const { return eye_; }
-    Angles3 angles() const { return angles_; }
-    int zoom() const { return zoom_; }
+    LongVec3 position() const { return view_.eye; }
+    Angles3 angles() const { return view_.angles; }
+    int zoom() const { return view_.zoom; }
 
     void switchOn() override;
     void switchOff() override;
@@ -48,17 +51,19 @@ public:
     void setTargetArea(int area) { settings_.live.targetArea = area; }
 
     /// A move goes on at every update, ever faster, until it is stopped.
-    void userMove(Vec2 delta);
-    void userZoom(Vec2 delta);
-    void userRaise(Vec2 delta);
-    void userTurn(Vec2 delta);
-    void stopUserControl();
+    void userMove(Vec2 delta) { userMove_.start(UserMove::Mode::Move, delta); }
+    void userZoom(Vec2 delta) { userMove_.start(UserMove::Mode::Zoom, delta); }
+    void userRaise(Vec2 delta) { userMove_.start(UserMove::Mode::Raise, delta); }
+    void userTurn(Vec2 delta) { userMove_.start(UserMove::Mode::Turn, delta); }
+    void stopUserControl() { userMove_.stop(); }
 
     void storePreset(int slot, std::optional<std::string_view> name = {});
     void selectPreset(int slot);
     int currentPreset() const { return settings_.currentPreset; }
     std::string_view presetName(int slot) const;
 
+    void readConfig(AFile& file);
+    /// Only once a file has been read.
     void saveConfig() const;
     /// These three go back to the settings that the game came with: all of them, one camera, or one preset.
     void loadConfig();
@@ -74,13 +79,31 @@ public:
     static constexpr int StateSize = 28;
     bool saveState(MemBuf& buffer) const;
     bool loadState(MemBuf& buffer);
+    void transfer(Transfer& io);
 
 private:
+    enum Flag : unsigned { CutNow = 1 };
+
+    const LiveScene& scene() const;
+    bool isEditingArea() const;
+    void applyUserMove();
+    void placeEye(const Aim& aim, bool cut);
+    void coverZone();
+    void steadyOn(LongVec3 point);
+
     const LiveScene* scene_ = nullptr;
-    LongVec3 eye_;
-    Angles3 angles_;
-    std::int16_t zoom_ = 0;
+    PvCamera camera_;
+    CameraView view_;
+    Vec2 steadying_;
+    Flags16 flags_;
+    int cutCountdown_ = 0;
+    /// Only carried from one replay frame to the next.
+    Vec3 replayLookPoint_;
+    BinAngle replayLookHeading_ = 0;
+
+    UserMove userMove_;
     bool advanced_ = false;
+    bool configLoaded_ = false;
     LensSettings settings_;
     LensSettings backup_;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+/// Where each kind of camera puts its eye.
+
+#include "modules/KDSim/stadium/park/lens/Aim.h"
+
+namespace ballpark {
+
+struct CameraView {
+    static constexpr int LowestEye = 90;
+    static constexpr int HighestEye = 30000;
+
+    LongVec3 eye;
+    Angles3 angles;
+    std::int16_t zoom = 0;
+
+    void floatFree(const LensCamera& camera);
+    void standAt(const Aim& aim, const LensCamera& camera);
+    /// Behind the point along the heading, at the camera's distance and its height above the point.
+    void travelWith(LongVec3 point, BinAngle heading, const LensCamera& camera);
+    /// Stays where it is until the target pulls it along, or until a cut puts it straight behind.
+    void trail(const Aim& aim, const LensCamera& camera, bool cut);
+    void televise(LongVec3 point, const LensCamera& camera);
+    /// Stands off from a zone's centre and pans to the point.
+    void coverZone(Vec2 centre, LongVec3 point, const LensCamera& camera);
+
+private:
+    void orbit(LongVec2 point, BinAngle heading, int distance);
+    void setHeight(int height) { eye.z = ClampInt(height, LowestEye, HighestEye); }
+    void lookAt(LongVec3 point) { angles = {pitchToward(eye, point), 0, eye.headingTo(point)}; }
+};
+
+} // namespace ballpark

@@ -1,0 +1,113 @@
+#include "modules/KDSim/stadium/park/stage/ParkStage.h"
+
+#include "engine/Graphics/VmGraph.h"
+#include "engine/Graphics/VmPalette.h"
+#include "engine/Utility/files/VolFile.h"
+#include "modules/KDSim/stadium/figures/Backdrop.h"
+#include "modules/KDSim/stadium/figures/FigureObjects.h"
+#include "modules/KDSim/stadium/park/DisplayOptions.h"
+#include "modules/KDSim/stadium/park/SkyBackdrop.h"
+#include "modules/KDSim/stadium/park/StadiumList.h"
+#include "modules/KDSim/stadium/park/StadiumModel.h"
+#include "modules/KDSim/stadium/park/lens/Lens.h"
+
+namespace ballpark {
+
+ParkStage::ParkStage()
+{
+    mainVolume_.open("sim.dat");
+    VolFile::setVolume(&mainVolume_);
+    VmGraph::setSurface(page_.data(), Width, Height, Width);
+    ParkConditions::use(this);
+    theStadiumList.scan();
+    showAll(true, DisplayOptions::MaxDetail);
+
+    play.fielders[SlotP] = SeenPerson{{0, 1815}, wrap16(HalfTurn)};
+    theLens = {};
+    theLens.watch(&play);
+    theLens.camera().setViewport({0, 0, Width, Height});
+    theLens.init();
+}
+
+ParkStage::~ParkStage()
+{
+    theLens.watch(nullptr);
+    ParkConditions::use(nullptr);
+    VmGraph::setSurface(nullptr, 0, 0, 0);
+}
+
+void ParkStage::enter(int index)
+{
+    theStadiumList.select(index);
+    surface = static_cast<int>(theStadiumList.ownSurface()) + 1;
+    theStadiumModel.init();
+    theSkyBackdrop.load();
+}
+
+void ParkStage::showAll(bool textures, int detail)
+{
+    using enum DisplayOptions::Texture;
+    theDisplayOptions.setTexture(FieldTexture | StadiumTexture | SkyTexture, textures);
+    theDisplayOptions.setStadiumDetail(detail);
+    theDisplayOptions.setCrowdDetail(detail);
+}
+
+void ParkStage::loadPalettes()
+{
+    constexpr const char* Fields[] = {"fatrf.pal", "fglin.pal", "fgchx.pal", "fgcrc.pal"};
+    platform::ColorTable colours{};
+    VmPalette::readFile(colours, "game.pal");
+    VmPalette::loadRange(colours, skyFileName(skyLookOf(weather), "pal"), 67, 13);
+    VmPalette::loadRange(colours, Fields[ClampInt(surface, 1, 4) - 1], 48, 13);
+    const InStadiumArchive inArchive;
+    VmPalette::loadRange(colours, "stadium.pal", 144, 96);
+    VmPalette::set(colours);
+}
+
+void ParkStage::drawPark()
+{
+    ActorList actors;
+    theSkyBackdrop.draw(theLens.camera());
+    theStadiumModel.drawField();
+    theLens.drawTargetArea();
+    theStadiumModel.drawStadium(0);
+    theStadiumModel.pushParts(actors);
+    actors.sortByDepth();
+    actors.drawAll();
+    theStadiumModel.drawStadium(1);
+}
+
+void ParkStage::drawFrame()
+{
+    theLens.scheduleCut(1);
+    theLens.applyView();
+    drawPark();
+}
+
+void ParkStage::drawFrom(LongVec3 eye, LongVec3 point, int zoom)
+{
+    PvCamera& camera = theLens.camera();
+    camera.position = eye;
+    camera.orientation = {pitchToward(eye, point), 0, eye.headingTo(point)};
+    camera.scale = wrap16(zoom);
+    camera.select();
+    drawPark();
+}
+
+void ParkStage::drawBroadcastView()
+{
+    theBackdrop.load();
+    theBackdrop.restore();
+}
+
+platform::Image ParkStage::picture() const
+{
+    platform::Image image({Width, Height});
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x)
+            image.row(y)[x] = 0xFF000000 | VmPalette::entry(page_[y * Width + x]).toHex();
+    }
+    return image;
+}
+
+} // namespace ballpark

@@ -1,0 +1,85 @@
+#pragma once
+
+/// The parks without a game: the built data, a page to draw on, and a ball and players that a test puts where it likes.
+
+#include "engine/Utility/files/Volume.h"
+#include "modules/KDSim/stadium/park/ParkConditions.h"
+#include "modules/KDSim/stadium/park/Scenes.h"
+#include "platform/drawing/Image.h"
+
+#include <array>
+#include <vector>
+
+namespace ballpark {
+
+struct PosedPlay : LiveScene {
+    bool running = true;
+    bool replaying = false;
+    SeenBall theBall;
+    std::array<MaybePerson, FielderCount> fielders{};
+    std::array<MaybePerson, BaseCount> runners{};
+    MaybePerson theBatter;
+    MaybePerson holder;
+    MaybePerson selected;
+
+    /// A loose ball in the air, on its way from home plate to that point.
+    void fly(Vec3 position, Vec2 landing)
+    {
+        theBall = {.position = position, .heading = landing.heading(), .landingPoint = landing, .loose = true};
+    }
+
+    bool isRunning() const override { return running; }
+    bool isReplaying() const override { return replaying; }
+    MaybePerson fielder(FielderSlot slot) const override { return fielders[slot]; }
+    MaybePerson batter() const override { return theBatter; }
+    MaybePerson onDeck() const override { return {}; }
+    MaybePerson nthRunner(int n) const override { return runners[n]; }
+    SeenBall ball() const override { return theBall; }
+    MaybePerson ballHolder() const override { return holder; }
+    MaybePerson selectedFielder() const override { return selected; }
+    MaybePerson chasingFielder() const override { return {}; }
+    std::optional<Vec2> chaserCatchPoint() const override { return {}; }
+};
+
+class ParkStage : public ParkConditions {
+public:
+    static constexpr int Width = 640;
+    static constexpr int Height = 400;
+
+    /// Finds the parks, and switches every texture on.
+    ParkStage();
+    ParkStage(const ParkStage&) = delete;
+    ParkStage& operator=(const ParkStage&) = delete;
+    ~ParkStage() override;
+
+    /// Loads a park of the catalogue, on its own surface.
+    void enter(int index);
+    static void showAll(bool textures, int detail);
+
+    /// One frame of live play through theLens, and one through a camera of the test's own.
+    void drawFrame();
+    void drawFrom(LongVec3 eye, LongVec3 point, int zoom);
+    void drawBroadcastView();
+
+    std::vector<std::uint8_t>& page() { return page_; }
+    platform::Image picture() const;
+
+    int sky() const override { return weather; }
+    int attendance() const override { return crowd; }
+    bool isTurf() const override { return surface == 1; }
+    int fieldType() const override { return surface; }
+    void loadPalettes() override;
+
+    PosedPlay play;
+    int weather = 1;
+    int crowd = 90;
+    int surface = 1;
+
+private:
+    void drawPark();
+
+    engine::Volume mainVolume_;
+    std::vector<std::uint8_t> page_ = std::vector<std::uint8_t>(Width * Height);
+};
+
+} // namespace ballpark

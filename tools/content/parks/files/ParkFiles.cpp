@@ -1,0 +1,147 @@
+#include "content/parks/files/ParkFiles.h"
+
+#include "content/formats/PictureFiles.h"
+#include "content/formats/SpriteArchive.h"
+#include "content/formats/Volumes.h"
+#include "content/parks/files/Portraits.h"
+#include "content/parks/files/Shapes.h"
+#include "content/parks/painting/Noise.h"
+#include "content/parks/painting/Quantiser.h"
+#include "league/Stadia/description/StadiumDescription.h"
+
+namespace content {
+namespace {
+
+using namespace ballpark;
+
+/// The park's own entries, and the game's that never change.
+Quantiser emptyPalette(const NamedPalette& game)
+{
+    std::vector<Ramp> fixed;
+    for (const char* name : {"accent", "grey", "skin", "wood", "umpire", "parkDirt"})
+        fixed.push_back(game.ramp(name));
+    const Ramp own = game.ramp("park");
+    return {game.colours(),
+            fixed,
+            {{own.first, PlainDirtColour - own.first}, {PlainDirtColour + 1, own.last() - PlainDirtColour}}};
+}
+
+Image mottled(Colour colour, double roughness)
+{
+    Image pattern(32, 16);
+    for (int y = 0; y < pattern.height(); ++y) {
+        for (int x = 0; x < pattern.width(); ++x)
+            pattern.at(x, y) = shaded(colour, hashed(x, y) < 0.7 ? 1 : 1 - roughness);
+    }
+    return pattern;
+}
+
+/// Rows of fans at a fraction of their size, without the aisle.
+Image crowdPattern(const Image& section, int reduction, int shift)
+{
+    const Image small =
+        section.cropped(Crowd::AisleWidth, 0, Crowd::Side - Crowd::AisleWidth, Crowd::Side).reduced(reduction);
+    Image pattern(256, 128);
+    for (int y = 0; y < pattern.height(); ++y) {
+        for (int x = 0; x < pattern.width(); ++x)
+            pattern.at(x, y) =
+                small.at((x + shift + 31 * (2 * y / small.height())) % small.width(), 2 * y % small.height());
+    }
+    return pattern;
+}
+
+std::vector<Image> fillPatterns(const Image& fullSection)
+{
+    std::vector<Image> fills(ParkFillCount);
+    fills[ConcreteFill] = mottled({150, 148, 142}, 0.07);
+    fills[FoliageFill] = mottled({52, 104, 48}, 0.35);
+    fills[CrowdFill] = crowdPattern(fullSection, 1, 0);
+    fills[OtherCrowdFill] = crowdPattern(fullSection, 1, 96);
+    fills[MiddleCrowdFill] = crowdPattern(fullSection, 2, 0);
+    fills[FarCrowdFill] = crowdPattern(fullSection, 3, 0);
+    fills[FarthestCrowdFill] = crowdPattern(fullSection, 4, 0);
+    return fills;
+}
+
+Bytes arrayOf(std::span<const Image> pictures, const Quantiser& palette)
+{
+    std::vector<IndexedImage> painted;
+    for (const Image& picture : pictures)
+        painted.push_back(palette.paint(picture));
+    return spriteArray(painted, SpritePacking::Raw);
+}
+
+Bytes infoFile(const Park& park, Surface surface, const Quantiser& palette)
+{
+    const ParkPlan& plan = park.plan;
+    StadiumFields fields;
+    fields.skyColour = plan.roof == Roof::Dome ? palette.nearest(park.roofColour()) : 0;
+    fields.surface = surface;
+    fields.wallKind = plan.wallKind;
+    fields.animatedFrames = park.artwork.laterFrameCount();
+    const int aisle = palette.nearest({176, 174, 168});
+    fields.crowdColours = {{{palette.nearest(plan.seats), aisle}, {palette.nearest(shaded(plan.seats, 0.72)), aisle}}};
+    fields.crowdStrips = Crowd::strips();
+    for (const Side side : BothSides) {
+        constexpr double TopStep = feet(4);
+        const Point dugout = park.perimeter.dugouts()[side];
+        fields.foulPoles[side] = rounded(park.perimeter.foulPoles()[side]);
+        fields.walkOffPoints[side] = rounded(dugout - dugout.unit() * TopStep);
+        fields.onDeckSpots[side] = rounded(Perimeter::onDeckCircles()[side]);
+    }
+    return writeStadiumInfo({plan.team.park.roof, plan.team.park.name}, fields);
+}
+
+Bytes gameArchive(const Park& park, Surface surface, std::span<const Sky> skies)
+{
+    const std::vector<Image> backdrops = renderBackdrops(park);
+    const std::vector<Image> textureMap = park.artwork.textureMap();
+    std::vector<Image> crowds;
+    for (const CrowdSize size : CrowdSizes)
+        crowds.push_back(park.crowd.picture(size));
+    const std::vector<Image> fills = fillPatterns(crowds.back());
+
+    Quantiser palette = emptyPalette(skies[0].palette());
+    for (const auto* pictures : {&backdrops, &textureMap}) {
+        for (const Image& picture : *pictures)
+            palette.count(picture);
+    }
+    palette.count(crowds.front(), 0.3);
+    palette.count(crowds.back(), 0.6);
+    palette.count(fills[ConcreteFill], 10);
+    countPlainColours(park, palette);
+    palette.choose();
+
+    std::vector<Member> members = {
+        {std::string(StadiumInfoName), infoFile(park, surface, palette)},
+        {"shape.tbl", shapeTable(park, palette)},
+        {"wall.tbl", wallTable(park)},
+        {"stadium.pal", paletteFile(palette.colours())},
+        {"txfill.dbm", arrayOf(fills, palette)},
+        {"txmap.dbm", arrayOf(textureMap, palette)},
+    };
+    for (const CrowdSize size : CrowdSizes) {
+        const auto number = static_cast<std::size_t>(size);
+        members.push_back({crowdFileName(size), arrayOf(std::span(crowds).subspan(number, 1), palette)});
+        for (const Sky& sky : skies) {
+            const IndexedImage backdrop[] = {finishBackdrop(backdrops[number], park, sky, palette)};
+            members.push_back({backdropFileName(size, sky.look()), spriteArray(backdrop, SpritePacking::Raw)});
+        }
+    }
+    return keyedVolume(members);
+}
+
+} // namespace
+
+void writeParkFiles(Build& build, const Park& park, Surface surface, std::span<const Sky> skies)
+{
+    const ParkRow& row = park.plan.team.park;
+    const std::string name = "stadia/" + row.file;
+    build.writeData(name + ".DAT", gameArchive(park, surface, skies));
+    const league::StadiumDescription description = {row.name, row.roof, row.turf};
+    build.writeData(name + ".DT",
+                    keyedVolume({{std::string(league::StadiumDescription::MemberName), description.encode()}}));
+    build.writeData(name + ".BMP", listPicture(park, skies[static_cast<int>(SkyLook::PartlyCloudy)]));
+}
+
+} // namespace content

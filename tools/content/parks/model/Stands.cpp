@@ -1,0 +1,194 @@
+#include "content/parks/model/Stands.h"
+
+#include "content/parks/model/Field.h"
+#include "content/parks/painting/Artwork.h"
+#include "modules/KDSim/stadium/park/formats/StadiumFile.h"
+
+#include <algorithm>
+
+namespace content {
+namespace {
+
+constexpr double FrontRow = feet(1);
+constexpr double GrandstandDepth = feet(70);
+constexpr double Rake = 0.38;
+constexpr double ParapetHeight = feet(3);
+/// The wall behind the grandstand's last row, on which its roof rests.
+constexpr double ArcadeHeight = feet(14);
+constexpr double RoofReach = feet(30);
+constexpr double FriezeHeight = feet(5);
+
+} // namespace
+
+double Stands::seatHeight(double offset)
+{
+    return Perimeter::FoulWallHeight - feet(1) + Rake * offset;
+}
+
+int Stands::levels(const Bay& bay) const
+{
+    const auto holds = [&](const Sweep& sweep) { return sweep.holds(bay.bearing()); };
+    if (!inGrandstand(bay))
+        return std::ranges::any_of(plan_.bleachers, holds, &Bleachers::sweep) ? 1 : 0;
+    return static_cast<int>(std::ranges::find_if_not(plan_.decks, holds) - plan_.decks.begin());
+}
+
+Stands::Tier Stands::tier(const Bay& bay, int level) const
+{
+    constexpr Tier UpperDecks[] = {
+        {feet(54), feet(44), feet(98), feet(68), feet(7)},
+        {feet(84), feet(82), feet(132), feet(113), feet(7)},
+    };
+    if (level > 0)
+        return UpperDecks[level - 1];
+
+    double depth = GrandstandDepth;
+    for (const Bleachers& bleachers : plan_.bleachers) {
+        if (!inGrandstand(bay) && bleachers.sweep.holds(bay.bearing()))
+            depth = bleachers.depth;
+    }
+    return {FrontRow, seatHeight(FrontRow), depth, seatHeight(depth)};
+}
+
+Skyline Stands::skyline(const Bay& bay) const
+{
+    if (levels(bay) == 0)
+        return {0, bay.wallHeight};
+    const Tier top = tier(bay, levels(bay) - 1);
+    return {top.back, top.backHeight + (inGrandstand(bay) ? ArcadeHeight : ParapetHeight)};
+}
+
+void Stands::addTo(Faces& faces, Artwork& artwork) const
+{
+    if (plan_.roof == Roof::Dome)
+        addDome(faces);
+
+    const std::vector<Bay>& bays = perimeter_.bays();
+    for (std::size_t i = 0; i < bays.size(); ++i) {
+        addEnd(faces, bays[i], bays[(i + bays.size() - 1) % bays.size()], true);
+        addEnd(faces, bays[i], bays[(i + 1) % bays.size()], false);
+    }
+    // Level by level, since each hangs over the one below.
+    for (int level = 0; level < static_cast<int>(plan_.decks.size()); ++level) {
+        bool alternate = false;
+        for (const Bay& bay : bays) {
+            if (level < levels(bay))
+                addSeats(faces, bay, level, alternate = !alternate);
+            if (level > 0 && level < levels(bay))
+                addOverhang(faces, artwork, bay, level);
+        }
+    }
+    for (const Bay& bay : bays) {
+        if (levels(bay) > 0)
+            addTop(faces, artwork, bay);
+    }
+}
+
+void Stands::addSeats(Faces& faces, const Bay& bay, int level, bool alternate) const
+{
+    const Tier seats = tier(bay, level);
+    // The lowest level is in two rakes with a walkway between, where it is deep enough.
+    constexpr double Walkway = feet(36);
+    constexpr double WalkwayWidth = feet(2.5);
+    const Layer layer = level == 0 ? Layer::LowerDeck : Layer::UpperDecks;
+    const Paint crowd = {plan_.seats, alternate ? ballpark::CrowdCode : ballpark::OtherCrowdCode};
+    faces.push_back({bay.slope(seats.front, seats.frontHeight, seats.back, seats.backHeight), crowd, layer});
+    if (level == 0 && seats.back > Walkway + feet(20)) {
+        const Polygon wall = bay.slope(Walkway, seatHeight(Walkway) + 1, Walkway + WalkwayWidth,
+                                       seatHeight(Walkway + WalkwayWidth) + feet(1.4));
+        faces.push_back({wall, {sunlit({196, 192, 182}, wall)}, layer, 1});
+    }
+}
+
+/// An upper deck's face, its underside, and the concourse in the shade beneath it.
+void Stands::addOverhang(Faces& faces, Artwork& artwork, const Bay& bay, int level) const
+{
+    const Tier deck = tier(bay, level);
+    const Tier below = tier(bay, level - 1);
+    const double lip = deck.frontHeight - deck.fascia;
+    faces.push_back({bay.riser(below.back, below.backHeight - feet(0.5), deck.frontHeight - feet(2)),
+                     artwork.paint("stands/concourse"), Layer::Backs});
+    faces.push_back(
+        {bay.slope(below.back, deck.frontHeight - feet(2), deck.front, lip), {shaded(plan_.steel, 0.3)}, Layer::Backs});
+    const char* art = level == 1 && plan_.decks.size() > 2 ? "stands/suites" : "stands/fascia";
+    faces.push_back({bay.riser(deck.front, lip, deck.frontHeight + feet(0.5)), artwork.paint(art), Layer::UpperDecks});
+}
+
+void Stands::addTop(Faces& faces, Artwork& artwork, const Bay& bay) const
+{
+    const Skyline top = skyline(bay);
+    const double lastRow = tier(bay, levels(bay) - 1).backHeight - feet(0.5);
+    const bool roofed = plan_.roof != Roof::Open && plan_.roof != Roof::Dome && inGrandstand(bay) &&
+                        levels(bay) == static_cast<int>(plan_.decks.size());
+    const char* art = !inGrandstand(bay) ? "stands/parapet" : roofed ? "stands/louvres" : "stands/arcade";
+    faces.push_back({bay.riser(top.offset, lastRow, top.height), artwork.paint(art), Layer::Backs});
+    if (!roofed)
+        return;
+
+    const double edge = top.offset - RoofReach;
+    const double eaves = top.height + feet(4);
+    const Polygon above = bay.slope(edge, eaves, top.offset, top.height);
+    const Colour roofing = sunlit(mix(plan_.steel, White, 0.25), above);
+    faces.push_back({bay.slope(top.offset, top.height, edge, eaves),
+                     {.colour = shaded(plan_.steel, 0.42), .outline = shaded(plan_.steel, 0.25)},
+                     Layer::UpperDecks,
+                     1});
+    faces.push_back({above, {.colour = roofing, .outline = shaded(roofing, 0.8)}, Layer::UpperDecks, 1});
+    faces.push_back({bay.riser(edge, eaves - FriezeHeight, eaves),
+                     artwork.paint(plan_.roof == Roof::Frieze ? "stands/frieze" : "stands/truss"), Layer::UpperDecks,
+                     1});
+}
+
+/// The side wall of each level that the neighbouring bay lacks.
+void Stands::addEnd(Faces& faces, const Bay& bay, const Bay& neighbour, bool onLeft) const
+{
+    const Spoke& spoke = onLeft ? bay.left : bay.right;
+    const auto add = [&](Polygon side, Layer layer) {
+        if (onLeft)
+            std::ranges::reverse(side);
+        const Colour colour = sunlit(plan_.masonry, side);
+        faces.push_back({side, {.colour = colour, .outline = shaded(colour, 0.7)}, layer});
+    };
+    for (int level = 0; level < levels(bay); ++level) {
+        const Tier own = tier(bay, level);
+        const bool shared = level < levels(neighbour);
+        if (shared && tier(neighbour, level).back >= own.back)
+            continue;
+        const double from = level > 0 ? tier(bay, level - 1).back : shared ? tier(neighbour, 0).back : own.front;
+        const double fromHeight =
+            std::lerp(own.frontHeight, own.backHeight, (from - own.front) / (own.back - own.front));
+        add({spoke.at(from, fromHeight), spoke.at(own.back, own.backHeight), spoke.at(own.back), spoke.at(from)},
+            Layer::Backs);
+        if (level > 0) {
+            add({spoke.at(own.front, own.frontHeight), spoke.at(from, fromHeight),
+                 spoke.at(from, own.frontHeight - feet(2)), spoke.at(own.front, own.frontHeight - own.fascia)},
+                Layer::UpperDecks);
+        }
+    }
+}
+
+/// Panels between ribs, with a ring of skylights. They face inward only, so that a camera above them sees the field.
+void Stands::addDome(Faces& faces) const
+{
+    constexpr double Rise = feet(125);
+    constexpr struct {
+        double inward, up, light;
+    } Rings[] = {{0, 0, 0}, {0.1, 0.26, 0.62}, {0.26, 0.54, 0.8}, {0.46, 0.77, 1.55}, {0.7, 0.93, 0.9}, {0.94, 1, 1.3}};
+
+    for (std::size_t ring = std::size(Rings) - 1; ring > 0; --ring) {
+        for (const Bay& bay : perimeter_.bays()) {
+            const Skyline top = skyline(bay);
+            const auto corner = [&](const Spoke& spoke, std::size_t at) {
+                return between(spoke.at(top.offset), ParkCentre, Rings[at].inward).at(top.height + Rise * Rings[at].up);
+            };
+            const Polygon panel = {corner(bay.left, ring), corner(bay.right, ring), corner(bay.right, ring - 1),
+                                   corner(bay.left, ring - 1)};
+            faces.push_back({panel,
+                             {.colour = shaded(plan_.steel, Rings[ring].light), .outline = shaded(plan_.steel, 0.45)},
+                             Layer::Scenery,
+                             1});
+        }
+    }
+}
+
+} // namespace content
