@@ -1,5 +1,7 @@
 #include "modules/KDSim/stadium/sound/GameSound.h"
 
+#include "engine/Utility/memory/MemBuf.h"
+
 namespace ballpark {
 
 GameSound theGameSound;
@@ -120,16 +122,16 @@ void GameSound::clearFrameSounds()
     // TODO: the sound effects
 }
 
-bool GameSound::saveFrameSounds(MemBuf&) const
+bool GameSound::saveFrameSounds(MemBuf& stream) const
 {
-    // TODO: the sound effects
-    return false;
+    // TODO: the sounds that started in this frame
+    return stream.put(std::uint32_t{0});
 }
 
-bool GameSound::loadFrameSounds(MemBuf&)
+bool GameSound::loadFrameSounds(MemBuf& stream)
 {
-    // TODO: the sound effects
-    return false;
+    // TODO: the sounds that started in this frame
+    return stream.skip(sizeof(std::uint32_t));
 }
 
 void GameSound::replayFrameSounds()
