@@ -34,7 +34,6 @@ struct Pose {
 
     /// The left side does what the right did.
     Pose mirrored() const;
-    /// Carried by a frame that only turns and moves.
     Pose turned(float degrees) const;
     Pose moved(Point offset) const;
     static Pose between(const Pose& from, const Pose& to, float amount);

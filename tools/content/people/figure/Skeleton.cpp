@@ -11,6 +11,8 @@ constexpr float BendTo = 42;
 constexpr Point NeckOnSpine = {0, -1.5F, 54};
 constexpr Point SkullOnNeck = {0, 2, 9.5F};
 constexpr Point HeadOnSkull = {0, 1.5F, 6};
+/// A head of the true size looks too small on a small sprite.
+constexpr float HeadSize = 1.06F;
 
 constexpr Point ShoulderOnSpine = {19.5F, -1, 46.5F};
 constexpr float UpperArm = 31;
@@ -88,7 +90,7 @@ void Skeleton::solveSpine(const Pose& pose)
     }
     neck_ = Frame::turned(blend(pose.chest, pose.head, 0.45F), onSpine(NeckOnSpine));
     head_ = Frame::turned(pose.head, neck_.at(SkullOnNeck));
-    head_.origin = head_.at(HeadOnSkull);
+    head_ = Frame::turned(pose.head, head_.at(HeadOnSkull)).scaled(HeadSize);
 }
 
 Point Skeleton::onSpine(Point modelled) const
@@ -178,7 +180,8 @@ Point Skeleton::carry(Bone bone, Hand side, Point modelled) const
     }
     // An open hand is longer and flatter than a fist.
     const float open = arm(side).open;
-    return arm(side).end.at({modelled.x, modelled.y * (1 - 0.45F * open), modelled.z * (1 + 0.6F * open)});
+    return arm(side).end.at(
+        {modelled.x * (1 + 0.2F * open), modelled.y * (1 - 0.25F * open), modelled.z * (1 + 0.5F * open)});
 }
 
 Point Skeleton::hand(Hand side) const

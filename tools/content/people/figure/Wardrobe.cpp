@@ -96,9 +96,7 @@ public:
     void addPart(const Toml& source, std::vector<Part>& parts) const
     {
         source.allowOnly({"on", "paint", "rings", "oval", "bars", "radius", "at", "turn", "square", "folds", "marks",
-                          "pair", "number", "fine"});
-        if (source.booleanOr("fine", false) && spacing_ >= CoarseMesh)
-            return;
+                          "pair", "number"});
         Part part = {.bone = boneOf(source["on"]),
                      .material = materialOf(source["paint"]),
                      .bearsNumber = source.booleanOr("number", false) && outfit_.booleanOr("number", true)};

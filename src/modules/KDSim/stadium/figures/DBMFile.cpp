@@ -4,6 +4,7 @@
 #include "engine/Utility/files/File.h"
 #include "engine/Utility/memory/Memory.h"
 #include "libraries/Prefstore/Prefstore.h"
+#include "modules/KDSim/stadium/figures/Room.h"
 #include "platform/MappedFile.h"
 
 namespace ballpark {
@@ -53,10 +54,12 @@ std::optional<std::vector<std::uint32_t>> DBMArray::readHeads(ByteView heads, st
     ByteReader record(heads);
     const std::uint32_t total = record.u32();
     const std::uint32_t framesPerAngle = record.u32();
-    if (total > record.remaining() / DBMImage::HeadSize)
-        record.fail();
+    std::vector<DBMImage> images;
+    if (total > record.remaining() / DBMImage::HeadSize ||
+        !makeRoom(images, total, "Not enough memory for DBM image list."))
+        return std::nullopt;
 
-    std::vector<DBMImage> images(record.ok() ? total : 0);
+    images.resize(total);
     std::vector<std::uint32_t> offsets;
     for (DBMImage& image : images) {
         offsets.push_back(image.readHead(record));
@@ -145,6 +148,8 @@ void DBMFile::close()
 bool DBMFile::load(std::string_view fileName, int expectedCount)
 {
     close();
+    if (!makeRoom(arrays_, expectedCount, "Not enough memory for DBM array list."))
+        return false;
     storage_ = std::make_unique<Storage>();
     auto& [mapping, preloaded, file] = *storage_;
 

@@ -3,6 +3,7 @@
 #include "engine/Utility/Reporter.h"
 #include "engine/Utility/files/File.h"
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
+#include "modules/KDSim/stadium/figures/Room.h"
 
 namespace ballpark {
 
@@ -62,20 +63,24 @@ bool DMPFile::load(std::string_view fileName, int expectedCount)
     if (!bytes)
         return AssertionFailed("Could not open DMP file.");
 
+    constexpr std::string_view Miscounted = "Invalid number of motion paths in DMP file.";
     platform::ByteReader map(*bytes);
+    if (map.i16() != expectedCount)
+        return AssertionFailed(Miscounted);
+    std::vector<std::uint32_t> offsets;
     std::vector<MotionPath> paths;
-    if (map.i16() == expectedCount) {
-        for (std::uint32_t start = map.u32(); std::ssize(paths) < expectedCount;) {
-            const std::uint32_t end = map.u32();
-            auto path = readPath(*bytes, start, end);
-            if (!map.ok() || !path)
-                break;
-            paths.push_back(std::move(*path));
-            start = end;
-        }
+    if (!makeRoom(offsets, expectedCount + 1, "Not enough memory for DMP file map.") ||
+        !makeRoom(paths, expectedCount, "Not enough memory for DMP array list."))
+        return false;
+
+    for (int id = 0; id <= expectedCount; ++id)
+        offsets.push_back(map.u32());
+    for (int id = 0; id < expectedCount; ++id) {
+        auto path = readPath(*bytes, offsets[id], offsets[id + 1]);
+        if (!map.ok() || !path)
+            return AssertionFailed(Miscounted);
+        paths.push_back(std::move(*path));
     }
-    if (std::ssize(paths) != expectedCount)
-        return AssertionFailed("Invalid number of motion paths in DMP file.");
     paths_ = std::move(paths);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Utility/Reporter.h"
 #include "engine/Utility/files/File.h"
+#include "modules/KDSim/stadium/figures/Room.h"
 
 namespace ballpark {
 
@@ -57,6 +58,8 @@ std::vector<SpriteScript> readSpriteScripts(std::string_view fileName)
         const std::size_t count = static_cast<std::size_t>(script.frameCount) * script.variantCount;
         if (count > file.remaining() / FrameSize)
             file.fail();
+        else if (!makeRoom(script.frames, count, "Not enough memory for animation scripts."))
+            return {};
         while (file.ok() && script.frames.size() < count)
             script.frames.push_back(readFrame(file));
     }
