@@ -35,6 +35,10 @@ struct Desk {
 
     void mix(std::span<StereoFrame> frames) const
     {
+        if (std::ranges::none_of(voices, [](const Voice* voice) { return voice->isPlaying(); })) {
+            std::ranges::fill(frames, StereoFrame{});
+            return;
+        }
         while (!frames.empty()) {
             std::array<MixedFrame, BlockFrames> block{};
             const auto sums = std::span(block).first(std::min(frames.size(), BlockFrames));

@@ -15,7 +15,7 @@ using namespace layout;
 
 constexpr int CheckBoxId = 100;
 constexpr int WidestText = 400;
-constexpr int NarrowestBox = 240;
+constexpr int NarrowestBox = 270;
 constexpr int MostLines = 30;
 constexpr int IconSide = 36;
 
@@ -90,7 +90,9 @@ Layout layoutOf(const BoxSpec& spec, const std::vector<Answer>& answers)
     std::vector<Layout> buttons;
     for (const Answer answer : answers)
         buttons.push_back((buttons.empty() ? defaultButton : button)(static_cast<int>(answer), textOf(answer)));
-    return column({row(std::move(top)).gap(theme::Margin).size(NarrowestBox, IconSide), buttonRow(std::move(buttons))});
+    const Layout air = space(0);
+    top.push_back(air);
+    return column({air, row(std::move(top)).gap(theme::Margin).size(NarrowestBox, IconSide), air, buttonRow(std::move(buttons))});
 }
 
 } // namespace

@@ -177,8 +177,16 @@ private:
     void takeText(std::string_view text)
     {
         const char32_t character = text.empty() ? 0 : takeCharacter(text);
-        if (pendingKey_ && pendingKey_->down && !queuedModifiers().alt && character <= LastOfLatin1)
+        if (queuedModifiers().alt || character > LastOfLatin1)
+            return;
+        if (pendingKey_ && pendingKey_->down) {
             pendingKey_->character = static_cast<std::uint8_t>(character);
+        } else {
+            // A letter that was composed, such as one with an accent, comes with no key.
+            queuePendingKey();
+            queueKey({.down = true, .character = static_cast<std::uint8_t>(character)});
+            queueKey({});
+        }
     }
 
     void queuePendingKey()
