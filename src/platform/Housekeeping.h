@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// The one object of a kind. It is never destroyed, because other libraries' statics call the layer as the process ends.
+/// The one object of a kind. It is never destroyed, because other libraries' statics call the layer as the process
+/// ends.
 template <class State>
 State& everlasting()
 {

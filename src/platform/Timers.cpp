@@ -46,7 +46,8 @@ TimerId startTimer(int periodMs, Callback<void()> onTick)
         return TimerId::None;
     const TimerId id{++schedule().lastId};
     const int period = std::max(periodMs, 1);
-    schedule().timers.push_back(std::make_shared<Timer>(Timer{id, period, backend().now() + period, std::move(onTick)}));
+    schedule().timers.push_back(
+        std::make_shared<Timer>(Timer{id, period, backend().now() + period, std::move(onTick)}));
     return id;
 }
 

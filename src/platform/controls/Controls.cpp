@@ -1,11 +1,11 @@
 #include "platform/controls/Controls.h"
 
 #include "platform/Text.h"
-#include "platform/controls/parts/ButtonWidget.h"
-#include "platform/controls/parts/ControlKinds.h"
 #include "platform/controls/EditBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/PictureBox.h"
+#include "platform/controls/parts/ButtonWidget.h"
+#include "platform/controls/parts/ControlKinds.h"
 #include "platform/controls/parts/SliderWidget.h"
 #include "platform/windows/Desktop.h"
 
@@ -71,14 +71,18 @@ Control placeControl(Window parent, std::shared_ptr<ControlWidget> widget, Rect 
     if (!widget)
         return {};
     const ControlSpec& spec = widget->spec();
-    const Control control(createWidgetWindow({"Control", spec.text, Style::Child, bounds, parent, spec.id}, widget, {}));
+    const Control control(
+        createWidgetWindow({"Control", spec.text, Style::Child, bounds, parent, spec.id}, widget, {}));
     control.setToolTip(spec.toolTip);
     control.setEnabled(spec.enabled);
     control.setVisible(spec.visible);
     return control;
 }
 
-void Control::setFont(const Font& font) const { tell(*this, &ControlWidget::setFont, font); }
+void Control::setFont(const Font& font) const
+{
+    tell(*this, &ControlWidget::setFont, font);
+}
 
 Font Control::font() const
 {
@@ -86,17 +90,35 @@ Font Control::font() const
     return widget ? widget->font() : Font();
 }
 
-bool Button::isChecked() const { return ask(*this, &ButtonWidget::isChecked); }
+bool Button::isChecked() const
+{
+    return ask(*this, &ButtonWidget::isChecked);
+}
 
-void Button::setChecked(bool checked) const { tell(*this, &ButtonWidget::setChecked, checked); }
+void Button::setChecked(bool checked) const
+{
+    tell(*this, &ButtonWidget::setChecked, checked);
+}
 
-void Button::click() const { tell(*this, &ButtonWidget::click); }
+void Button::click() const
+{
+    tell(*this, &ButtonWidget::click);
+}
 
-void Edit::setLimit(int characters) const { tell(*this, &EditBox::setLimit, characters); }
+void Edit::setLimit(int characters) const
+{
+    tell(*this, &EditBox::setLimit, characters);
+}
 
-void Edit::setReadOnly(bool readOnly) const { tell(*this, &EditBox::setReadOnly, readOnly); }
+void Edit::setReadOnly(bool readOnly) const
+{
+    tell(*this, &EditBox::setReadOnly, readOnly);
+}
 
-void Edit::selectAll() const { tell(*this, &EditBox::selectAll); }
+void Edit::selectAll() const
+{
+    tell(*this, &EditBox::selectAll);
+}
 
 int List::add(std::string_view text, ItemData data) const
 {
@@ -109,17 +131,35 @@ void List::insert(int index, std::string_view text, ItemData data) const
     tell(*this, &ListWidget::insert, index, ListWidget::Item{std::string(text), data});
 }
 
-void List::remove(int index) const { tell(*this, &ListWidget::remove, index); }
+void List::remove(int index) const
+{
+    tell(*this, &ListWidget::remove, index);
+}
 
-void List::clear() const { tell(*this, &ListWidget::clear); }
+void List::clear() const
+{
+    tell(*this, &ListWidget::clear);
+}
 
-int List::count() const { return ask(*this, &ListWidget::count); }
+int List::count() const
+{
+    return ask(*this, &ListWidget::count);
+}
 
-std::string List::itemText(int index) const { return itemOf(*this, index).text; }
+std::string List::itemText(int index) const
+{
+    return itemOf(*this, index).text;
+}
 
-ItemData List::itemData(int index) const { return itemOf(*this, index).data; }
+ItemData List::itemData(int index) const
+{
+    return itemOf(*this, index).data;
+}
 
-void List::setItemData(int index, ItemData data) const { tell(*this, &ListWidget::setItemData, index, data); }
+void List::setItemData(int index, ItemData data) const
+{
+    tell(*this, &ListWidget::setItemData, index, data);
+}
 
 int List::find(std::string_view text) const
 {
@@ -128,7 +168,8 @@ int List::find(std::string_view text) const
 
 int List::findPrefix(std::string_view prefix) const
 {
-    return findItem(*this, [&](const auto& item) { return equalIgnoringCase(item.text.substr(0, prefix.size()), prefix); });
+    return findItem(*this,
+                    [&](const auto& item) { return equalIgnoringCase(item.text.substr(0, prefix.size()), prefix); });
 }
 
 int List::findData(ItemData data) const
@@ -136,26 +177,59 @@ int List::findData(ItemData data) const
     return findItem(*this, [&](const auto& item) { return item.data == data; });
 }
 
-int List::selection() const { return ask(*this, &ListWidget::selection, NoItem); }
+int List::selection() const
+{
+    return ask(*this, &ListWidget::selection, NoItem);
+}
 
-void List::select(int index) const { tell(*this, &ListWidget::select, index); }
+void List::select(int index) const
+{
+    tell(*this, &ListWidget::select, index);
+}
 
-void List::setTabStops(std::span<const int> pixels) const { tell(*this, &ListWidget::setTabStops, pixels); }
+void List::setTabStops(std::span<const int> pixels) const
+{
+    tell(*this, &ListWidget::setTabStops, pixels);
+}
 
-int List::itemHeight() const { return ask(*this, &ListWidget::itemHeight); }
+int List::itemHeight() const
+{
+    return ask(*this, &ListWidget::itemHeight);
+}
 
-void List::setItemHeight(int pixels) const { tell(*this, &ListWidget::setItemHeight, pixels); }
+void List::setItemHeight(int pixels) const
+{
+    tell(*this, &ListWidget::setItemHeight, pixels);
+}
 
-int List::topIndex() const { return ask(*this, &ListBox::topIndex); }
+int List::topIndex() const
+{
+    return ask(*this, &ListBox::topIndex);
+}
 
-void List::setTopIndex(int index) const { tell(*this, &ListBox::setTopIndex, index); }
+void List::setTopIndex(int index) const
+{
+    tell(*this, &ListBox::setTopIndex, index);
+}
 
-void Slider::setRange(int minimum, int maximum, int page) const { tell(*this, &SliderWidget::setRange, minimum, maximum, page); }
+void Slider::setRange(int minimum, int maximum, int page) const
+{
+    tell(*this, &SliderWidget::setRange, minimum, maximum, page);
+}
 
-int Slider::position() const { return ask(*this, &SliderWidget::position); }
+int Slider::position() const
+{
+    return ask(*this, &SliderWidget::position);
+}
 
-void Slider::setPosition(int position) const { tell(*this, &SliderWidget::setPosition, position); }
+void Slider::setPosition(int position) const
+{
+    tell(*this, &SliderWidget::setPosition, position);
+}
 
-void Picture::setImage(const Image& image) const { tell(*this, &PictureBox::setImage, image); }
+void Picture::setImage(const Image& image) const
+{
+    tell(*this, &PictureBox::setImage, image);
+}
 
 } // namespace platform

@@ -1,5 +1,5 @@
-#include "platform/controls/parts/ControlKinds.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/parts/ControlKinds.h"
 #include "platform/drawing/Theme.h"
 #include "platform/windows/Desktop.h"
 
@@ -130,7 +130,8 @@ private:
     {
         if (count() == 0 || !hasFocus())
             return;
-        const ControlSpec spec{.kind = ControlSpec::Kind::ListBox, .font = font(), .lines = std::min(count(), MostLinesDropped)};
+        const ControlSpec spec{
+            .kind = ControlSpec::Kind::ListBox, .font = font(), .lines = std::min(count(), MostLinesDropped)};
         const auto list = std::make_shared<DroppedList>(spec, [this](int index) { close(index); });
         list->setTabStops(tabStops());
         for (const Item& item : items())

@@ -62,7 +62,8 @@ void EditBox::textReplaced()
 Rect EditBox::scrollBar() const
 {
     const Rect inside = area().inset(Border);
-    return down_.canMove() ? Rect{inside.right() - ScrollBarThickness, inside.y, ScrollBarThickness, inside.height} : Rect{};
+    return down_.canMove() ? Rect{inside.right() - ScrollBarThickness, inside.y, ScrollBarThickness, inside.height}
+                           : Rect{};
 }
 
 Rect EditBox::textArea() const
@@ -160,7 +161,9 @@ void EditBox::press(const KeyEvent& key)
     const auto [shift, control, alt] = key.modifiers;
     const int line = lineOf(caret_);
     const bool collapses = caret_ != anchor_ && !shift;
-    const auto linesAway = [&](int count) { return offsetAt(pointOf(line, caret_) + Point{0, count * linePitch(font())}); };
+    const auto linesAway = [&](int count) {
+        return offsetAt(pointOf(line, caret_) + Point{0, count * linePitch(font())});
+    };
     const auto erase = [&](Offset neighbour) {
         if (caret_ == anchor_ && !spec_.readOnly)
             anchor_ = neighbour;
@@ -215,8 +218,7 @@ bool EditBox::handle(const Message& message)
         return true;
     }
     const bool isSelecting = Window::mouseCaptor() == window() && !down_.isHeld();
-    return message.match([&](const msg::Create&) { textReplaced(); },
-                         [&](const msg::Resized&) { breakIntoLines(); },
+    return message.match([&](const msg::Create&) { textReplaced(); }, [&](const msg::Resized&) { breakIntoLines(); },
                          [&](const msg::KeyDown& key) { press(key); },
                          [&](const msg::Character& typed) { type(typed); },
                          [&](const msg::MouseDown& mouse) { click(mouse); },
@@ -239,7 +241,8 @@ void EditBox::drawLine(const Canvas& canvas, int line) const
     const Offset last = std::min(std::max(caret_, anchor_), endOf(line));
     if (first >= last || !hasFocus())
         return;
-    const Rect band = Rect::fromEdges(pointOf(line, first).x, start.y, pointOf(line, last).x, start.y + linePitch(font()));
+    const Rect band =
+        Rect::fromEdges(pointOf(line, first).x, start.y, pointOf(line, last).x, start.y + linePitch(font()));
     canvas.fill(band, theme::Selection);
     canvas.clipped(band).text(lines_[line], start, {font(), theme::SelectedText});
 }

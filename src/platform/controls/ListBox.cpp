@@ -120,8 +120,7 @@ bool ListBox::handle(const Message& message)
     if (message.is<msg::MouseDown>())
         window().focus();
     return scroll(message) ||
-           message.match([&](const msg::Resized&) { itemsChanged(); },
-                         [&](const msg::Paint&) { askParentToDraw(); },
+           message.match([&](const msg::Resized&) { itemsChanged(); }, [&](const msg::Paint&) { askParentToDraw(); },
                          [&](const msg::MouseDown& mouse) { click(mouse); }) ||
            ListWidget::handle(message);
 }

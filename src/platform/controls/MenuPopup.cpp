@@ -110,8 +110,10 @@ bool MenuPopup::handle(const Message& message)
                          [&](const msg::MouseMove& mouse) { light(itemAt(mouse.at)); },
                          [&](const msg::MouseDown& mouse) { isOver_ = !area().contains(mouse.at); },
                          [&](const msg::MouseUp& mouse) {
- // The button that opened the menu comes up before the mouse has pointed at anything.
- if (itemAt(mouse.at) == lit_) choose(lit_); },
+                             // The button that opened the menu comes up before the mouse has pointed at anything.
+                             if (itemAt(mouse.at) == lit_)
+                                 choose(lit_);
+                         },
                          [&](const msg::AppActivate&) { isOver_ = true; });
 }
 
@@ -130,7 +132,9 @@ void MenuPopup::drawItem(const Canvas& canvas, int index) const
     const Rect text = Rect::fromEdges(row.x + TickWidth, row.y, row.right() - theme::Gap, row.bottom());
     MarkedText(nameOf(item)).draw(canvas, text, {.color = ink, .verticalAlign = Align::Center});
     canvas.textBox(keyOf(item), text,
-                   {.color = isLit || !item.enabled ? ink : theme::InactiveFrame, .align = Align::End, .verticalAlign = Align::Center});
+                   {.color = isLit || !item.enabled ? ink : theme::InactiveFrame,
+                    .align = Align::End,
+                    .verticalAlign = Align::Center});
 }
 
 void MenuPopup::draw(const Canvas& canvas) const

@@ -57,7 +57,10 @@ public:
         if (isOwnerDrawn())
             return;
         const Look& look = !isEnabled() ? Disabled : spec_.isDefault ? Default : Ordinary;
-        canvas.fillRounded(area(), theme::CornerRadius, isPressed() ? look.pressed : isHovered() ? look.hovered : look.face);
+        canvas.fillRounded(area(), theme::CornerRadius,
+                           isPressed()   ? look.pressed
+                           : isHovered() ? look.hovered
+                                         : look.face);
         if (isEnabled() && !isPressed())
             canvas.tint({1, area().height - 3, area().width - 2, 2}, theme::Navy, 22);
         canvas.outlineRounded(area(), theme::CornerRadius, hasFocus() ? theme::Gold : look.border, hasFocus() ? 2 : 1);

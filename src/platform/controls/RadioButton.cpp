@@ -33,7 +33,8 @@ public:
     {
         const auto choices = usableSet();
         const auto checked = std::ranges::find_if(choices, [](const auto& choice) { return choice->isChecked(); });
-        return spec_.tabStop && !choices.empty() && (checked != choices.end() ? *checked : choices.front()).get() == this;
+        return spec_.tabStop && !choices.empty() &&
+               (checked != choices.end() ? *checked : choices.front()).get() == this;
     }
 
     bool handle(const Message& message) override

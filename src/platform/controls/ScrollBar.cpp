@@ -9,7 +9,10 @@ constexpr int UsualLength = 120;
 
 class ScrollBar : public SliderWidget {
 public:
-    explicit ScrollBar(const ControlSpec& spec) : SliderWidget(spec) { setRange(spec.minimum, spec.maximum, spec.page); }
+    explicit ScrollBar(const ControlSpec& spec) : SliderWidget(spec)
+    {
+        setRange(spec.minimum, spec.maximum, spec.page);
+    }
 
     void setRange(int minimum, int maximum, int page) final
     {
@@ -19,7 +22,8 @@ public:
 
     Size naturalSize() const override
     {
-        return spec_.vertical ? Size{ScrollBarThickness, theme::ControlHeight} : Size{widthOr(UsualLength), ScrollBarThickness};
+        return spec_.vertical ? Size{ScrollBarThickness, theme::ControlHeight}
+                              : Size{widthOr(UsualLength), ScrollBarThickness};
     }
 
     bool handle(const Message& message) override
@@ -35,7 +39,8 @@ public:
     void draw(const Canvas& canvas) const override
     {
         scroller_.draw(canvas, area(), isEnabled());
-        canvas.outlineRounded(area(), theme::CornerRadius - 1, hasFocus() ? theme::Gold : theme::Rule, hasFocus() ? 2 : 1);
+        canvas.outlineRounded(area(), theme::CornerRadius - 1, hasFocus() ? theme::Gold : theme::Rule,
+                              hasFocus() ? 2 : 1);
     }
 };
 

@@ -109,7 +109,8 @@ void TabStrip::drawTab(const Canvas& canvas, int index) const
         canvas.fill(open, theme::Face);
         canvas.clipped(open).outline({tab.x, tab.y, tab.width + (inColumn ? 2 : 0), tab.height + (inColumn ? 0 : 2)},
                                      theme::Border);
-        canvas.fill({tab.x, tab.y, inColumn ? AccentWidth : tab.width, inColumn ? tab.height : AccentWidth}, theme::Red);
+        canvas.fill({tab.x, tab.y, inColumn ? AccentWidth : tab.width, inColumn ? tab.height : AccentWidth},
+                    theme::Red);
         if (hasFocus())
             canvas.outlineRounded(tab.inset(6, 3).moved({0, inColumn ? 0 : 2}), theme::CornerRadius, theme::Gold);
     } else if (index == pointedAt_ && isHovered()) {
@@ -117,8 +118,8 @@ void TabStrip::drawTab(const Canvas& canvas, int index) const
     }
     MarkedText(spec_.choices[index])
         .draw(canvas, tab.inset(TabPadding, 0).moved({0, inColumn ? 0 : 2}),
-              {chosen ? Font::bold() : font(), chosen ? theme::Navy : theme::Text, inColumn ? Align::Start : Align::Center,
-               Align::Center});
+              {chosen ? Font::bold() : font(), chosen ? theme::Navy : theme::Text,
+               inColumn ? Align::Start : Align::Center, Align::Center});
 }
 
 void TabStrip::draw(const Canvas& canvas) const

@@ -75,7 +75,8 @@ private:
 
     int xOf(int position) const
     {
-        return rail().x + static_cast<int>(std::int64_t{position - scroller_.minimum()} * rail().width / std::max(steps(), 1));
+        return rail().x +
+               static_cast<int>(std::int64_t{position - scroller_.minimum()} * rail().width / std::max(steps(), 1));
     }
 
     void dragTo(int x)

@@ -33,8 +33,9 @@ Dialog DialogWidget::create(const DialogSpec& spec, Window owner, WindowProcedur
     Size client = withMargins(spec.content.measure());
     client.width = std::max(client.width, std::min(titleRoom, ScreenSize.width / 2));
 
-    const Dialog dialog(createWidgetWindow({std::string(look.className), spec.title, style, framed(Rect::of(client), style), owner},
-                                           shared_from_this(), look.background));
+    const Dialog dialog(
+        createWidgetWindow({std::string(look.className), spec.title, style, framed(Rect::of(client), style), owner},
+                           shared_from_this(), look.background));
     dialog.centerOn(owner.isVisible() ? owner : Window());
     spec.content.build(dialog, dialog.clientRect().inset(theme::Margin));
     recordOf(dialog)->procedure = std::move(procedure);

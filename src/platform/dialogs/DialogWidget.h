@@ -18,8 +18,7 @@ public:
     };
 
     /// Makes the window and its controls, hidden. The procedure's first message will be `msg::InitDialog`.
-    Dialog create(const DialogSpec& spec, Window owner,
-                  WindowProcedure procedure, const Look& look);
+    Dialog create(const DialogSpec& spec, Window owner, WindowProcedure procedure, const Look& look);
     /// Sends `msg::InitDialog` and shows it.
     void open();
     /// The same, and destroys it when it has ended.

@@ -1,8 +1,8 @@
 #include "platform/dialogs/FileBox.h"
 
 #include "platform/Files.h"
-#include "platform/controls/parts/MarkedText.h"
 #include "platform/Text.h"
+#include "platform/controls/parts/MarkedText.h"
 #include "platform/dialogs/Dialog.h"
 #include "platform/dialogs/MessageBox.h"
 

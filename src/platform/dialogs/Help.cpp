@@ -23,8 +23,9 @@ bool showHelp(Window owner, std::string_view fileName, int context)
     const int first = wanted == topics.end() ? 0 : static_cast<int>(wanted - topics.begin());
 
     const auto page = std::make_shared<HelpPage>(PageId);
-    const Layout content = column({row({listBox(TopicsId).choices(titles).width(160), picture(PlaceId, page->naturalSize())}),
-                                   buttonRow({defaultButton(OkId, "Close")})});
+    const Layout content =
+        column({row({listBox(TopicsId).choices(titles).width(160), picture(PlaceId, page->naturalSize())}),
+                buttonRow({defaultButton(OkId, "Close")})});
     Dialog::run({"Help", content}, owner, [&](const Message& message) {
         const Dialog dialog(message.window);
         const List list = dialog.list(TopicsId);

@@ -33,7 +33,9 @@ std::vector<HelpTopic> readHelpTopics(std::string_view text)
     bool inParagraph = false;
     for (const std::string_view line : breakLines(text, Font(), 0)) {
         const bool continues = std::exchange(inParagraph, false);
-        const auto from = [&](std::size_t start) { return std::string(trimmed(line.substr(std::min(start, line.size())))); };
+        const auto from = [&](std::size_t start) {
+            return std::string(trimmed(line.substr(std::min(start, line.size()))));
+        };
         if (line.starts_with('@'))
             topics.push_back({leadingInteger(line.substr(1)), from(line.find(' '))});
         if (line.starts_with('@') || topics.empty() || trimmed(line).empty())

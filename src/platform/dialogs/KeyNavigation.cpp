@@ -1,8 +1,8 @@
 #include "platform/dialogs/KeyNavigation.h"
 
+#include "platform/controls/TabStrip.h"
 #include "platform/controls/parts/ButtonWidget.h"
 #include "platform/controls/parts/MarkedText.h"
-#include "platform/controls/TabStrip.h"
 #include "platform/windows/Desktop.h"
 
 #include <algorithm>

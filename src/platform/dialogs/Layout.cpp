@@ -1,4 +1,5 @@
-/// Measuring a table and placing its controls. Rows, columns and stacks are all grids: of one row, one column, one cell.
+/// Measuring a table and placing its controls. Rows, columns and stacks are all grids: of one row, one column, one
+/// cell.
 
 #include "platform/dialogs/Layout.h"
 
@@ -33,7 +34,8 @@ public:
     void makeEven()
     {
         for (Track& track : tracks_)
-            track = {std::ranges::max(tracks_, {}, &Track::length).length, std::ranges::max(tracks_, {}, &Track::eagerness).eagerness};
+            track = {std::ranges::max(tracks_, {}, &Track::length).length,
+                     std::ranges::max(tracks_, {}, &Track::eagerness).eagerness};
     }
 
     int total() const { return tracks_.empty() ? 0 : start(static_cast<int>(tracks_.size())) - gap_; }
@@ -90,7 +92,8 @@ Rect insideOf(const ControlSpec& box, Rect area)
     if (box.kind != Kind::GroupBox)
         return area;
     const int top = box.text.empty() && box.id == NoId ? UntitledGroupRoom : GroupTitleRoom;
-    return Rect::fromEdges(area.x + GroupPadding, area.y + top, area.right() - GroupPadding, area.bottom() - GroupPadding);
+    return Rect::fromEdges(area.x + GroupPadding, area.y + top, area.right() - GroupPadding,
+                           area.bottom() - GroupPadding);
 }
 
 int newRadioSet()
@@ -116,7 +119,8 @@ Layout::Tracks Layout::tracks() const
     const bool isGrid = arrangement_ == Arrangement::Grid;
     const bool isStack = arrangement_ == Arrangement::Stack;
     const int across = std::max(1, isRow ? count : isGrid ? columns_ : 1);
-    Tracks tracks{{across, gap_.value_or(GapAcross)}, {isStack ? 1 : (count + across - 1) / across, gap_.value_or(theme::Gap)}};
+    Tracks tracks{{across, gap_.value_or(GapAcross)},
+                  {isStack ? 1 : (count + across - 1) / across, gap_.value_or(theme::Gap)}};
     for (int index = 0; index < count; ++index) {
         const Layout& item = items_[index];
         const Point cell = isStack ? Point{} : Point{index % across, index / across};
@@ -171,8 +175,8 @@ struct Layout::Builder {
         grid.rows.stretchTo(area.height);
         for (std::size_t index = 0; index < layout.items_.size(); ++index) {
             const auto [column, row] = grid.cells[index];
-            const Rect cell{area.x + grid.columns.start(column), area.y + grid.rows.start(row), grid.columns.length(column),
-                            grid.rows.length(row)};
+            const Rect cell{area.x + grid.columns.start(column), area.y + grid.rows.start(row),
+                            grid.columns.length(column), grid.rows.length(row)};
             build(layout.items_[index], placeIn(cell, layout.items_[index], grid.sizes[index], layout.arrangement_));
         }
     }
@@ -186,7 +190,8 @@ struct Layout::Builder {
             across = Align::Center;
         // A label sits level with the middle of an edit, but with the top of a list.
         if (!down && keepsItsHeight(item.control_) && around != Arrangement::Column)
-            down = cell.height - size.height <= theme::ControlHeight || keepsItsWidth(item.control_) ? Align::Center : Align::Start;
+            down = cell.height - size.height <= theme::ControlHeight || keepsItsWidth(item.control_) ? Align::Center
+                                                                                                     : Align::Start;
         if (across)
             cell = {cell.x + alignedOffset(*across, cell.width - size.width), cell.y, size.width, cell.height};
         if (down)

@@ -30,7 +30,8 @@ Layout Layout::height(int pixels) &&
 
 Layout Layout::size(int width, int height) &&
 {
-    least_ = {width, height}; control_.leastWidth = width;
+    least_ = {width, height};
+    control_.leastWidth = width;
     return std::move(*this);
 }
 
@@ -156,13 +157,16 @@ Layout Layout::scrollsAcross() &&
 
 Layout Layout::ownerDrawn(int itemHeight) &&
 {
-    control_.ownerDrawn = true; control_.itemHeight = itemHeight;
+    control_.ownerDrawn = true;
+    control_.itemHeight = itemHeight;
     return std::move(*this);
 }
 
 Layout Layout::range(int minimum, int maximum, int page) &&
 {
-    control_.minimum = minimum; control_.maximum = maximum; control_.page = page;
+    control_.minimum = minimum;
+    control_.maximum = maximum;
+    control_.page = page;
     return std::move(*this);
 }
 
@@ -302,7 +306,9 @@ Layout spring()
 
 Layout buttonRow(std::vector<Layout> buttons)
 {
-    return row({spring(), row(std::move(buttons)).even().align(Align::End)}).gap(0).height(theme::ControlHeight + theme::Gap);
+    return row({spring(), row(std::move(buttons)).even().align(Align::End)})
+        .gap(0)
+        .height(theme::ControlHeight + theme::Gap);
 }
 
 Layout okCancel()

@@ -92,7 +92,8 @@ Layout layoutOf(const BoxSpec& spec, const std::vector<Answer>& answers)
         buttons.push_back((buttons.empty() ? defaultButton : button)(static_cast<int>(answer), textOf(answer)));
     const Layout air = space(0);
     top.push_back(air);
-    return column({air, row(std::move(top)).gap(theme::Margin).size(NarrowestBox, IconSide), air, buttonRow(std::move(buttons))});
+    return column(
+        {air, row(std::move(top)).gap(theme::Margin).size(NarrowestBox, IconSide), air, buttonRow(std::move(buttons))});
 }
 
 } // namespace

@@ -32,9 +32,9 @@ public:
     int run(Window owner)
     {
         const Size tabs = tabs_->naturalSize();
-        const Layout content = column({Layout().size(tabs.width, tabs.height),
-                                       buttonRow({defaultButton(OkId, "OK"), button(CancelId, "Cancel"),
-                                                  button(ApplyId, "&Apply").disabled()})});
+        const Layout content = column(
+            {Layout().size(tabs.width, tabs.height),
+             buttonRow({defaultButton(OkId, "OK"), button(CancelId, "Cancel"), button(ApplyId, "&Apply").disabled()})});
         const Dialog sheet = create({spec_.title, content}, owner, spec_.procedure, {.background = theme::Well});
         sheet.setIcon(spec_.icon);
         sheet.centerOn({});
@@ -65,9 +65,10 @@ private:
 
     Window makePage(const PageSpec& spec) const
     {
-        const Window page = createWidgetWindow({std::string(DialogClass), spec.title, Style::Child | Style::KeyNavigation,
-                                                tabs_->pageBounds(), tabs_->window()},
-                                               std::make_shared<Widget>(), theme::Face);
+        const Window page =
+            createWidgetWindow({std::string(DialogClass), spec.title, Style::Child | Style::KeyNavigation,
+                                tabs_->pageBounds(), tabs_->window()},
+                               std::make_shared<Widget>(), theme::Face);
         spec.content.build(page, page.clientRect().inset(theme::Margin));
         if (const Record record = recordOf(page))
             record->procedure = spec.procedure;

@@ -34,7 +34,8 @@ int fittingRadius(Rect area, int radius)
 std::array<Rect, 4> cornersOf(Rect area, int side)
 {
     return {Rect{area.x, area.y, side, side}, Rect{area.right() - side, area.y, side, side},
-            Rect{area.x, area.bottom() - side, side, side}, Rect{area.right() - side, area.bottom() - side, side, side}};
+            Rect{area.x, area.bottom() - side, side, side},
+            Rect{area.right() - side, area.bottom() - side, side, side}};
 }
 
 Rect pixelAt(Point point)

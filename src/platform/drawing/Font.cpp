@@ -27,8 +27,8 @@ constexpr int PointsPerInch = 72;
 constexpr struct {
     std::string_view word;
     std::string_view family;
-} Substitutes[] = {{"courier", "LiberationMono"}, {"mono", "LiberationMono"},     {"fixed", "LiberationMono"},
-                   {"terminal", "LiberationMono"}, {"sans", "LiberationSans"},     {"times", "LiberationSerif"},
+} Substitutes[] = {{"courier", "LiberationMono"},  {"mono", "LiberationMono"}, {"fixed", "LiberationMono"},
+                   {"terminal", "LiberationMono"}, {"sans", "LiberationSans"}, {"times", "LiberationSerif"},
                    {"serif", "LiberationSerif"},   {"", "LiberationSans"}};
 
 struct FontCase {
@@ -98,7 +98,9 @@ Typeface& typefaceFor(std::string_view name, int pixels, FontStyle style)
     if (!file)
         file = substituteFor(face, bold, italic);
     pixels = std::clamp(pixels, 1, LargestFontPixels);
-    return fontCase().typefaces.try_emplace({file.get(), pixels, bold, italic}, file, pixels, bold, italic).first->second;
+    return fontCase()
+        .typefaces.try_emplace({file.get(), pixels, bold, italic}, file, pixels, bold, italic)
+        .first->second;
 }
 
 Typeface& controlTypeface()

@@ -57,8 +57,8 @@ void HeadlessBackend::advanceTo(Instant time)
 std::optional<BoxResult> HeadlessBackend::meetBox(const BoxSpec& box)
 {
     boxes.push_back(box);
-    const auto expected =
-        std::ranges::find_if(expectedBoxes, [&](const ExpectedBox& candidate) { return mentions(box, candidate.text); });
+    const auto expected = std::ranges::find_if(
+        expectedBoxes, [&](const ExpectedBox& candidate) { return mentions(box, candidate.text); });
     if (expected != expectedBoxes.end()) {
         const BoxResult result = expected->result;
         expectedBoxes.erase(expected);

@@ -116,7 +116,8 @@ void drawTitleBar(const Canvas& canvas, const WindowRecord& record, Rect bounds,
     if (!icon.empty())
         canvas.draw(icon.scaled(iconBox.size()), iconBox.origin());
 
-    const Rect boxes = boxOf(Kind::CloseBox, bounds, record.style).united(boxOf(Kind::MaximizeBox, bounds, record.style));
+    const Rect boxes =
+        boxOf(Kind::CloseBox, bounds, record.style).united(boxOf(Kind::MaximizeBox, bounds, record.style));
     const Rect title = Rect::fromEdges(icon.empty() ? iconBox.x + 2 : iconBox.right() + theme::Gap, bar.y,
                                        boxes.empty() ? bar.right() : boxes.x, bar.bottom());
     canvas.textBox(shortened(record.text, Font::bold(), title.width), title,
@@ -127,7 +128,9 @@ void drawTitleBar(const Canvas& canvas, const WindowRecord& record, Rect bounds,
 Rect sizedBounds(const WindowRecord& record, Point pull)
 {
     const Rect least = framed({0, 0, 2 * Handhold, 0}, record.style);
-    const auto limited = [](int wanted, int smallest, int largest) { return std::max(smallest, std::min(wanted, largest)); };
+    const auto limited = [](int wanted, int smallest, int largest) {
+        return std::max(smallest, std::min(wanted, largest));
+    };
     const Rect from = held.startBounds;
     const Point side = held.part.side;
     const int width =
@@ -153,11 +156,15 @@ void toggleMaximized(Window window)
 
 void popUpWindowMenu(Window window)
 {
-    const auto item = [](SystemAction action, std::string text, bool enabled) { return MenuItem{static_cast<int>(action), std::move(text), enabled}; };
+    const auto item = [](SystemAction action, std::string text, bool enabled) {
+        return MenuItem{static_cast<int>(action), std::move(text), enabled};
+    };
     const bool isMaximized = window.showState() == ShowState::Maximized;
     Menu menu;
     if (has(window.style(), Style::MaximizeBox))
-        menu = {item(SystemAction::Restore, "&Restore", isMaximized), item(SystemAction::Maximize, "Ma&ximize", !isMaximized), {}};
+        menu = {item(SystemAction::Restore, "&Restore", isMaximized),
+                item(SystemAction::Maximize, "Ma&ximize", !isMaximized),
+                {}};
     menu.add(item(SystemAction::Close, recordOf(window)->closeItemText, true));
     if (const auto action = MenuPopup::run(menu, window, window.toScreen({})))
         window.post(msg::SystemCommand{static_cast<SystemAction>(*action)});
@@ -210,7 +217,9 @@ FramePart framePartAt(Window window, Point screen)
     if (!record || !grabArea(*record).contains(screen) || clientArea(bounds, record->style).contains(screen))
         return {};
     if (canBeSized(*record) && !bounds.inset(FrameThickness).contains(screen)) {
-        const auto sideOf = [](int at, int low, int high) { return (at >= high - CornerReach) - (at < low + CornerReach); };
+        const auto sideOf = [](int at, int low, int high) {
+            return (at >= high - CornerReach) - (at < low + CornerReach);
+        };
         return {Kind::Edge, {sideOf(screen.x, bounds.x, bounds.right()), sideOf(screen.y, bounds.y, bounds.bottom())}};
     }
     if (hasTitleBar(record->style))

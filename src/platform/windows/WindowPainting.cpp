@@ -73,7 +73,8 @@ void Window::invalidate(Rect area, Erase erase) const
     }
     // The parent draws these too, from the same state.
     for (const Window child : record->children)
-        if (const auto widget = recordOf(child)->widget; widget && widget->isOwnerDrawn() && child.bounds().overlaps(area))
+        if (const auto widget = recordOf(child)->widget;
+            widget && widget->isOwnerDrawn() && child.bounds().overlaps(area))
             child.invalidate();
 }
 

@@ -11,11 +11,14 @@ TEST(Pads, FoldTheDPadIntoTheStickAndKeepTheirNumbers)
     ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0);
     {
         const int stick = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_FLIGHT_STICK, 2, 2, 1);
-        const int pad = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+        const int pad = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                  SDL_CONTROLLER_BUTTON_MAX, 0);
         sdl::HostPads pads;
         pads.plugIn(stick);
         pads.plugIn(pad);
-        const auto joystickOf = [](int device) { return SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device)); };
+        const auto joystickOf = [](int device) {
+            return SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+        };
         const auto read = [&](int number) {
             const PadState state = pads.read(number).value();
             return std::tuple(state.x, state.y, state.buttons);

@@ -23,7 +23,8 @@ int ListWidget::sortedPlaceOf(const Item& item) const
 {
     if (!spec_.sorted)
         return count();
-    const auto place = std::ranges::find_if(items_, [&](const Item& other) { return compareIgnoringCase(other.text, item.text) > 0; });
+    const auto place =
+        std::ranges::find_if(items_, [&](const Item& other) { return compareIgnoringCase(other.text, item.text) > 0; });
     return static_cast<int>(place - items_.begin());
 }
 

@@ -33,7 +33,8 @@ void MarkedText::draw(const Canvas& canvas, Rect box, const TextStyle& style) co
     int top = box.y + alignedOffset(style.verticalAlign, box.height - heightOfLines(font, std::ssize(lines)));
     for (const std::string_view line : lines) {
         if (const std::size_t column = mark_ - (line.data() - plain_.data()); column < line.size()) {
-            const int left = box.x + alignedOffset(style.align, box.width) + alignedOffset(style.align, -font.width(line));
+            const int left =
+                box.x + alignedOffset(style.align, box.width) + alignedOffset(style.align, -font.width(line));
             const Rect rule{left + font.width(line.substr(0, column)), top + font.ascent() + 1,
                             std::max(3, font.width(line.substr(column, 1)) - 1), 1};
             canvas.clipped(box).tint(rule, style.color, 170);

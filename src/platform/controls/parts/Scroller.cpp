@@ -120,7 +120,8 @@ ScrollAction Scroller::step()
 void Scroller::dragThumb(Rect bar)
 {
     const Metrics metrics = metricsOf(bar);
-    const double share = static_cast<double>(along(mouse_, bar) - gripOnThumb_ - metrics.arrow) / std::max(metrics.travel, 1);
+    const double share =
+        static_cast<double>(along(mouse_, bar) - gripOnThumb_ - metrics.arrow) / std::max(metrics.travel, 1);
     const int done = static_cast<int>(std::lround(std::clamp(share, 0.0, 1.0) * (last_ - minimum_)));
     setPosition(reversed_ ? last_ - done : minimum_ + done);
 }
@@ -128,7 +129,8 @@ void Scroller::dragThumb(Rect bar)
 std::optional<ScrollAction> Scroller::track(const Message& message, Rect bar)
 {
     const Window window = message.window;
-    if (const auto* mouse = message.as<msg::MouseDown>(); mouse && mouse->button == MouseButton::Left && bar.contains(mouse->at)) {
+    if (const auto* mouse = message.as<msg::MouseDown>();
+        mouse && mouse->button == MouseButton::Left && bar.contains(mouse->at)) {
         mouse_ = mouse->at;
         held_ = partAt(mouse_, bar);
         gripOnThumb_ = along(mouse_, bar) - metricsOf(bar).thumbStart;
@@ -175,9 +177,11 @@ void Scroller::draw(const Canvas& canvas, Rect bar, bool enabled) const
         drawChevron(canvas, box, direction, lively ? theme::Selection : theme::DisabledText);
     };
     drawArrow(ScrollAction::LineBack, 0, vertical_ ? Direction::Up : Direction::Left);
-    drawArrow(ScrollAction::LineForward, metrics.length - metrics.arrow, vertical_ ? Direction::Down : Direction::Right);
+    drawArrow(ScrollAction::LineForward, metrics.length - metrics.arrow,
+              vertical_ ? Direction::Down : Direction::Right);
 
-    const Rect thumb = stretchOf(bar, metrics.thumbStart, metrics.thumbLength).inset(vertical_ ? 3 : 0, vertical_ ? 0 : 3);
+    const Rect thumb =
+        stretchOf(bar, metrics.thumbStart, metrics.thumbLength).inset(vertical_ ? 3 : 0, vertical_ ? 0 : 3);
     const Color color = !lively ? theme::Rule : held_ == ScrollAction::Drag ? theme::Selection : theme::Thumb;
     canvas.fillRounded(thumb, ScrollBarThickness, color);
 }
