@@ -92,6 +92,7 @@ void readStands(const Toml& source, ParkPlan& plan)
         const auto values = stand.items(3);
         plan.bleachers.push_back({{values[0].number(), values[1].number()}, feet(values[2].integer(15, 70))});
     }
+    plan.fasciaArt = source.textOr("fascia", "bunting");
     plan.roof = static_cast<Roof>(source["roof"].choice({"open", "canopy", "frieze", "dome"}));
     source["roof"].expect((plan.roof == Roof::Dome) == plan.team.park.roof, "a dome where the team's row has a roof");
 }
@@ -113,8 +114,8 @@ ParkPlan loadParkPlan(Build& build, const TeamRow& team)
     std::string name = team.park.file;
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
     const Toml source = Toml::load(build, "parks/plans/" + name + ".toml");
-    source.allowOnly({"fence", "foul-ground", "wall", "mowing", "decks", "bleachers", "roof", "colours", "scoreboard",
-                      "billboards", "lights", "props", "view"});
+    source.allowOnly({"fence", "foul-ground", "wall", "mowing", "decks", "bleachers", "fascia", "roof", "colours",
+                      "scoreboard", "billboards", "lights", "props", "view"});
 
     ParkPlan plan;
     plan.team = team;

@@ -70,6 +70,7 @@ struct ParkPlan {
     /// From the lowest up.
     std::vector<Sweep> decks;
     std::vector<Bleachers> bleachers;
+    std::string fasciaArt;
     Roof roof = Roof::Open;
 
     Colour wall;

@@ -25,7 +25,7 @@ void drawGround(Renderer& renderer, const Park& park)
 void drawFans(Renderer& renderer, const Face& rake, int section, const Crowd& crowd, CrowdSize size)
 {
     constexpr double Texel = Crowd::UnitsPerTexel;
-    constexpr double RowPitch = Texel * Crowd::Side / Crowd::Rows;
+    constexpr double RowPitch = feet(4.4);
     const Polygon& corners = rake.corners;
     const SeatingPlane plane(corners);
     Polygon plan = corners;
@@ -75,7 +75,10 @@ std::vector<Image> renderBackdrops(const Park& park)
     std::erase_if(track, [](const Face& face) { return !face.paint.fill; });
     empty.drawGround(park.ownGround().mowing);
     empty.drawGround(track);
-    empty.draw(park.structure, park.crowd.picture(CrowdSize::Empty));
+    const Image seats = park.crowd.picture(CrowdSize::Empty);
+    // As in the game, what hangs among the seats is in front of them all.
+    const auto hung = std::ranges::lower_bound(park.structure, Layer::Hung, {}, &Face::layer);
+    empty.draw({park.structure.begin(), hung}, seats);
 
     std::vector<Image> backdrops;
     for (const CrowdSize size : CrowdSizes) {
@@ -85,6 +88,8 @@ std::vector<Image> renderBackdrops(const Park& park)
             if (size != CrowdSize::Empty && isSeating(face) && isInBroadcastView(face))
                 drawFans(renderer, face, ++section, park.crowd, size);
         }
+        renderer.forgetDepths();
+        renderer.draw({hung, park.structure.end()}, seats);
         backdrops.emplace_back(distance).draw(renderer.picture(), 0, 0);
     }
     return backdrops;

@@ -53,8 +53,9 @@ Model groundModel(const Faces& faces, const Quantiser& palette)
         polygon.twoSided = true;
     for (const Face& face : faces) {
         if (const Polygon& corners = face.corners; face.paint.fill == Chalk && corners.size() == 4) {
-            polygons.push_back(
-                {{rounded(centreOf({corners[0], corners[3]})), rounded(centreOf({corners[1], corners[2]}))}, Chalk});
+            const Vec3 from = rounded(centreOf({corners[0], corners[3]}));
+            const Vec3 to = rounded(centreOf({corners[1], corners[2]}));
+            polygons.push_back({.corners = {from, to}, .fill = Chalk, .filled = false});
         }
     }
     return model;

@@ -84,7 +84,7 @@ std::vector<Polygon> chalkLines(Point leftPole, Point rightPole, bool turf, doub
     for (const Polygon& path : {battersBox, catchersBox, coachsBox})
         addPath(lines, path, width);
     if (turf)
-        addPath(lines, infieldArc(), width);
+        addPath(lines, infieldArc(), 3.5 * width);
     return lines;
 }
 

@@ -174,10 +174,8 @@ Faces surroundFaces(const ParkPlan& plan, const Perimeter& perimeter, const Name
 Faces dirtFaces(bool turf, const NamedPalette& palette)
 {
     Faces faces = painted(dirtPatches(turf, Roundness), patternPaint(DirtCode, InfieldDirt, palette));
-    // The mound is flat here: a shadowed side and a sunny top make it seem to rise.
-    faces.push_back({disc(MoundCentre + Point{20, 25}, 0.8 * MoundRadius, Roundness), entryPaint(TrackDirt, palette)});
-    faces.push_back({disc(MoundCentre, 0.76 * MoundRadius, Roundness), patternPaint(DirtCode, InfieldDirt, palette)});
-    faces.push_back({disc(Rubber, 0.42 * MoundRadius, Roundness), entryPaint(DryDirt, palette)});
+    // The mound is flat here: a sunny top makes it seem to rise.
+    faces.push_back({disc(MoundCentre + Point{-12, 20}, 0.58 * MoundRadius, Roundness), entryPaint(DryDirt, palette)});
     return faces;
 }
 
@@ -190,7 +188,7 @@ Faces markingFaces(const ParkPlan& plan, const Perimeter& perimeter, bool turf, 
         faces.push_back({disc(circle, feet(3.2), Roundness), chalk});
         faces.push_back({disc(circle, feet(2.6), Roundness), {plan.primary()}});
     }
-    std::ranges::copy(painted(basesAndPlate(1.4), chalk), std::back_inserter(faces));
+    std::ranges::copy(painted(basesAndPlate(1.7), chalk), std::back_inserter(faces));
     return faces;
 }
 

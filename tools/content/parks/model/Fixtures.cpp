@@ -13,7 +13,7 @@ namespace {
 using Kind = WallStretch::Kind;
 
 /// The batter must see the ball against a plain, dark ground.
-constexpr double BattersEye = 4.5;
+constexpr double BattersEye = 5;
 /// How far a sign stands from what it is fixed to.
 constexpr double Proud = 6;
 
@@ -131,10 +131,10 @@ void Furnisher::addScoreboard()
 
 void Furnisher::addBillboard(double bearing)
 {
-    constexpr double Height = feet(11);
+    constexpr double Height = feet(9.5);
     const Bay& bay = bayAt(bearing);
     const Skyline top = stands_.skyline(bay);
-    const Point where = bay.middle(top.offset + feet(3));
+    const Point where = atBearing(bearing, bay.middle(top.offset + feet(6)).length());
     const Paint paint = artwork_.sponsor();
     const double base = top.height + feet(1.5);
     const Polygon face = facingHome(where, Height * artwork_.aspect(paint), base, base + Height);
@@ -167,12 +167,12 @@ void Furnisher::addLights(double bearing)
 
 void Furnisher::addBattersEye(Faces& faces) const
 {
-    for (const Bay& bay : perimeter_.bays()) {
-        if (std::abs(bay.bearing()) < BattersEye && !bay.isWedge()) {
-            const bool amongSeats = stands_.levels(bay) > 0;
-            faces.push_back({bay.riser(feet(amongSeats ? 0.5 : 8), 0, feet(19)),
-                             artwork_.paint(amongSeats ? "walls/screen" : "walls/hedge"), Layer::Wall});
-        }
+    const bool amongSeats = stands_.levels(bayAt(0)) > 0;
+    const Paint paint = artwork_.paint(amongSeats ? "walls/screen" : "walls/hedge");
+    const auto behindFence = [&](double bearing) { return perimeter_.wallAt(bearing) + atBearing(bearing, feet(6)); };
+    for (const double from : {-BattersEye, 0.0}) {
+        faces.push_back({upright(behindFence(from), behindFence(from + BattersEye), 0, bayAt(0).wallHeight + feet(9)),
+                         paint, Layer::Hung});
     }
 }
 
@@ -190,14 +190,21 @@ void Furnisher::addWall(Faces& faces) const
 void Furnisher::addFenceSigns(Faces& faces) const
 {
     std::vector<const Bay*> marked;
-    for (const double bearing : {-42, -19, 0, 19, 42})
+    for (const double bearing : {-42, -19, 19, 42})
         marked.push_back(&bayAt(bearing));
+
+    constexpr double HalfAMark = 0.85;
+    const double middle = bayAt(0).wallHeight * 0.47;
+    faces.push_back({patchOf(upright(perimeter_.wallAt(-HalfAMark), perimeter_.wallAt(HalfAMark), middle - feet(3),
+                                     middle + feet(3)),
+                             0, 0, 1, 1),
+                     artwork_.distanceMark(perimeter_.wallAt(0).length()), Layer::Wall, 1});
 
     for (const Bay& bay : perimeter_.bays()) {
         if (bay.kind != Kind::Fence || bay.width() < feet(22))
             continue;
         const bool isMarked = std::ranges::count(marked, &bay) > 0;
-        if (!isMarked && (std::abs(bay.bearing()) < BattersEye || plan_.wallArt == "ivy"))
+        if (!isMarked && (std::abs(bay.bearing()) < BattersEye - 0.5 || plan_.wallArt == "ivy"))
             continue;
         const Paint paint = isMarked ? artwork_.distanceMark(bay.middle().length()) : artwork_.sponsor();
         const double height = std::min({bay.wallHeight * 0.72, feet(8), 0.86 * bay.width() / artwork_.aspect(paint)});

@@ -110,7 +110,7 @@ void Stands::addOverhang(Faces& faces, Artwork& artwork, const Bay& bay, int lev
                      artwork.paint("stands/concourse"), Layer::Backs});
     faces.push_back(
         {bay.slope(below.back, deck.frontHeight - feet(2), deck.front, lip), {shaded(plan_.steel, 0.3)}, Layer::Backs});
-    const char* art = level == 1 && plan_.decks.size() > 2 ? "stands/suites" : "stands/fascia";
+    const std::string art = "stands/" + (level == 1 && plan_.decks.size() > 2 ? "suites" : plan_.fasciaArt);
     faces.push_back({bay.riser(deck.front, lip, deck.frontHeight + feet(0.5)), artwork.paint(art), Layer::UpperDecks});
 }
 
@@ -120,7 +120,10 @@ void Stands::addTop(Faces& faces, Artwork& artwork, const Bay& bay) const
     const double lastRow = tier(bay, levels(bay) - 1).backHeight - feet(0.5);
     const bool roofed = plan_.roof != Roof::Open && plan_.roof != Roof::Dome && inGrandstand(bay) &&
                         levels(bay) == static_cast<int>(plan_.decks.size());
-    const char* art = !inGrandstand(bay) ? "stands/parapet" : roofed ? "stands/louvres" : "stands/arcade";
+    const char* art = !inGrandstand(bay)         ? "stands/parapet"
+                      : plan_.roof == Roof::Dome ? "stands/gallery"
+                      : roofed                   ? "stands/louvres"
+                                                 : "stands/arcade";
     faces.push_back({bay.riser(top.offset, lastRow, top.height), artwork.paint(art), Layer::Backs});
     if (!roofed)
         return;
@@ -167,13 +170,14 @@ void Stands::addEnd(Faces& faces, const Bay& bay, const Bay& neighbour, bool onL
     }
 }
 
-/// Panels between ribs, with a ring of skylights. They face inward only, so that a camera above them sees the field.
+/// Panels between ribs, with rings of skylights. They face inward only, so that a camera above them sees the field.
 void Stands::addDome(Faces& faces) const
 {
     constexpr double Rise = feet(125);
     constexpr struct {
         double inward, up, light;
-    } Rings[] = {{0, 0, 0}, {0.1, 0.26, 0.62}, {0.26, 0.54, 0.8}, {0.46, 0.77, 1.55}, {0.7, 0.93, 0.9}, {0.94, 1, 1.3}};
+    } Rings[] = {{0, 0, 0},        {0.04, 0.12, 0.62}, {0.1, 0.27, 1.5}, {0.17, 0.41, 0.8}, {0.26, 0.55, 0.9},
+                 {0.38, 0.7, 1.6}, {0.54, 0.84, 0.9},  {0.74, 0.95, 1},  {0.94, 1, 1.6}};
 
     for (std::size_t ring = std::size(Rings) - 1; ring > 0; --ring) {
         for (const Bay& bay : perimeter_.bays()) {

@@ -42,8 +42,7 @@ SvgValues valuesOf(const ParkPlan& plan, const TeamTable& league)
     addColour(values, "steel", plan.steel);
     addColour(values, "masonry", plan.masonry);
     addText(values, "park", capitals(plan.team.park.name), 14);
-    addText(values, "team", plan.team.name, 8);
-    addText(values, "TEAM", capitals(plan.team.name), 9);
+    addText(values, "TEAM", capitals(plan.team.name), 10);
     values["initial"] = plan.team.city.substr(0, 1);
 
     // The out-of-town scores.

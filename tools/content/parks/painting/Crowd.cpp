@@ -10,7 +10,7 @@ namespace {
 using ballpark::CrowdSize;
 
 constexpr int DifferentFans = 160;
-constexpr Colour Concrete = {176, 174, 168};
+constexpr Colour Concrete = {150, 148, 144};
 
 std::vector<Colour> coloursOf(const Toml& list)
 {
@@ -44,6 +44,16 @@ Image dress(const std::vector<std::string>& pose, const Outfit& outfit)
     return fan;
 }
 
+/// The stands are seen at a slant, which flattens whatever is painted on them.
+Image stretched(const Image& fan)
+{
+    constexpr double Stretch = 1.75;
+    Image tall(fan.width(), static_cast<int>(fan.height() * Stretch));
+    for (int y = 0; y < tall.height(); ++y)
+        tall.draw(fan.cropped(0, static_cast<int>(y / Stretch), fan.width(), 1), 0, y);
+    return tall;
+}
+
 int floorOfRow(int row)
 {
     return Crowd::Side - row * Crowd::Side / Crowd::Rows;
@@ -75,7 +85,7 @@ const Image* Crowd::fanAt(int seat, int row, CrowdSize size) const
 {
     // People come in twos and threes.
     const double keenness = 0.75 * hashed((seat + row) / 3, row, seed_) + 0.25 * hashed(seat, row, seed_ + 1);
-    const double threshold = size == CrowdSize::Full ? 0.87 : size == CrowdSize::Thin ? 0.42 : 0;
+    const double threshold = size == CrowdSize::Full ? 0.89 : size == CrowdSize::Thin ? 0.42 : 0;
     return keenness < threshold ? &fans_[static_cast<std::size_t>(hashed(seat, row, seed_ + 2) * DifferentFans)]
                                 : nullptr;
 }
@@ -90,9 +100,9 @@ Image Crowd::emptySeats() const
         for (const int step : {floor - 4, floor - 4 - pitch / 2})
             image.draw(Image(AisleWidth, 4, shaded(Concrete, 0.76)), 0, step);
         for (int left = AisleWidth; left < Side; left += SeatWidth) {
-            image.draw(Image(SeatWidth - 1, 16, seats_), left, floor - 20);
-            image.draw(Image(SeatWidth - 3, 2, shaded(seats_, 1.2)), left + 1, floor - 20);
-            image.draw(Image(SeatWidth - 1, 4, shaded(seats_, 0.72)), left, floor - 8);
+            image.draw(Image(SeatWidth - 1, 24, seats_), left, floor - 28);
+            image.draw(Image(SeatWidth - 3, 4, shaded(seats_, 1.2)), left + 1, floor - 28);
+            image.draw(Image(SeatWidth - 1, 8, shaded(seats_, 0.72)), left, floor - 12);
         }
     }
     return image;
@@ -106,7 +116,9 @@ Image Crowd::picture(CrowdSize size) const
         for (int seat = 0; seat < SeatsPerRow; ++seat) {
             if (const Image* fan = fanAt(seat, (row + Rows) % Rows, size)) {
                 const int floor = row < 0 ? Side + floorOfRow(Rows - 1) : floorOfRow(row);
-                image.draw(*fan, AisleWidth + seat * SeatWidth, floor - fan->height());
+                const Image tall = stretched(*fan);
+                image.draw(Image(SeatWidth, 20, shaded(seats_, 0.4)), AisleWidth + seat * SeatWidth, floor - 20);
+                image.draw(tall, AisleWidth + seat * SeatWidth, floor - tall.height());
             }
         }
     }
@@ -115,11 +127,11 @@ Image Crowd::picture(CrowdSize size) const
 
 std::array<ballpark::CrowdStrip, 4> Crowd::strips()
 {
-    constexpr int HeadHeight = 18;
+    constexpr int HeadHeight = 27;
     const auto through = [](int row) {
         return ballpark::CrowdStrip{(Side - floorOfRow(row) + HeadHeight) * Side, 2 * Side, Side};
     };
-    return {through(1), through(4), through(7), through(10)};
+    return {through(0), through(2), through(4), through(6)};
 }
 
 } // namespace content

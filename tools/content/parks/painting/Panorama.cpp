@@ -217,12 +217,16 @@ void LayerPainter::town()
 
 void LayerPainter::water()
 {
-    for (int y = static_cast<int>(ground_); y < PanoramaHeight; ++y) {
-        const double nearness = (y - ground_) / (PanoramaHeight - ground_);
+    // A far shore has a bank, and the open sea comes up a little over the horizon.
+    const int shore = static_cast<int>(vista_.foot > 0 ? ground_ : ground_ - 2);
+    if (vista_.foot > 0)
+        box(vista_.from, shore - 1, vista_.to - vista_.from, 1, {92, 104, 104});
+    for (int y = shore; y < PanoramaHeight; ++y) {
+        const double nearness = 1.0 * (y - shore) / (PanoramaHeight - shore);
         for (int x = static_cast<int>(vista_.from); x < std::min<double>(vista_.to, PanoramaWidth); ++x) {
             const double ripple = smoothNoise(x / (5 + 12 * nearness), y, seed_);
             const double depth = std::round(3 * nearness + 0.8 * smoothNoise(x / 30.0, y, seed_)) / 3;
-            image_.at(x, y) = mix(vista_.colour, Haze, ripple > 0.72 ? 0.5 : std::max(0.0, 0.3 - 0.3 * depth));
+            image_.at(x, y) = mix(vista_.colour, Haze, ripple > 0.72 ? 0.5 : std::max(0.0, 0.24 - 0.24 * depth));
         }
     }
 }

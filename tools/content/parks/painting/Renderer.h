@@ -45,6 +45,8 @@ public:
     /// `seating` is the picture for the faces of the crowd.
     void draw(const Faces& faces, const Image& seating);
     void drawPicture(const Polygon& quad, const Image& picture);
+    /// What is drawn from now on covers all that is there.
+    void forgetDepths() { depths_ = {depths_.width(), depths_.height(), HUGE_VALF}; }
 
     /// Clear where nothing has been drawn.
     Image picture() const { return samples_.reduced(SamplesAcross); }
