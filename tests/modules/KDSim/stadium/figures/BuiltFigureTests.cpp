@@ -1,12 +1,10 @@
 /// Plays everything that the builder made through the game's own code, and leaves samples in build/previews/.
 
-#include "content/common/Image.h"
 #include "engine/Graphics/Screen.h"
 #include "engine/Graphics/VmPalette.h"
 #include "engine/Polyvane/PvCamera.h"
-#include "engine/Utility/files/VolFile.h"
-#include "engine/Utility/files/Volume.h"
 #include "league/TRV_Sys/League/TeamColours.h"
+#include "modules/KDSim/flow/Game.h"
 #include "modules/KDSim/records/roster/RosterEntry.h"
 #include "modules/KDSim/stadium/figures/Anim.h"
 #include "modules/KDSim/stadium/figures/Backdrop.h"
@@ -17,6 +15,8 @@
 #include "modules/KDSim/stadium/figures/SpriteRemaps.h"
 #include "modules/KDSim/stadium/park/DisplayOptions.h"
 #include "modules/KDSim/stadium/park/ParkObjects.h"
+#include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/stadium/park/stage/ParkStage.h"
 #include "support/Home.h"
 
 #include <gtest/gtest.h>
@@ -28,47 +28,39 @@ constexpr int Grass = 52;
 
 class BuiltFigures : public testing::Test {
 protected:
-    void SetUp() override
+    BuiltFigures()
     {
-        ASSERT_TRUE(volume_.open("sim.dat"));
-        VolFile::setVolume(&volume_);
-        ASSERT_TRUE(VmPalette::readFile(palette_, "game.pal"));
+        stage.enter(0);
+        theBackdrop = {};
+        theBackdrop.load();
         dye(80, {{{7, 15, 37}, {63, 63, 63}, {63, 63, 63}, {7, 15, 37}, {50, 12, 10}}});
         dye(112, {{{42, 7, 8}, {42, 7, 8}, {46, 47, 49}, {6, 8, 16}, {63, 48, 11}}});
         std::vector<std::uint8_t> components;
-        for (const auto [red, green, blue] : palette_)
+        for (int index = 0; index < PaletteSize; ++index) {
+            const auto [red, green, blue] = VmPalette::entry(static_cast<std::uint8_t>(index));
             components.insert(components.end(), {red, green, blue});
+        }
         theRemaps.buildUniforms();
         theRemaps.buildHalfBright(components);
     }
-    void TearDown() override { VolFile::setVolume(nullptr); }
 
     static bool shows(const Screen& screen, int first, int last)
     {
         return std::ranges::any_of(screen.pixels, [&](int colour) { return colour >= first && colour <= last; });
     }
 
-    void savePreview(const Screen& screen, std::string_view name) const
-    {
-        content::Image image(VmGraph::width, VmGraph::height);
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; const int index : screen.row(y))
-                image.at(x++, y) = {palette_[index].red, palette_[index].green, palette_[index].blue};
-        }
-        image.savePng(support::previewPath(name));
-    }
+    void savePreview(std::string_view name) const { stage.picture().savePng(support::previewPath(name)); }
+
+    ParkStage stage;
 
 private:
     /// A team's ramps begin with the cap's, which goes at the end of its 32 entries.
-    void dye(int first, const league::UniformDyes& dyes)
+    static void dye(int first, const league::UniformDyes& dyes)
     {
         constexpr int AfterTheCap = 26;
         for (int i = 0; const auto [red, green, blue] : league::TeamColours::ramp({{dyes}}, league::ColourBlock::Home))
-            palette_[first + (AfterTheCap + i++) % 32] = {red, green, blue};
+            VmPalette::setEntry(static_cast<std::uint8_t>(first + (AfterTheCap + i++) % 32), {red, green, blue});
     }
-
-    Volume volume_;
-    VmPalette::ColorTable palette_{};
 };
 
 class BuiltFieldFigures : public BuiltFigures {
@@ -163,17 +155,28 @@ TEST_F(BuiltFieldFigures, ALeftHandersNumberIsNotMirrored)
 
 TEST_F(BuiltFieldFigures, DrawsThePreview)
 {
-    constexpr int Columns = 11;
-    const Screen screen(Columns * 130, AnimCount / Columns * 170);
-    VmGraph::clearPage(Grass);
-    for (int id = 0; id < AnimCount; ++id) {
-        Anim anim = figure(id, id);
-        anim.setFrame(anim.frameCount() / 2);
-        anim.setHeading(id * 9000);
-        anim.setMirrored(id % 5 == 0);
-        draw(anim, {id % Columns * 130, id / Columns * 170, 130, 170}, id % Columns == Columns - 1 ? 70 : 15);
+    const struct {
+        AnimId id;
+        int frame;
+        Vec2 place;
+        int degrees;
+        Side side;
+    } play[] = {
+        {OIF_RUN, 2, {-1100, 5600}, -140, Visitors},        {UMP_OUT_AT_BASE, 3, {330, 4330}, 140, HomeTeam},
+        {OIF_DIVE_TO_CATCH, 2, {-620, 4400}, 80, Visitors}, {INF_TAG_SLIDE, 1, {-10, 3890}, -150, Visitors},
+        {RUN_FOOT_SLIDE, 3, {90, 3730}, 45, HomeTeam},      {RUN_RUN, 2, {-420, 3380}, 135, HomeTeam},
+        {OIF_HARD_THROW, 2, {420, 3200}, 20, Visitors},     {RUN_RUN, 0, {60, 3000}, 10, HomeTeam},
+    };
+    stage.drawFrom({0, 900, 760}, {0, 3800, 90}, 1300);
+    for (int i = 0; const auto& [id, frame, place, degrees, side] : play) {
+        Anim anim = figure(id, i++);
+        anim.setFrame(frame);
+        anim.setGroundPosition(place);
+        anim.setHeading(angleFromDegrees(degrees));
+        anim.setVisitorsUniform(side == Visitors);
+        anim.draw(theLens.camera());
     }
-    savePreview(screen, "field-figures");
+    savePreview("field-figures");
 }
 
 class BuiltBroadcastFigures : public BuiltFigures {
@@ -192,11 +195,8 @@ protected:
         SpriteAnim::loadScripts();
         SpriteAnim::loadImages();
         theBatterNumbers.load();
-        theBackdrop = {};
     }
     ~BuiltBroadcastFigures() override { SpriteAnim::freeScripts(); }
-
-    Screen screen{broadcast::Width, broadcast::Height};
 };
 
 TEST_F(BuiltBroadcastFigures, EveryScriptShowsEveryFrameForEitherHand)
@@ -232,7 +232,12 @@ TEST_F(BuiltBroadcastFigures, EveryScriptShowsEveryFrameForEitherHand)
 
 TEST_F(BuiltBroadcastFigures, DrawsThePreview)
 {
-    VmGraph::clearPage(Grass);
+    DBMFile gameSprites;
+    gameSprites.load("gamedbm.dat", GamePictureCount);
+    theBackdrop.useGameSprites(&gameSprites);
+    theBackdrop.setFirstBaseInset(true);
+    theBackdrop.setThirdBaseInset(true);
+    theBackdrop.restore();
     const struct {
         ScriptId script;
         Vec3 place;
@@ -244,11 +249,14 @@ TEST_F(BuiltBroadcastFigures, DrawsThePreview)
         {LeadOffSecond, {-330, 3458, 0}},
         {BallShadow, {10, 200, 0}},
         {BallNear, {10, 200, 110}},
+        {HoldingRunnerStance, {1849, 1879, 0}},
+        {LeadOffFirst, {1714, 2044, 0}},
+        {LeadOffThird, {-1744, 1714, 0}},
     };
     std::array<SpriteAnim, std::size(extras)> figures;
     for (int i = 0; const auto& [script, place] : extras) {
         figures[i].startScript(script);
-        figures[i].setRemap(theRemaps.forPlayer(script == LeadOffSecond ? HomeTeam : Visitors, i % SkinToneCount));
+        figures[i].setRemap(theRemaps.forPlayer(script <= LeadOffThird ? HomeTeam : Visitors, i % SkinToneCount));
         figures[i++].showAt(place);
     }
     SpriteAnim pitcher;
@@ -263,7 +271,7 @@ TEST_F(BuiltBroadcastFigures, DrawsThePreview)
     batters[1].setRemap(theRemaps.forPlayer(Visitors, 2));
     batters[1].show();
     SpriteAnim::composeAll();
-    savePreview(screen, "broadcast-figures");
+    savePreview("broadcast-figures");
 }
 
 } // namespace
