@@ -73,8 +73,10 @@ void FieldTeam::chooseSelected()
         clearSelection();
     } else if (isComputerFielding()) {
         // The person has handed the side over in the middle of a play.
-        if (selected && selected->hasBall())
+        if (selected && selected->hasBall()) {
+            selected->stopThrowWithBall();
             selected->decideThrow();
+        }
         if (selected)
             clearSelection();
     } else if (const Fielder* wanted = fielderAskedFor(); wanted && wanted != selected) {
