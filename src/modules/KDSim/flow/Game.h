@@ -117,6 +117,7 @@ public:
     static bool sendDefensivePositions(FielderSlot fielder, int x, int y);
     static void sendSimReset();
     bool isRemoteTeam(Side side) const;
+    bool isRemotePlay() const { return isRemotePlay_; }
     void setRemotePlay(bool on) { isRemotePlay_ = on; }
 
 private:

@@ -128,9 +128,7 @@ void GameSet::giveControlsTo(RealismSettings& realism, Side side) const
 {
     const league::TeamBlock& team = game_.teams[side];
     const bool mayBePlayed = isExhibition() || isBattingPractice() || isUserTeam(side);
-    const int device = mayBePlayed ? deviceOf(team.controller) : NoDevice;
-    realism.setInputDevice(side, device);
-    realism.setHumanControl(side, device == NoDevice ? NoHuman : device >= 0 ? ByJoystick : ByKeyboard);
+    realism.giveSideTo(side, mayBePlayed ? deviceOf(team.controller) : NoDevice);
 
     const unsigned options = optionsOf(team);
     realism.setTeamOption(side, isBattingPractice() ? options & (UseRatings | PitchToCenter) : options, true);

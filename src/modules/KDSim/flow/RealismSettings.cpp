@@ -99,6 +99,12 @@ void RealismSettings::normalise()
     }
 }
 
+void RealismSettings::giveSideTo(Side side, int device)
+{
+    setInputDevice(side, device);
+    setHumanControl(side, device == NoDevice ? NoHuman : device >= 0 ? ByJoystick : ByKeyboard);
+}
+
 HumanControl RealismSettings::humanControl(Side side) const
 {
     return game_.isSimMode() ? NoHuman : sides_[side].humanControl;

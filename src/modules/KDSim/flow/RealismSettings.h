@@ -95,6 +95,8 @@ public:
     }
     int inputDevice(Side side) const { return sides_[side].inputDevice; }
     void setInputDevice(Side side, int device) { sides_[side].inputDevice = device; }
+    /// Sets the device, and the kind of control that goes with it.
+    void giveSideTo(Side side, int device);
 
     const Difficulty& difficulty(Side side) const { return sides_[side].difficulty; }
     int batSize(Side side) const { return difficulty(side).batSize; }

@@ -6,14 +6,11 @@
 #include "modules/KDSim/Baseball.h"
 #include "platform/windows/Window.h"
 
-#include <optional>
-
 namespace ballpark {
 
 /// False only when the sheet could not be shown.
 bool runGameOptions(platform::Window owner);
-/// With no side, for both.
-void runLineupDialog(platform::Window owner, std::optional<Side> side);
+void runDefensivePositioning(platform::Window owner);
 void runPlaySetup(platform::Window owner);
 
 platform::Window openDefensivePositioning(platform::Window owner);

@@ -7,6 +7,7 @@
 #include "modules/KDSim/flow/Game.h"
 #include "modules/KDSim/flow/GameSet.h"
 #include "modules/KDSim/flow/dialogs/Dialogs.h"
+#include "modules/KDSim/flow/lineup/LineupDialog.h"
 #include "modules/KDSim/flow/replay/Vcr.h"
 #include "modules/KDSim/flow/windows/ChildWindows.h"
 #include "modules/KDSim/flow/windows/MainWindow.h"
@@ -91,9 +92,9 @@ void MainWindow::openRequestedDialogs()
     if (theDefence.takeMoundVisitRequest())
         moundDialog_ = openVisitMound(desktop);
     if (theDefence.takeLineupRequest())
-        runLineupDialog(desktop, theScoreboard.fieldingTeam());
+        theLineupDialog.show(theScoreboard.fieldingTeam(), StatKind::Pitching);
     if (theOffence.takeLineupRequest())
-        runLineupDialog(desktop, theScoreboard.battingTeam());
+        theLineupDialog.show(theScoreboard.battingTeam(), StatKind::Batting);
 
     // The handle is kept when the panel has gone, since closing it is what ends the highlights.
     if (theGameSet.isHighlights() && theVcr.isOn() && !replayPanel_)

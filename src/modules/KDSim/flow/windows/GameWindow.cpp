@@ -83,7 +83,7 @@ bool GameWindow::restorePlacement() const
     const bool isSizable = has(style(), Style::Sizable);
     const Rect stored{read("X"), read("Y"), isSizable ? read("W") : window_.bounds().width,
                       isSizable ? read("H") : window_.bounds().height};
-    if (read("ShowCmd") == NotStored || stored.x == NotStored || stored.y == NotStored || stored.empty())
+    if (!window_ || read("ShowCmd") == NotStored || stored.x == NotStored || stored.y == NotStored || stored.empty())
         return false;
 
     const Size screen = screenSize();

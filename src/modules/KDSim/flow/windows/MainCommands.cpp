@@ -7,6 +7,7 @@
 #include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/flow/dialogs/DebugOptions.h"
 #include "modules/KDSim/flow/dialogs/Dialogs.h"
+#include "modules/KDSim/flow/lineup/LineupDialog.h"
 #include "modules/KDSim/flow/replay/Vcr.h"
 #include "modules/KDSim/flow/windows/ChildWindows.h"
 #include "modules/KDSim/flow/windows/MainWindow.h"
@@ -193,7 +194,7 @@ void MainWindow::obey(const msg::Command& command)
     case PopupMenuCommand: popUpMenu(command.at); break;
     case LineupCommand:
         if (canOpenLineup())
-            runLineupDialog(theModule.desktop, std::nullopt);
+            theLineupDialog.show(std::nullopt, StatKind::Batting);
         break;
     default: obeyDebugCommand(command.id);
     }

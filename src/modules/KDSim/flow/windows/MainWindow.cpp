@@ -9,6 +9,7 @@
 #include "modules/KDSim/flow/Game.h"
 #include "modules/KDSim/flow/GameSet.h"
 #include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/flow/lineup/LineupDialog.h"
 #include "modules/KDSim/flow/replay/Vcr.h"
 #include "modules/KDSim/flow/windows/ChildWindows.h"
 #include "modules/KDSim/flow/windows/MessageWindow.h"
@@ -147,6 +148,7 @@ void MainWindow::closeFellowWindows()
     closeControlMenus();
     for (BitmapWindow* fellow : bitmapWindows())
         fellow->destroy();
+    theLineupDialog.close();
     theTextWindow.destroy();
     theMessageWindow.destroy();
     for (Window* dialog : {&lensDialog_, &replayPanel_, &positioningDialog_, &moundDialog_})

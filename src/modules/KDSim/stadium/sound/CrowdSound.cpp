@@ -39,6 +39,12 @@ void CrowdSound::setQuality(CrowdQuality)
     // TODO: the crowd's streams
 }
 
+CrowdQuality CrowdSound::quality() const
+{
+    // TODO: the crowd
+    return CrowdQuality::Standard;
+}
+
 void CrowdSound::chooseQuality(CrowdQuality)
 {
     // TODO: the crowd's streams

@@ -62,6 +62,7 @@ public:
     /// From the settings, and from the Sounds page, which may offer to install the set.
     void setQuality(CrowdQuality quality);
     void chooseQuality(CrowdQuality quality);
+    CrowdQuality quality() const;
 
     void react(Side batting, CrowdEvent event);
     void playMusic(int level, BallparkMusic music);

@@ -1,0 +1,119 @@
+/// How forgiving the game is to the person who plays one side.
+
+#include "modules/KDSim/flow/RealismSettings.h"
+#include "modules/KDSim/flow/options/OptionsPage.h"
+#include "platform/drawing/Art.h"
+
+namespace ballpark {
+
+using namespace platform;
+using namespace platform::layout;
+
+namespace {
+
+struct ControlIds {
+    int battingEasy, battingNormal, batSize, pitchSpeed;
+    int fieldingEasy, fieldingNormal, fielderSpeed, gloveSize;
+    int camera, player, smartMove, smartThrow;
+};
+
+constexpr ControlIds IdsBySide[] = {{3006, 3007, 3013, 3015, 3010, 3011, 3016, 3017, 3018, 3019, 3020, 3021},
+                                    {3050, 3051, 3052, 3053, 3057, 3058, 3059, 3060, 3061, 3062, 3064, 3065}};
+constexpr int SaveAsDefaultId = 3094;
+
+/// The percentage points of one notch.
+constexpr int SizeStep = 100;
+constexpr int PitchSpeedStep = 10;
+
+Layout scale(std::string_view name, int id, int notches)
+{
+    return column({row({label(name), spring(), picture(loadArt("buttons\\scale"))}), trackBar(id).range(1, notches)})
+        .gap(2);
+}
+
+Layout quickSet(int easyId, int normalId)
+{
+    return row({label("Quick Set"), spring(), button(easyId, "Easy"), button(normalId, "Normal")});
+}
+
+class DifficultyPage : public OptionsPage {
+public:
+    explicit DifficultyPage(Side side) : side_(side), ids_(IdsBySide[side]) {}
+
+    std::string_view title() const override { return side_ == HomeTeam ? "Home Difficulty" : "Away Difficulty"; }
+
+    Layout layout() const override
+    {
+        Layout batting =
+            group("Batting", {quickSet(ids_.battingEasy, ids_.battingNormal), scale("Bat Size", ids_.batSize, 5),
+                              scale("Pitch Speed", ids_.pitchSpeed, 10)});
+        Layout fielding = group(
+            "Fielding", {quickSet(ids_.fieldingEasy, ids_.fieldingNormal), scale("Fielder Speed", ids_.fielderSpeed, 3),
+                         scale("Glove size", ids_.gloveSize, 5),
+                         row({label("Movement relation:"), radio(ids_.camera, "Camera"), radio(ids_.player, "Player")}),
+                         row({checkBox(ids_.smartMove, "Smart Move"), checkBox(ids_.smartThrow, "Smart Throw")})});
+        return column({row({std::move(batting).grow(), std::move(fielding).grow()}).even(),
+                       button(SaveAsDefaultId, "Save As Default").align(Align::End)});
+    }
+
+private:
+    void load() override
+    {
+        const Difficulty& aids = theRealism.difficulty(side_);
+        showBatting(aids.batSize / SizeStep, aids.pitchSpeed / PitchSpeedStep);
+        showFielding(aids.fielderSpeed / SizeStep, aids.gloveSize / SizeStep, aids.smartMove, aids.smartThrow);
+        page_.setChecked(aids.playerRelativeMove ? ids_.player : ids_.camera);
+    }
+
+    void showBatting(int batSize, int pitchSpeed) const
+    {
+        setPosition(ids_.batSize, batSize);
+        setPosition(ids_.pitchSpeed, pitchSpeed);
+    }
+
+    void showFielding(int fielderSpeed, int gloveSize, bool smartMove, bool smartThrow) const
+    {
+        setPosition(ids_.fielderSpeed, fielderSpeed);
+        setPosition(ids_.gloveSize, gloveSize);
+        page_.setChecked(ids_.smartMove, smartMove);
+        page_.setChecked(ids_.smartThrow, smartThrow);
+    }
+
+    bool react(const msg::Command& command) override
+    {
+        if (command.id == ids_.battingEasy)
+            showBatting(5, 5);
+        else if (command.id == ids_.battingNormal)
+            showBatting(1, 8);
+        else if (command.id == ids_.fieldingEasy)
+            showFielding(3, 4, true, true);
+        else if (command.id == ids_.fieldingNormal)
+            showFielding(1, 1, false, false);
+        else if (command.id == SaveAsDefaultId)
+            theRealism.saveDifficulty(side_);
+        return true;
+    }
+
+    void apply() override
+    {
+        theRealism.setBatSize(side_, position(ids_.batSize) * SizeStep);
+        theRealism.setPitchSpeed(side_, position(ids_.pitchSpeed) * PitchSpeedStep);
+        theRealism.setFielderSpeed(side_, position(ids_.fielderSpeed) * SizeStep);
+        theRealism.setGloveSize(side_, position(ids_.gloveSize) * SizeStep);
+        theRealism.setPlayerRelativeMove(side_, page_.isChecked(ids_.player));
+        theRealism.setSmartMove(side_, page_.isChecked(ids_.smartMove));
+        theRealism.setSmartThrow(side_, page_.isChecked(ids_.smartThrow));
+    }
+
+    Side side_;
+    const ControlIds& ids_;
+};
+
+} // namespace
+
+OptionsPagePtr makeDifficultyPage(Side side)
+{
+    return std::make_unique<DifficultyPage>(side);
+}
+
+} // namespace ballpark
