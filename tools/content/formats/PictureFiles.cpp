@@ -37,6 +37,13 @@ void writePcxRow(ByteWriter& out, ByteView row)
     }
 }
 
+constexpr int InfoSize = 40;
+
+int dibRowLength(const IndexedImage& picture)
+{
+    return (picture.width() + 3) & ~3;
+}
+
 } // namespace
 
 Bytes paletteFile(const ColourTable& colours)
@@ -82,12 +89,28 @@ Bytes riffPaletteFile(const ColourTable& colours)
     return out.take();
 }
 
+void writeDibHeader(ByteWriter& out, const IndexedImage& picture, const ColourTable& colours, DibCoding coding)
+{
+    out.u32(InfoSize);
+    out.i32(picture.width());
+    out.i32(picture.height());
+    out.u16(1); // planes
+    out.u16(8); // bits a pixel
+    out.u32(static_cast<int>(coding));
+    out.u32(dibRowLength(picture) * picture.height());
+    out.zeros(8); // no resolution
+    out.u32(Entries);
+    out.u32(0); // every colour matters
+
+    for (const Colour colour : colours)
+        out.u32(colour.red << 16 | colour.green << 8 | colour.blue);
+}
+
 Bytes bmpFile(const IndexedImage& picture, const ColourTable& colours)
 {
     constexpr int FileHeadSize = 14;
-    constexpr int InfoSize = 40;
     constexpr int PixelsStart = FileHeadSize + InfoSize + 4 * Entries;
-    const int rowLength = (picture.width() + 3) & ~3;
+    const int rowLength = dibRowLength(picture);
     const int pixelBytes = rowLength * picture.height();
 
     ByteWriter out;
@@ -96,19 +119,7 @@ Bytes bmpFile(const IndexedImage& picture, const ColourTable& colours)
     out.u32(0);
     out.u32(PixelsStart);
 
-    out.u32(InfoSize);
-    out.i32(picture.width());
-    out.i32(picture.height());
-    out.u16(1); // planes
-    out.u16(8); // bits a pixel
-    out.u32(0); // not compressed
-    out.u32(pixelBytes);
-    out.zeros(8); // no resolution
-    out.u32(Entries);
-    out.u32(0); // every colour matters
-
-    for (const Colour colour : colours)
-        out.u32(colour.red << 16 | colour.green << 8 | colour.blue);
+    writeDibHeader(out, picture, colours, DibCoding::Plain);
     for (int y = picture.height() - 1; y >= 0; --y)
         out.bytes(paddedRow(picture, y, rowLength));
     return out.take();

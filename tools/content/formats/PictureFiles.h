@@ -16,6 +16,10 @@ Bytes scxFile(const IndexedImage& picture);
 /// The RIFF palette that the launcher and the shells read.
 Bytes riffPaletteFile(const ColourTable& colours);
 
+enum class DibCoding { Plain, RunLengths };
+/// The information header and the colour table, which a BMP file and a movie have alike.
+void writeDibHeader(ByteWriter& out, const IndexedImage& picture, const ColourTable& colours, DibCoding coding);
+
 /// An uncompressed BMP with all 256 colours, so that its pixels begin at byte 1078.
 Bytes bmpFile(const IndexedImage& picture, const ColourTable& colours);
 

@@ -1,4 +1,4 @@
-#include "content/screens/BestColours.h"
+#include "content/screens/scenes/BestColours.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,8 +65,6 @@ struct Group {
     std::size_t widestAxis = 0;
 };
 
-} // namespace
-
 std::vector<Colour> bestColours(std::span<const Image> pictures, int count)
 {
     std::vector<Shade> shades = shadesOf(pictures);
@@ -88,6 +86,14 @@ std::vector<Colour> bestColours(std::span<const Image> pictures, int count)
         return Colour{level(group.mean[0]), level(group.mean[1]), level(group.mean[2])};
     });
     return colours;
+}
+
+} // namespace
+
+NamedPalette withBestColours(NamedPalette palette, std::span<const Image> pictures, Ramp entries)
+{
+    palette.setRamp("best", entries, bestColours(pictures, entries.count));
+    return palette;
 }
 
 } // namespace content
