@@ -33,6 +33,14 @@ bool isBatters(std::size_t id)
     return id >= FirstBatterScript && id <= LastBatterScript;
 }
 
+bool liesWithin(const Sprite& inner, const Sprite& outer)
+{
+    const int x = inner.left - outer.left;
+    const int y = inner.top - outer.top;
+    return outer.pixels.contains(x, y) &&
+           outer.pixels.contains(x + inner.pixels.width() - 1, y + inner.pixels.height() - 1);
+}
+
 Film shoot(const Script& script, const Digits* digits)
 {
     Film film(script.variants.size());
@@ -47,6 +55,8 @@ Film shoot(const Script& script, const Digits* digits)
                     fmt::format("people/scripts.toml: {}: expected images of under 65,536 pixels", script.name));
             if (digits)
                 picture.digitForms = digits->formsOn(rendering);
+            require(picture.digitForms.empty() || liesWithin(picture.digitForms.front(), picture.body),
+                    fmt::format("people/scripts.toml: {}: expected the number inside the batter's box", script.name));
         }
     }
     return film;
@@ -69,7 +79,7 @@ Sprite wearing27(const Picture& picture)
         const auto& [pixels, left, top] = picture.digitForms[form];
         for (int y = 0; y < pixels.height(); ++y) {
             for (int x = 0; x < pixels.width(); ++x) {
-                if (pixels.at(x, y) != 0 && body.pixels.contains(left - body.left + x, top - body.top + y))
+                if (pixels.at(x, y) != 0)
                     body.pixels.at(left - body.left + x, top - body.top + y) = pixels.at(x, y);
             }
         }

@@ -4,6 +4,7 @@
 #include "engine/Graphics/VmPalette.h"
 #include "engine/Polyvane/PvCamera.h"
 #include "league/TRV_Sys/League/TeamColours.h"
+#include "libraries/Prefstore/Prefstore.h"
 #include "modules/KDSim/flow/Game.h"
 #include "modules/KDSim/records/roster/RosterEntry.h"
 #include "modules/KDSim/stadium/figures/Anim.h"
@@ -151,6 +152,24 @@ TEST_F(BuiltFieldFigures, ALeftHandersNumberIsNotMirrored)
     };
     EXPECT_GT(inkLeftOfMiddle(false), 30);
     EXPECT_GT(inkLeftOfMiddle(true), 30);
+}
+
+TEST_F(BuiltFieldFigures, LoadsFewerAnglesOnRequestAndFallsBackOnTheSkeleton)
+{
+    for (const auto& [asked, given] : {std::pair{4, 4}, {8, 8}, {5, 16}}) {
+        prefstore::writeInteger("Debug", "AnimAngles", asked);
+        Anim::loadData(false);
+        EXPECT_EQ(theFigureImages.bodies.array(RUN_RUN).angleCount(), given);
+        EXPECT_EQ(theFigureImages.numbers.array(RUN_RUN).angleCount(), given);
+    }
+
+    const Screen screen(160, 200);
+    theFigureImages.bodies.close();
+    draw(figure(RUN_RUN, 0), {0, 0, 160, 200}, 45);
+    EXPECT_TRUE(shows(screen, 16, 16));
+    EXPECT_FALSE(shows(screen, 80, 111));
+    draw(figure(RUN_RUN, 0), {0, 0, 160, 200}, 55);
+    EXPECT_TRUE(shows(screen, 80, 111)) << "from above he has images of his own";
 }
 
 TEST_F(BuiltFieldFigures, DrawsThePreview)
