@@ -74,8 +74,11 @@ private:
     void announce();
     News takeNews() const;
     void announceRainDelay(News news) const;
+    void beginHalfInning();
     void announceHalfInning();
     void showEmptyField();
+    void beginTurnAtBat();
+    void beginPitch() const;
 
     bool isOnTime();
     void drawView();

@@ -16,6 +16,14 @@ constexpr int DefaultRating = 69;
 /// The depth key of something that stands that far up the field.
 std::uint32_t depthAt(int y);
 
+/// Whether it was set, and now it is not.
+inline bool takeFlag(Flags16& flags, unsigned flag)
+{
+    const bool wasSet = flags.test(flag);
+    flags.clear(flag);
+    return wasSet;
+}
+
 /// Only the batter is near enough for his number to be read.
 class PersonSprite : public SpriteAnim {
 public:

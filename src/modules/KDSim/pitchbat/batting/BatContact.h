@@ -17,6 +17,12 @@ enum class BatSpot { Handle, Dull, Sweet, End };
 
 constexpr int RealBatSize = 100;
 
+/// As a BallLaunch has it.
+constexpr std::int16_t launchSpeedOf(int mph)
+{
+    return wrap16(mph * 44 / 10);
+}
+
 struct BatContact {
     BatSpot spot = BatSpot::Sweet;
     /// The bat's, as it meets the ball.

@@ -59,16 +59,17 @@ public:
 private:
     enum State : unsigned { Ready = 1, Waiting = 2, Swinging = 4, Finished = 8, Finishing = 16 };
 
+    void clearPitch();
     BattingSign sign() const;
     void play(ScriptId script, unsigned flags = 0, int startFrame = 0);
     bool takeRequest(Request request);
-    bool reactToHit(ScriptId script);
+    void reactToHit(ScriptId script);
     void standAtRest();
     void standReady();
     void standToBunt();
     void startSwing();
     void continueSwing(ScriptId script);
-    void continueHit(ScriptId script);
+    void takeHisBase(ScriptId script);
     void followScript(ScriptId finished);
 
     Hitter hitter_;

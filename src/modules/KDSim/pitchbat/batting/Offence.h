@@ -97,22 +97,26 @@ private:
     void storeBatterIds() const;
     void placeFigures();
     void managerSignals();
+    void adoptSignals();
+    void applySignals();
+    void sendRunners();
+    bool isForcedToRun(Base base) const;
 
     void simulate();
     void gatherChoices();
+    void chooseApproach();
     void stepIn();
-    void adoptSignals();
-    void applySignals();
-    bool isForcedToRun(Base base) const;
     void awaitRelease();
+    void passTheTime();
     void watchBall();
     bool isTimeToSwing() const;
+    void swingNow();
     void settle();
 
     void autoContact();
     bool isBallOverPlate(int batSize) const;
+    void announceBatter();
     bool runsWithPitch(const RunnerActor& runner) const;
-    int leadDistance(const RunnerActor& runner) const;
 
     Batter2d onDeck_{OnDeckSlot};
     Batter2d batter_{BatterSlot};

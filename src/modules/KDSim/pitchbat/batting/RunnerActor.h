@@ -63,7 +63,8 @@ private:
     bool isDelayOver();
     void standOffBase();
     void obeyAdvance();
-    void stepOut();
+    /// False when he is that far out already.
+    bool stepOutTo(int lead);
     void stepBack(Order order);
     void breakForNextBase(int jump);
     void finishStep();

@@ -16,6 +16,7 @@ class MemBuf;
 
 namespace ballpark {
 
+enum class Role;
 struct Outlook;
 
 class Defence : public Controllable {
@@ -139,14 +140,21 @@ private:
         return requests_.value() == 0 && state_ >= first && state_ <= last;
     }
     bool is(State state) const { return isBetween(state, state); }
+    ControlLevel level(Role role) const;
     bool take(Request request);
     void ask(unsigned requests);
 
-    void handleRequests();
-    void choosePitch();
+    void decide();
+    void decideForPitcher(const Outlook& game);
     void adoptOptions();
     void applyOptions();
+    void placeFielders();
+
+    void handleRequests();
+    void choosePitch();
     void deliver();
+    /// All but the battery.
+    void tellFielders(void (FielderActor::*request)());
     void comeSet();
     void awaitThrow();
     void followPitch();
@@ -155,16 +163,13 @@ private:
     void simulatePitch();
 
     bool tryPickoff();
-    bool endOnSteal(FielderSlot thrower);
+    static void throwOver(Base base);
+    static bool endOnSteal(FielderSlot thrower);
     void recordPitch();
+    bool couldLoseBall() const;
     /// True when the catcher holds it.
     bool receivePitch();
-    void loosePitch(int catchChance, int draw);
-
-    void decide();
-    void positionDefence(const Outlook& outlook);
-    void placeFielders();
-    void moveFieldersForPlay() const;
+    void announcePitcher();
 
     PitchFlight flight_;
     Pitcher pitcher_;

@@ -1,7 +1,7 @@
 #include "modules/KDSim/pitchbat/pitching/PitchTypes.h"
 
 #include "engine/Utility/random/Random.h"
-#include "modules/KDSim/records/PlayBalance.h"
+#include "modules/KDSim/pitchbat/Tuning.h"
 
 namespace ballpark {
 namespace {
@@ -32,16 +32,16 @@ constexpr SpotValues SpotValuesByType[PitchKindCount] = {
 
 Vec2 sizeAt(Tune width, int offset)
 {
-    return {PlayBalance::value(width, offset), PlayBalance::value(width, offset + 1)};
+    return {tuned(width, offset), tuned(width, offset + 1)};
 }
 
 } // namespace
 
 int PitchSpeedFor(PitchType type, int armStrength)
 {
-    const auto tuned = [&](Tune key) { return PlayBalance::value(key, type * SpeedKeys); };
-    return tuned(Tune::fbSpeedBase) + theRandom.below(tuned(Tune::fbSpeedRange)) +
-           PercentOf(armStrength, tuned(Tune::fbSpeedASPct));
+    const auto ofType = [&](Tune key) { return tuned(key, type * SpeedKeys); };
+    return ofType(Tune::fbSpeedBase) + theRandom.below(ofType(Tune::fbSpeedRange)) +
+           PercentOf(armStrength, ofType(Tune::fbSpeedASPct));
 }
 
 Vec2 ControlBoxOf(PitchType type)
@@ -74,11 +74,11 @@ SpotValue LocationValue(PitchType type, int location, Hand pitcher, Hand batter)
 Closeness AimClass(Vec2 aim)
 {
     const int distance = MaxInt(AbsInt(aim.x), AbsInt(aim.y));
-    if (distance <= PlayBalance::value(Tune::sureStrikeDist))
+    if (distance <= tuned(Tune::sureStrikeDist))
         return Closeness::SureStrike;
-    if (distance <= PlayBalance::value(Tune::closeStrikeDist))
+    if (distance <= tuned(Tune::closeStrikeDist))
         return Closeness::CloseStrike;
-    return distance > PlayBalance::value(Tune::closeBallDist) ? Closeness::SureBall : Closeness::CloseBall;
+    return distance > tuned(Tune::closeBallDist) ? Closeness::SureBall : Closeness::CloseBall;
 }
 
 } // namespace ballpark

@@ -92,8 +92,7 @@ void PitchingLine::transfer(Transfer& io)
 
 void BattingLine::transfer(Transfer& io)
 {
-    io(atBats, hits, doubles, triples, homeRuns, runs, runsBattedIn, stolenBases, walks, strikeouts);
-    io.padding(sizeof(std::int32_t));
+    io(atBats, hits, doubles, triples, homeRuns, runs, runsBattedIn, stolenBases, walks, strikeouts, plateAppearances);
 }
 
 const RosterEntry& RosterEntry::empty()

@@ -245,6 +245,7 @@ struct BattingLine {
     int stolenBases = 0;
     int walks = 0;
     int strikeouts = 0;
+    int plateAppearances = 0; ///< Only counted for this game.
 
     void transfer(Transfer& io);
 };

@@ -1,0 +1,58 @@
+#include "modules/KDSim/pitchbat/CurrentGame.h"
+
+#include "engine/Utility/random/Random.h"
+#include "modules/KDSim/flow/RealismSettings.h"
+#include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/flow/panels/Panels.h"
+#include "modules/KDSim/pitchbat/PitchBatObjects.h"
+#include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/stadium/sound/CrowdSound.h"
+#include "modules/KDSim/stadium/sound/CrowdVoices.h"
+#include "modules/KDSim/stadium/sound/GameSound.h"
+
+namespace ballpark {
+
+Count currentCount()
+{
+    return {theScoreboard.balls(), theScoreboard.strikes()};
+}
+
+bool isCloseAndLate()
+{
+    return theSituation.isCloseAndLate(theScoreboard);
+}
+
+bool isStealingAllowed()
+{
+    return theRealism.teamOption(theScoreboard.battingTeam(), BaseStealing);
+}
+
+void capturePitchOnPanels()
+{
+    theInfoPanel.capturePitch();
+    thePitchPanel.capturePitch();
+}
+
+void clearPitchOnPanels()
+{
+    theInfoPanel.clearPitch();
+    thePitchPanel.clearPitch();
+}
+
+void playSound(int sound, Vec3 from)
+{
+    theGameSound.playAt(sound, from, from.z);
+}
+
+void crowdReacts(CrowdEvent event)
+{
+    theCrowdSound.react(theScoreboard.battingTeam(), event);
+}
+
+void maybeShout(FanShout shout, int oneTimeIn)
+{
+    if (theShowRandom.below(oneTimeIn) == 0)
+        theCrowdCueQueue.add(static_cast<int>(shout));
+}
+
+} // namespace ballpark

@@ -1,0 +1,10 @@
+#pragma once
+
+/// The phase's figures as the top-view map sees them.
+
+namespace ballpark {
+
+/// Once a game.
+void showPitchesOnMap();
+
+} // namespace ballpark

@@ -1,0 +1,166 @@
+#include "modules/KDSim/pitchbat/UmpireCrew.h"
+
+#include "modules/KDSim/flow/GameSet.h"
+#include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/pitchbat/CurrentGame.h"
+#include "modules/KDSim/pitchbat/batting/Offence.h"
+#include "modules/KDSim/pitchbat/fielding/Defence.h"
+#include "modules/KDSim/records/EventLog.h"
+#include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/stadium/sound/CrowdSound.h"
+
+namespace ballpark {
+
+UmpireCrew theUmpireCrew;
+
+namespace {
+
+struct Post {
+    Vec2 spot;
+    int heading;
+};
+
+constexpr int RegularCount = 4;
+constexpr Post Posts[UmpireCrew::MaxCount] = {
+    {{0, -225}, 0},          // home plate
+    {{2758, 2758}, 0x6000},  // first base
+    {{450, 4800}, 0x7A00},   // second base
+    {{-2758, 2758}, 0xA000}, // third base
+    {{4879, 4879}, 0x6000},  // right-field line
+    {{-4879, 4879}, 0xA000}, // left-field line
+};
+
+/// Now and then he leaves out the number, but never on the call that ends a turn at bat.
+bool callsWithoutNumber(bool isDeciding)
+{
+    return theGameSet.isBattingPractice() || (!isDeciding && theShowRandom.below(4) == 0);
+}
+
+void callStrike(bool wasSwungAt)
+{
+    const Count before = currentCount();
+    const bool isThird = before.hasTwoStrikes();
+    const bool homeBats = theScoreboard.battingTeam() == HomeTeam;
+    TeamRoster& roster = fieldingRoster();
+
+    theScoreboard.addStrike();
+    if (wasSwungAt) {
+        roster.recordPitchResult(PitchResult::SwingingStrike);
+        playSound(callsWithoutNumber(isThird) ? StrikeCall : StrikeOneCall + 2 * before.strikes, UmpiresVoice);
+        if (!homeBats)
+            maybeShout(FanShout::AtVisitorsMiss, 10);
+        crowdReacts(CrowdEvent::SwingingStrike);
+    } else {
+        roster.recordPitchResult(PitchResult::CalledStrike);
+        playSound(CalledStrikeCall, UmpiresVoice);
+        if (homeBats)
+            maybeShout(isThird ? FanShout::AtCalledThirdStrike : FanShout::AtCalledStrike, 10);
+        crowdReacts(CrowdEvent::CalledStrike);
+    }
+
+    if (isThird) {
+        crowdReacts(CrowdEvent::StrikeThree);
+        if (homeBats)
+            maybeShout(FanShout::AtHomeStrikeout, 5);
+    }
+    theEventLog.addPitching(roster.side(), roster.pitcher().id(), PitchingCode::StrikeThrown);
+}
+
+void callBall()
+{
+    const Count before = currentCount();
+    const bool isFourth = before.hasThreeBalls();
+
+    theScoreboard.addBall();
+    fieldingRoster().recordPitchResult(PitchResult::Ball);
+    playSound(callsWithoutNumber(isFourth) ? BallCall : BallOneCall + before.balls, UmpiresVoice);
+    if (isFourth) {
+        crowdReacts(CrowdEvent::BallFour);
+        const bool homeBats = theScoreboard.battingTeam() == HomeTeam;
+        maybeShout(homeBats ? FanShout::AtWalkToHomeBatter : FanShout::AtWalkToVisitor, 5);
+    }
+    crowdReacts(CrowdEvent::Ball);
+}
+
+void callPitch()
+{
+    const bool wasSwungAt = theOffence.batter().isSwinging();
+    if (wasSwungAt || isAimedAtZone(theDefence.pitcher().aimOffset()))
+        callStrike(wasSwungAt);
+    else
+        callBall();
+
+    if (theGameSet.isBattingPractice())
+        theScoreboard.reset();
+    capturePitchOnPanels();
+}
+
+} // namespace
+
+void UmpireFigure::reset()
+{
+    sprite_.reset();
+    clearRequests();
+}
+
+void UmpireFigure::update()
+{
+    if (theGameSet.isBattingPractice())
+        return;
+    if (advanceScript() == NoScript) {
+        sprite_.startScript(UmpireStance, 0, SpriteAnim::Ended);
+    } else if (sprite_.isDone()) {
+        sprite_.startScript(UmpireStance, 0,
+                            sprite_.isBackward() ? SpriteAnim::Ended : SpriteAnim::Ended | SpriteAnim::Backward);
+        clearRequests();
+    } else if (sprite_.isBackward() ? isToRise_ : isToGoDown_) {
+        sprite_.releaseHold();
+    }
+}
+
+void UmpireCrew::setUp()
+{
+    count_ = theGameSet.isPostseason() ? MaxCount : RegularCount;
+}
+
+void UmpireCrew::resetForPitch()
+{
+    for (int index = 0; index < count_; ++index) {
+        figures_[index].reset();
+        figures_[index].setPose({Posts[index].spot, 0}, Posts[index].heading);
+    }
+    state_ = State::AwaitingDelivery;
+}
+
+void UmpireCrew::newPitch()
+{
+    for (UmpireFigure& figure : figures())
+        figure.clearRequests();
+    state_ = State::AwaitingDelivery;
+    crowdReacts(CrowdEvent::NewPitch);
+}
+
+void UmpireCrew::step()
+{
+    const bool isSimulated = theGameSet.isSimMode();
+    if (!isSimulated) {
+        for (UmpireFigure& figure : figures())
+            figure.takeTurn();
+    }
+
+    if (state_ == State::AwaitingDelivery && (isSimulated || theDefence.pitcher().deliveryFrame() > 0)) {
+        for (UmpireFigure& figure : figures())
+            figure.goDown();
+        state_ = State::PitchUnderWay;
+    }
+    // In a simulated game the bat's last chance at the ball comes in the very tick in which the pitch arrives.
+    if (state_ == State::PitchUnderWay && theDefence.hasPitchArrived() && !isBattedBall(theSituation.exitCode)) {
+        for (UmpireFigure& figure : figures())
+            figure.rise();
+        callPitch();
+        state_ = State::Called;
+    }
+}
+
+} // namespace ballpark

@@ -1,0 +1,87 @@
+/// Offence: where live play finds its men.
+
+#include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/liveplay/Bases.h"
+#include "modules/KDSim/pitchbat/CurrentGame.h"
+#include "modules/KDSim/pitchbat/batting/Offence.h"
+#include "modules/KDSim/pitchbat/fielding/Defence.h"
+
+namespace ballpark {
+namespace {
+
+struct Lead {
+    Vec2 direction;
+    std::array<int, RunnerActor::Running + 1> feetByState;
+};
+
+/// By Base.
+constexpr Lead Leads[] = {{{-1, 1}, {0, 6, 9, 12, 15}}, {{-1, -1}, {0, 8, 13, 18, 21}}, {{1, -1}, {0, 6, 9, 12, 15}}};
+
+/// The man on second sees the pitcher turn, and mostly gets a step back; all but always before the first pitch.
+bool readsPickoff(const RunnerActor& runner)
+{
+    if (theSituation.exitCode != BpiExitCode::Pickoff || runner.base() != SecondBase ||
+        runner.leadState() != RunnerActor::LongestLead)
+        return false;
+    const int hold = theDefence.pitcher().entry().skills.at(Skill::HoldRunners);
+    const int chance = theDefence.pitchesToBatter() == 0 ? 99 : 69 + PercentOf((runner.speed() + 100 - hold) / 2, 31);
+    return theRandom.below(100) < chance;
+}
+
+/// The ground that he has gained since he broke, along each axis. The further the first baseman is from the bag, the
+/// more the man on first can take.
+int headStart(const RunnerActor& runner)
+{
+    constexpr int BestJump = 12;
+    const int unitsPerTick = runner.speed() / 10 + 20;
+    int gained =
+        MulSin(TicksPerFrame * unitsPerTick * ClampInt(runner.leadCounter(), 0, BestJump), angleFromDegrees(35));
+    if (theRandom.chance(50))
+        gained *= 2;
+    if (runner.base() == FirstBase) {
+        const int offTheBag = theSituation.fielderPositions[Slot1B].approxDistanceTo(BasePoint(FirstBase));
+        gained += MulSin(offTheBag / 2, angleFromDegrees(40));
+    }
+    return gained;
+}
+
+Vec2 startingPoint(const RunnerActor& runner)
+{
+    const Lead& lead = Leads[runner.base()];
+    const int state = runner.leadState() - (readsPickoff(runner) ? 1 : 0);
+    int gained = MulSin(feet(lead.feetByState[state]), angleFromDegrees(45));
+    if (runner.isStealing())
+        gained += headStart(runner);
+    return BasePoint(runner.base()) + lead.direction * gained;
+}
+
+} // namespace
+
+bool Offence::runsWithPitch(const RunnerActor& runner) const
+{
+    if (!runner.isPresent() || !isStealingAllowed())
+        return false;
+    const bool isBatted = isBattedBall(theSituation.exitCode);
+    if (isBatted && isForcedToRun(runner.base()))
+        return true;
+    // He was only going on the bunt, and there was none.
+    if (!isBatted && runner.hasOrder(RunnerActor::Sacrifice) && !runner.hasOrder(RunnerActor::StealCalled))
+        return false;
+    return runner.isStealing() || (signals_.test(DoubleSteal) && !isFirstAndThirdDoubleSteal());
+}
+
+void Offence::handOff()
+{
+    theSituation.runsWithPitch = {};
+    theSituation.runnerPositions[OnDeckSlot] = onDeck_.position();
+    theSituation.runnerPositions[BatterSlot] = batter_.position();
+    for (const RunnerActor& runner : runners_) {
+        theSituation.runsWithPitch[runner.slot()] = runsWithPitch(runner);
+        theSituation.runnerPositions[runner.slot()] =
+            runner.isPresent() ? Vec3(startingPoint(runner), 0) : runner.position();
+    }
+    storeBatterIds();
+    theSituation.batsLeft = batter_.hitter().batsLeft();
+}
+
+} // namespace ballpark

@@ -1,0 +1,35 @@
+#include "modules/KDSim/pitchbat/fielding/LoosePitch.h"
+
+#include "modules/KDSim/pitchbat/Tuning.h"
+#include "modules/KDSim/pitchbat/batting/BatContact.h"
+
+namespace ballpark {
+
+int wildCatchChance(int fielding, Hand catcher, Vec2 aim, bool isInZone)
+{
+    const bool isBackhand = (catcher == Hand::Left ? -aim.x : aim.x) > ZoneEdge;
+    return tuned(Tune::wildCatchChanceBase) + PercentOf(fielding, tuned(Tune::wildCatchChanceFAPct)) +
+           tunedIf(!isInZone && isBackhand, Tune::wildCatchChanceOppMod) +
+           tunedIf(!isInZone && aim.y > ZoneEdge, Tune::wildCatchChanceHighMod);
+}
+
+LoosePitch loosePitch(int catchChance, int draw, int mph)
+{
+    constexpr int CleanMiss = 96;
+    constexpr int NearMissMargin = 10;
+    constexpr int MuffChance = 5;
+
+    LoosePitch loose;
+    loose.launch.speed = launchSpeedOf(mph);
+    loose.launch.direction.heading = angleFromDegrees(theRandom.range(170, 189));
+    loose.isPassedBall = draw >= CleanMiss || theRandom.below(100) < MuffChance;
+
+    // He nearly had it, and knocks it down.
+    if (!loose.isPassedBall && draw <= catchChance + NearMissMargin) {
+        loose.launch.direction.heading = angleFromDegrees(theRandom.below(360));
+        loose.launch.speed /= 10;
+    }
+    return loose;
+}
+
+} // namespace ballpark
