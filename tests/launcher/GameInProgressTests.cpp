@@ -1,0 +1,135 @@
+#include "launcher/GameInProgress.h"
+#include "launcher/LauncherFixture.h"
+#include "league/Records/GameFile.h"
+#include "platform/Files.h"
+
+#include <fmt/format.h>
+
+using namespace platform;
+using enum ModuleId;
+using headless::Script;
+using league::GameType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using namespace std::string_view_literals;
+
+namespace {
+
+/// The third of three games is under way.
+class GameInProgress : public Launcher {
+protected:
+    GameInProgress()
+    {
+        install({"Clubhouse", "Ballpark", "Speedgame"});
+        rememberShell(10);
+        league::GameRecordData game;
+        game.type = GameType::Arcade;
+        for (const std::uint8_t key : {3, 50, 200})
+            files::append("game.in", league::EncodeGame(game, key, 7));
+        support::writeText("game.out", "GDO:\2\0\0\0abXYZ:\0\0\0\0GDO:\0\0\0\0"sv);
+        support::writeText("game.sav", "fifth inning");
+        support::writeText("game.evt", "events");
+    }
+
+    static std::vector<GameType> types()
+    {
+        std::vector<GameType> all;
+        for (const league::StoredGame& game : league::ReadGames("game.in"))
+            all.push_back(game.type);
+        return all;
+    }
+
+    static std::vector<std::string> gameFiles(const std::string& folder = "")
+    {
+        std::vector<std::string> names;
+        for (const FileEntry& file : files::list(folder + "game.*"))
+            names.push_back(file.name);
+        return names;
+    }
+
+    static std::function<void(Script&)> choosing(const char* button)
+    {
+        return [button](Script& player) { player.click(button); };
+    }
+};
+
+TEST_F(GameInProgress, IsPlayedOrSimulated)
+{
+    play({{"Ballpark", End}}, choosing("Simulate"));
+    EXPECT_THAT(types(), ElementsAre(GameType::Arcade, GameType::Arcade, GameType::Simulated));
+
+    configure("SIM", "Fast", 1);
+    play({{"Speedgame", End}}, choosing("Simulate"));
+    play({{"Ballpark", End}}, choosing("Play / Watch"));
+    EXPECT_THAT(types(), ElementsAre(GameType::Arcade, GameType::Arcade, GameType::Normal));
+}
+
+TEST_F(GameInProgress, IsDeletedButForItsLogs)
+{
+    play({{"Clubhouse", End}}, choosing("Delete"));
+    EXPECT_THAT(gameFiles(), ElementsAre("game.evt"));
+}
+
+TEST_F(GameInProgress, IsSavedInTheFirstFreeFolder)
+{
+    files::makeFolder("GAME0000");
+    play({{"Clubhouse", End}}, choosing("Save for later"));
+    EXPECT_THAT(gameFiles(), IsEmpty());
+    EXPECT_THAT(gameFiles("GAME0001\\"), ElementsAre("game.evt", "game.in", "game.out", "game.sav"));
+    EXPECT_EQ(support::readText("GAME0001\\game.sav"), "fifth inning");
+}
+
+TEST_F(GameInProgress, StaysTogetherWhenItCannotBeSaved)
+{
+    files::makeFolder("game.upd");
+    const std::vector<std::string> before = gameFiles();
+    play({{"Ballpark", End}}, [](Script& player) {
+        player.click("Save for later");
+        player.expectBox("could not be saved");
+        player.click("Play / Watch");
+    });
+    EXPECT_FALSE(files::exists("GAME0000"));
+    EXPECT_EQ(gameFiles(), before);
+
+    files::removeFolder("game.upd");
+    for (int number = 0; number < 128; ++number)
+        files::makeFolder(fmt::format("GAME{:04}", number));
+    EXPECT_FALSE(launcher::SaveGameForLater());
+    EXPECT_TRUE(files::exists("game.sav"));
+}
+
+TEST_F(GameInProgress, OutlivesEscapeAndTheClosingOfTheProgram)
+{
+    play({}, [](Script& player) {
+        const Window dialog = player.waitForWindow("There is a game in progress.");
+        EXPECT_THAT(headless::layoutFaults(dialog), IsEmpty());
+        player.press(Key::Escape);
+        EXPECT_TRUE(dialog.exists());
+        player.closeHostWindow();
+    });
+    EXPECT_THAT(gameFiles(), ElementsAre("game.evt", "game.in", "game.out", "game.sav"));
+}
+
+TEST_F(GameInProgress, OfTheMissingLeagueShellIsOfferedAfterOneBox)
+{
+    rememberShell(1);
+    play({{"Ballpark", End}}, [](Script& player) {
+        player.expectBox("Unable to load DUGOUT.DLL");
+        player.click("Play / Watch");
+    });
+}
+
+TEST_F(GameInProgress, DamagedFilesAreLeftAsTheyAre)
+{
+    support::writeText("game.out", "GDO:\0\0\0\0GDO:\xff\xff\xff\xffxGDO:\0\0\0\0"sv);
+    EXPECT_EQ(launcher::CountFinishedGames(), 3);
+
+    Bytes games = support::readFile("game.in");
+    games.resize(games.size() / 3 * 2 + 500);
+    support::writeFile("game.in", games);
+    launcher::WriteNextGameType(GameType::Simulated);
+    EXPECT_EQ(support::readFile("game.in"), games);
+    EXPECT_EQ(launcher::ReadNextGameType(), GameType::None);
+}
+
+} // namespace
