@@ -26,12 +26,25 @@ Quantiser emptyPalette(const NamedPalette& game)
             {{own.first, PlainDirtColour - own.first}, {PlainDirtColour + 1, own.last() - PlainDirtColour}}};
 }
 
-Image mottled(Colour colour, double roughness)
+Image concretePattern()
 {
     Image pattern(32, 16);
     for (int y = 0; y < pattern.height(); ++y) {
         for (int x = 0; x < pattern.width(); ++x)
-            pattern.at(x, y) = shaded(colour, hashed(x, y) < 0.7 ? 1 : 1 - roughness);
+            pattern.at(x, y) = shaded({150, 148, 142}, hashed(x, y) < 0.7 ? 1 : 0.93);
+    }
+    return pattern;
+}
+
+/// Flat streaks, which pass for rough ground or for ripples.
+Image outskirtsPattern(Colour colour)
+{
+    Image pattern(256, 128);
+    for (int y = 0; y < pattern.height(); ++y) {
+        for (int x = 0; x < pattern.width(); ++x) {
+            const double streak = smoothNoise(x / 7.0, y);
+            pattern.at(x, y) = shaded(colour, streak > 0.65 ? 1.1 : streak < -0.5 ? 0.9 : 1);
+        }
     }
     return pattern;
 }
@@ -50,11 +63,11 @@ Image crowdPattern(const Image& section, int reduction, int shift)
     return pattern;
 }
 
-std::vector<Image> fillPatterns(const Image& fullSection)
+std::vector<Image> fillPatterns(const ParkPlan& plan, const Image& fullSection)
 {
     std::vector<Image> fills(ParkFillCount);
-    fills[ConcreteFill] = mottled({150, 148, 142}, 0.07);
-    fills[FoliageFill] = mottled({52, 104, 48}, 0.35);
+    fills[ConcreteFill] = concretePattern();
+    fills[OutskirtsFill] = outskirtsPattern(plan.outskirts);
     fills[CrowdFill] = crowdPattern(fullSection, 1, 0);
     fills[OtherCrowdFill] = crowdPattern(fullSection, 1, 96);
     fills[MiddleCrowdFill] = crowdPattern(fullSection, 2, 0);
@@ -99,7 +112,7 @@ Bytes gameArchive(const Park& park, Surface surface, std::span<const Sky> skies)
     std::vector<Image> crowds;
     for (const CrowdSize size : CrowdSizes)
         crowds.push_back(park.crowd.picture(size));
-    const std::vector<Image> fills = fillPatterns(crowds.back());
+    const std::vector<Image> fills = fillPatterns(park.plan, crowds.back());
 
     Quantiser palette = emptyPalette(skies[0].palette());
     for (const auto* pictures : {&backdrops, &textureMap}) {
@@ -109,6 +122,7 @@ Bytes gameArchive(const Park& park, Surface surface, std::span<const Sky> skies)
     palette.count(crowds.front(), 0.3);
     palette.count(crowds.back(), 0.6);
     palette.count(fills[ConcreteFill], 10);
+    palette.count(fills[OutskirtsFill], 0.3);
     countPlainColours(park, palette);
     palette.choose();
 

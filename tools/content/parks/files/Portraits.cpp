@@ -72,7 +72,7 @@ std::vector<Image> renderBackdrops(const Park& park)
 
     Renderer empty(view, park.artwork);
     Faces track = park.ownGround().surround;
-    std::erase_if(track, [](const Face& face) { return !face.paint.fill; });
+    std::erase_if(track, [](const Face& face) { return face.paint.fill == OutskirtsCode; });
     empty.drawGround(park.ownGround().mowing);
     empty.drawGround(track);
     const Image seats = park.crowd.picture(CrowdSize::Empty);

@@ -61,6 +61,14 @@ Model groundModel(const Faces& faces, const Quantiser& palette)
     return model;
 }
 
+/// The sector nearest the camera is painted last. From behind home plate that must not bring the distant view in
+/// front of the outfield's stands, so more of the distance counts as outfield.
+StandsSector sectorOf(const Face& face)
+{
+    const Vec3 place = rounded(face.anchor.value_or(centreOf(face.corners)));
+    return sectorAt(face.layer <= Layer::Scenery ? place.x / 2 : place.x, place.y);
+}
+
 /// One part for each sector of each layer, so that the stands in front of the camera can be drawn apart.
 Model standsModel(const Park& park, const Quantiser& palette, int detail, bool textured)
 {
@@ -73,8 +81,7 @@ Model standsModel(const Park& park, const Quantiser& palette, int detail, bool t
         for (const Face& face : *faces) {
             if (face.detail > detail || (!textured && face.paint.colour.alpha < NearlySolid))
                 continue;
-            const Vec3 centre = rounded(face.anchor.value_or(centreOf(face.corners)));
-            const int part = static_cast<int>(face.layer) * StandsSectorCount + sectorAt(centre.x, centre.y);
+            const int part = static_cast<int>(face.layer) * StandsSectorCount + sectorOf(face);
             model.parts[part].variants[0].push_back(polygonOf(face, palette, textured));
             crowdPolygons += isSeating(face);
         }

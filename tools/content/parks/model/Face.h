@@ -21,8 +21,8 @@ struct Paint {
 };
 
 /// The game has no depth buffer, but the park is a bowl: from anywhere in it these lie one in front of another.
-enum class Layer { Scenery, Backs, LowerDeck, UpperDecks, Hung, Wall };
-constexpr int LayerCount = 6;
+enum class Layer { Horizon, Scenery, Backs, LowerDeck, UpperDecks, Hung, Wall };
+constexpr int LayerCount = 7;
 
 struct Face {
     Polygon corners;

@@ -156,7 +156,7 @@ Faces surroundFaces(const ParkPlan& plan, const Perimeter& perimeter, const Name
     for (const Bay& bay : perimeter.bays()) {
         const Point left = bay.left.at(ConcourseWidth);
         const Point right = bay.right.at(ConcourseWidth);
-        faces.push_back({{horizonBeyond(left), horizonBeyond(right), right, left}, {plan.outskirts}});
+        faces.push_back({{horizonBeyond(left), horizonBeyond(right), right, left}, {plan.outskirts, OutskirtsCode}});
         faces.push_back({bay.slope(0, 0, ConcourseWidth, 0), {{150, 148, 142}, ConcreteCode}});
     }
 

@@ -158,11 +158,18 @@ void Furnisher::addLights(double bearing)
     const Paint lattice = artwork_.paint("stands/mast");
 
     Faces& faces = newPiece(where);
+    const double foot = stands_.levels(bay) > 0 ? top.height - feet(14) : 0;
+    faces.push_back({facingHome(where + where.unit() * Proud, feet(1), foot, lamps),
+                     {shaded(plan_.steel, 0.5)},
+                     Layer::Scenery,
+                     2});
     constexpr double MastWidth = feet(6);
     const double storey = MastWidth / artwork_.aspect(lattice);
-    for (double height = lamps; height > (stands_.levels(bay) > 0 ? top.height - storey / 2 : 0); height -= storey)
-        faces.push_back({facingHome(where, MastWidth, std::max(0.0, height - storey), height), lattice, {}, 2});
-    faces.push_back({facingHome(where, feet(34), lamps, lamps + feet(17)), artwork_.paint("stands/lamps"), {}, 2});
+    for (double height = lamps; height > foot; height -= storey)
+        faces.push_back(
+            {facingHome(where, MastWidth, std::max(0.0, height - storey), height), lattice, Layer::Scenery, 2});
+    faces.push_back(
+        {facingHome(where, feet(34), lamps, lamps + feet(17)), artwork_.paint("stands/lamps"), Layer::Scenery, 2});
 }
 
 void Furnisher::addBattersEye(Faces& faces) const
@@ -284,7 +291,8 @@ Faces horizonFaces(const ParkPlan& plan, Artwork& artwork)
         paint.mirrored = mirrored;
         const Point left = ParkCentre + atBearing(place * TileAngle - 45, HorizonRadius);
         const Point right = ParkCentre + atBearing((place + 1) * TileAngle - 45, HorizonRadius);
-        faces.push_back({upright(left, right, 0, (right - left).length() / artwork.aspect(paint)), paint, {}, 1});
+        faces.push_back(
+            {upright(left, right, 0, (right - left).length() / artwork.aspect(paint)), paint, Layer::Horizon, 1});
     }
     return faces;
 }

@@ -80,7 +80,7 @@ DBMImage& TextureFills::patternOf(int code)
     case DirtCode: return groundFills_.image(DirtFill);
     case WarningTrackCode: return groundFills_.image(WarningTrackFill);
     case ConcreteCode: return parkFills_.image(ConcreteFill);
-    case FoliageCode: return parkFills_.image(FoliageFill);
+    case OutskirtsCode: return parkFills_.image(OutskirtsFill);
     case CrowdCode: return parkFills_.image(CrowdFill);
     case OtherCrowdCode: return parkFills_.image(OtherCrowdFill);
     case MiddleCrowdCode: return parkFills_.image(MiddleCrowdFill);

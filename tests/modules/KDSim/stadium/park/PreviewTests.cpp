@@ -48,8 +48,7 @@ TEST(ParkPreviews, ShowEachParkInTheBroadcastViewFromBehindThePlateAndFromTheOut
         sheet.add();
         stage.drawFrom({-2200, 9800, 700}, {0, 0, 900}, 640);
         sheet.add();
-        stage.play.fly({-1500, 10000, 700}, {-1700, 11000});
-        stage.drawFrame();
+        stage.drawFrom({0, -2900, 1750}, {-1500, 10000, 700}, 1850);
         sheet.add();
         const std::string& file = theStadiumList.fileName();
         sheet.save(platform::lowerCase(file.substr(0, file.find('.'))));

@@ -94,7 +94,7 @@ enum FillCode : int {
     ConcreteCode,
     CrowdCode,
     OtherCrowdCode,
-    FoliageCode,
+    OutskirtsCode,
     MiddleCrowdCode,
     FarCrowdCode,
     FarthestCrowdCode,
@@ -107,7 +107,7 @@ enum GroundFill : int { LightGrassFill, DarkGrassFill, TurfFill, DirtFill, Warni
 /// The images of a park's "txfill.dbm".
 enum ParkFill : int {
     ConcreteFill,
-    FoliageFill,
+    OutskirtsFill,
     CrowdFill,
     OtherCrowdFill,
     MiddleCrowdFill,
