@@ -104,14 +104,14 @@ void Runner::draw()
 
 void FieldTeam::drawSelectedMarker() const
 {
-    constexpr int RingRadius = 100;
-    constexpr int RingColour = 3;
+    constexpr int DiscRadius = 100;
+    constexpr int DiscColour = 3;
     constexpr int ArrowsWidth = 260;
     const Fielder* selected = selectedFielder();
     if (!selected)
         return;
     if (!theDisplayOptions.intelliPoint()) {
-        drawGroundRing(selected->point(), RingRadius, RingColour);
+        drawGroundDisc(selected->point(), DiscRadius, DiscColour);
         return;
     }
 

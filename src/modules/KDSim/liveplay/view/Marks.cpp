@@ -9,6 +9,18 @@ namespace ballpark {
 
 BitmapFont theLabelFont;
 
+namespace {
+
+std::array<Vec3, MaxFreeVertices> circle(int radius)
+{
+    std::array<Vec3, MaxFreeVertices> points;
+    for (int point = 0; point < MaxFreeVertices; ++point)
+        points[point] = {Vec2::polar(radius, -point * FullTurn / MaxFreeVertices), 0};
+    return points;
+}
+
+} // namespace
+
 void drawCentredText(const BitmapFont& font, std::string_view text, int x, int y)
 {
     font.drawTextInColour(text, x - font.textWidth(text) / 2, y, MarkColour);
@@ -23,13 +35,16 @@ std::string describePose(LongVec3 position, Angles3 angles)
 
 void drawGroundRing(Vec2 centre, int radius, int colour)
 {
-    std::array<Vec3, MaxFreeVertices> points;
-    for (int point = 0; point < MaxFreeVertices; ++point)
-        points[point] = {Vec2::polar(radius, -point * FullTurn / MaxFreeVertices), 0};
-    if (PvPreparePolygon(points, radius, Vec3(centre, 0)) == 0)
-        return;
     VmGraph::lineColour = colour;
-    VmGraph::outlinePolygon();
+    if (PvPreparePolygon(circle(radius), radius, Vec3(centre, 0)) != 0)
+        VmGraph::outlinePolygon();
+}
+
+void drawGroundDisc(Vec2 centre, int radius, int colour)
+{
+    VmGraph::lineColour = VmGraph::fillColour = colour;
+    VmGraph::fillOn = true;
+    PvDrawPolygon(circle(radius), radius, Vec3(centre, 0));
 }
 
 void drawPictureAt(DBMImage& picture, Vec3 centre, int width, int tilt, BinAngle heading)

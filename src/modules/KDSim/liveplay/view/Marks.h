@@ -23,6 +23,7 @@ void drawCentredText(const BitmapFont& font, std::string_view text, int x, int y
 std::string describePose(LongVec3 position, Angles3 angles);
 
 void drawGroundRing(Vec2 centre, int radius, int colour);
+void drawGroundDisc(Vec2 centre, int radius, int colour);
 /// A picture that stands in the field, leaning back by `tilt` from upright and facing a camera with that heading.
 void drawPictureAt(DBMImage& picture, Vec3 centre, int width, int tilt, BinAngle heading);
 /// The tilt of a picture that lies on the ground, its top toward the heading.

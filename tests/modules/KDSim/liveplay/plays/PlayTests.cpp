@@ -1,0 +1,283 @@
+#include "modules/KDSim/flow/FlowObjects.h"
+#include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/liveplay/Arcade.h"
+#include "modules/KDSim/liveplay/ball/Ball.h"
+#include "modules/KDSim/liveplay/fielding/FieldTeam.h"
+#include "modules/KDSim/liveplay/fielding/Fielder.h"
+#include "modules/KDSim/liveplay/plays/Diamond.h"
+#include "modules/KDSim/liveplay/running/Runner.h"
+#include "modules/KDSim/liveplay/running/RunnerTeam.h"
+#include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/stadium/park/DisplayOptions.h"
+#include "modules/KDSim/stadium/park/StadiumList.h"
+#include "modules/KDSim/stadium/park/StadiumModel.h"
+#include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "support/Home.h"
+
+#include <gtest/gtest.h>
+
+using namespace support;
+using enum BpiExitCode;
+
+namespace {
+
+constexpr Play GrounderToShort{.mph = 88, .degreesUp = -4, .degreesLeft = 15};
+constexpr Play DoublePlayBall{.mph = 100, .degreesUp = -3, .degreesLeft = 33, .runners = OnFirst};
+constexpr Play SacrificeFly{.mph = 88, .degreesUp = 36, .degreesLeft = -22, .backspin = 1000, .runners = OnThird};
+constexpr Play GrandSlam{.mph = 115, .degreesUp = 30, .degreesLeft = 25, .backspin = 1000, .runners = Loaded};
+constexpr Play CleanSingle{.mph = 88, .degreesUp = 13, .degreesLeft = 22, .backspin = 400};
+constexpr Play PopUp{.mph = 62, .degreesUp = 62, .degreesLeft = 15, .runners = OnFirst | OnSecond};
+
+constexpr Play with(Play play, RunnerState runners, int outs = 0)
+{
+    play.runners = runners;
+    play.outs = outs;
+    return play;
+}
+
+/// The first man to hold the ball throws it into the seats behind first base.
+void throwIntoTheStands()
+{
+    Fielder* holder = theBall.holder();
+    if (!holder)
+        return;
+    theFieldTeam.settleActions();
+    theBall.setSpeed(170);
+    theBall.throwTo({feet(700), 0});
+    theFieldTeam.fielder(Slot1B).setAction(FIELD_BALL);
+}
+
+} // namespace
+
+TEST(Plays, ComeOutAsAnyFanKnows)
+{
+    Diamond diamond;
+    Diamond::allowErrors(false);
+    constexpr Play ToTheBackstop{.start = WildPitch, .mph = 90, .degreesLeft = 180};
+    const auto onThirdStrike = [](Play play) { return play.strikes = 3, play; };
+    const struct {
+        const char* name;
+        Play play;
+        int outs;
+        int runs;
+        RunnerState left;
+    } cases[] = {
+        {"a groundout", GrounderToShort, 1, 0, 0},
+        {"round the horn", DoublePlayBall, 2, 0, 0},
+        {"no run on a force for the third out", with(GrounderToShort, Loaded, 2), 1, 0, 0},
+        {"a sacrifice fly", SacrificeFly, 1, 1, 0},
+        {"the same fly with two out", with(SacrificeFly, OnThird, 2), 1, 0, 0},
+        {"nobody tags up on a pop-up", PopUp, 1, 0, OnFirst | OnSecond},
+        {"a single", with(CleanSingle, OnThird), 0, 1, OnFirst},
+        {"a grand slam", GrandSlam, 0, 4, 0},
+        {"back on a foul", {.mph = 90, .degreesLeft = 55, .runners = OnFirst, .going = OnFirst}, 0, 0, OnFirst},
+        {"a walk forces in a run", {.start = Walk, .runners = Loaded}, 0, 1, Loaded},
+        {"a walk forces nobody", {.start = IntentionalWalk, .runners = OnSecond}, 0, 0, OnFirst | OnSecond},
+        {"a hit batter", {.start = HitByPitchHigh, .runners = OnFirst | OnThird}, 0, 0, Loaded},
+        {"a steal of home", {.start = Steal, .runners = OnThird, .going = OnThird}, 1, 0, 0},
+        {"strike three gets away, first taken", onThirdStrike(with(ToTheBackstop, OnFirst, 1)), 1, 0, OnSecond},
+        {"the same with two out", onThirdStrike(with(ToTheBackstop, OnFirst, 2)), 0, 0, OnFirst | OnSecond},
+        {"a pitch into the seats",
+         {.start = WildPitch, .mph = 95, .degreesUp = 30, .degreesLeft = 180, .runners = OnFirst | OnThird},
+         0,
+         1,
+         OnSecond},
+    };
+    for (const auto& [name, play, outs, runs, left] : cases) {
+        const Outcome outcome = diamond.run(play);
+        EXPECT_EQ(outcome.outs, outs) << name;
+        EXPECT_EQ(outcome.runs, runs) << name;
+        EXPECT_EQ(outcome.runners, left) << name;
+    }
+}
+
+TEST(Plays, AnInfieldFlyPutsTheBatterOutEvenIfItDrops)
+{
+    Diamond diamond;
+    const auto letItDrop = [] {
+        if (theBall.flight().stepsToLanding() == 20)
+            theBall.deflect(Deflection::Dropped, 0);
+    };
+    EXPECT_EQ(diamond.run(PopUp, letItDrop).batterReached, NoBase);
+    EXPECT_TRUE(theFieldTeam.isInfieldFly());
+    EXPECT_FALSE(theBall.isCaughtOnFly());
+
+    for (const Play& noRule : {with(PopUp, OnFirst | OnThird), with(PopUp, Loaded, 2)}) {
+        diamond.run(noRule);
+        EXPECT_FALSE(theFieldTeam.isInfieldFly());
+    }
+}
+
+TEST(Plays, AThrowIntoTheStandsIsWorthTwoBasesAndNeverTheSameOneTwice)
+{
+    Diamond diamond;
+    Diamond::allowErrors(false);
+    const Outcome firstPlay = diamond.run(with(GrounderToShort, OnFirst), throwIntoTheStands);
+    EXPECT_TRUE(theBall.wasThrownOutOfPlay());
+    EXPECT_EQ(firstPlay.runners, OnSecond | OnThird);
+
+    // The runner on first is never told to go, so the batter catches him up.
+    Diamond::giveTo(Visitors, ControlLevel::Advanced);
+    const Outcome bunched = diamond.run(with(CleanSingle, OnFirst), [] {
+        if (theRunnerTeam.batter().base() == FirstBase)
+            throwIntoTheStands();
+        else if (Fielder* holder = theBall.holder())
+            holder->anim().hold(30);
+    });
+    EXPECT_EQ(bunched.runners, OnSecond | OnThird);
+}
+
+TEST(Plays, APersonThrowsWhereAndWhenHeChooses)
+{
+    Diamond diamond;
+    Diamond::allowErrors(false);
+    Diamond::giveTo(HomeTeam, ControlLevel::Standard);
+    EXPECT_EQ(diamond.run(GrounderToShort).batterReached, FirstBase);
+    EXPECT_EQ(theBall.holder()->slot(), SlotSS);
+
+    const Outcome thrown = diamond.run(with(GrounderToShort, OnFirst), [] {
+        if (theFieldTeam.isSelectedHolding() && theFieldTeam.fielder(SlotSS).hasBall())
+            theFieldTeam.commandThrow(FirstBase);
+    });
+    EXPECT_EQ(thrown.outs, 1);
+    EXPECT_EQ(thrown.runners, OnSecond) << "the computer would have gone for the lead runner";
+}
+
+TEST(Plays, APersonHasToRunUnderAFlyHimself)
+{
+    Diamond diamond;
+    Diamond::allowErrors(false);
+    Diamond::giveTo(HomeTeam, ControlLevel::Advanced);
+    const Play fly{.mph = 80, .degreesUp = 42, .degreesLeft = 8, .backspin = 1000};
+    for (const bool runs : {false, true}) {
+        diamond.run(fly, [&] {
+            const Fielder* selected = theFieldTeam.selectedFielder();
+            if (theBall.isHeld() || theBall.hasLanded())
+                Diamond::giveTo(HomeTeam, ControlLevel::Computer);
+            else if (runs && selected && selected->distanceTo(theBall.catchPoint()) > feet(3))
+                theFieldTeam.commandMove(selected->headingTo(theBall.catchPoint()) - theLens.angles().heading);
+            else
+                theFieldTeam.clearCommand();
+        });
+        EXPECT_EQ(theBall.isCaughtOnFly(), runs);
+        Diamond::giveTo(HomeTeam, ControlLevel::Advanced);
+    }
+}
+
+TEST(Plays, APersonsRunnerTagsUpOnlyWhenTold)
+{
+    Diamond diamond;
+    Diamond::allowErrors(false);
+    Diamond::giveTo(Visitors, ControlLevel::Advanced);
+    const auto coach = [](bool sendsHim) {
+        return [sendsHim] {
+            if (theBall.isLive())
+                theRunnerTeam.commandRetreat(ThirdBase);
+            else if (sendsHim)
+                theRunnerTeam.commandAdvance(HomePlate);
+        };
+    };
+    EXPECT_EQ(diamond.run(SacrificeFly, coach(false)).runners, OnThird);
+    EXPECT_EQ(diamond.run(SacrificeFly, coach(true)).runs, 1);
+}
+
+TEST(Plays, InBattingPracticeNobodyFieldsAndNothingCounts)
+{
+    Diamond diamond(league::GameType::BattingPractice);
+    const Outcome outcome = diamond.run(with(GrandSlam, 0));
+    EXPECT_TRUE(theBall.isHomeRun());
+    EXPECT_EQ(outcome.runs + outcome.hits, 0);
+    diamond.run(GrounderToShort);
+    EXPECT_FALSE(theBall.flight().inFlight());
+    EXPECT_TRUE(theBall.isLive());
+}
+
+TEST(Walls, SendALowDriveBackNoFasterAndLetAHighOneGoInEveryPark)
+{
+    Diamond diamond;
+    const auto hit = [](int mph, int degreesUp, int degreesLeft) -> const Projectile& {
+        theSituation.ball = {.position = {0, feet(1), feet(3)},
+                             .direction = {angleFromDegrees(degreesUp), 0, angleFromDegrees(degreesLeft)},
+                             .speed = wrap16(mph * 44 / 10)};
+        theBall.reset();
+        theBall.hitIntoPlay(false);
+        return theBall.flight();
+    };
+    for (int park = 0; park < theStadiumList.count(); ++park) {
+        theStadiumList.select(park);
+        theStadiumModel.load();
+        for (int degreesLeft = -44; degreesLeft <= 44; ++degreesLeft) {
+            SCOPED_TRACE(theStadiumList.fileName() + " " + std::to_string(degreesLeft));
+            const Projectile& drive = hit(200, 1, degreesLeft);
+            const auto stride = [&](int step) { return drive.pointAt(step).xy().distanceTo(drive.pointAt(step + 1)); };
+            ASSERT_NE(drive.wallStep(), Projectile::Never);
+            EXPECT_EQ(drive.exitStep(), Projectile::Never);
+            EXPECT_LT(stride(drive.wallStep()), stride(drive.wallStep() - 2));
+            EXPECT_TRUE(theStadiumModel.insideWalls(drive.endPoint()));
+
+            const Projectile& blast = hit(150, 35, degreesLeft);
+            EXPECT_GT(blast.exitStep(), 0);
+            EXPECT_LT(blast.exitStep(), blast.groundStep());
+        }
+    }
+}
+
+TEST(Alignments, MoveAsAGroupOrOneManAtATimeWithinTheirLimits)
+{
+    Diamond diamond;
+    const auto& spots = theSituation.fielderPositions;
+    theDefpos.selectGroup(Defpos::Infield);
+    theDefpos.applySetup(Defpos::Normal, 0, 0);
+    EXPECT_EQ(spots[Slot1B].xy(), Vec2::polar(3975 - feet(20), -6384 + 904));
+    theDefpos.selectGroup(Defpos::Outfield);
+    theDefpos.applySetup(Defpos::Normal, Defpos::NormalDepth, 0);
+    EXPECT_NEAR(spots[SlotCF].heading(), -48 + 2184, 20);
+
+    const auto before = spots;
+    theDefpos.switchOn();
+    for (const FielderSlot fielder : {SlotCF, SlotC, Slot1B}) {
+        theDefpos.selectFielder(fielder);
+        for (int press = 0; press < 100; ++press)
+            fielder == SlotCF ? theDefpos.moveDeeper() : theDefpos.moveLeft();
+    }
+    EXPECT_TRUE(theStadiumModel.insideWalls(spots[SlotCF]));
+    EXPECT_FALSE(theStadiumModel.insideWalls(spots[SlotCF].xy() + Vec2::polar(feet(2), spots[SlotCF].heading())));
+    EXPECT_EQ(spots[Slot1B].x, 0) << "he stops at second base";
+    EXPECT_EQ(spots[SlotC], before[SlotC]) << "he stays behind the plate";
+
+    theDefpos.restoreBackup();
+    theDefpos.switchOff();
+    for (const FielderSlot fielder : AllFielders)
+        EXPECT_LE(spots[fielder].approxDistanceTo(before[fielder]), feet(3)) << fielder;
+}
+
+TEST(PlayPreviews, ShowADoublePlayASacrificeFlyAndAHomeRun)
+{
+    constexpr int Columns = 4;
+    constexpr int Pictures = 12;
+    Diamond diamond;
+    Diamond::allowErrors(false);
+    theDisplayOptions.setCatchZoneMode(DisplayOptions::FloatingCatchZone);
+    theDisplayOptions.setBallTrailLength(20);
+    theDisplayOptions.setBallTrail(true);
+
+    for (const auto& [name, play] :
+         {std::pair{"double-play", DoublePlayBall}, {"sacrifice-fly", SacrificeFly}, {"home-run", GrandSlam}}) {
+        const int ticksApart = diamond.run(play).ticks / Pictures;
+        std::vector<platform::Image> frames;
+        diamond.run(play, [&] {
+            if (Arcade::liveTicks() % ticksApart == 0)
+                frames.push_back(diamond.picture());
+        });
+        ASSERT_GE(std::ssize(frames), Pictures);
+
+        const auto [width, height] = frames[0].size();
+        platform::Image strip({Columns * width, Pictures / Columns * height});
+        for (int row = 0; row < Pictures * height; ++row) {
+            const int picture = row / height;
+            std::copy_n(frames[picture].row(row % height), width,
+                        strip.row(picture / Columns * height + row % height) + picture % Columns * width);
+        }
+        EXPECT_TRUE(strip.savePng(previewPath(name)));
+    }
+}
