@@ -2,6 +2,7 @@
 
 #include "engine/Utility/Reporter.h"
 #include "engine/Utility/files/DosFile.h"
+#include "engine/Utility/files/Folders.h"
 #include "engine/Utility/time/FrameTimer.h"
 #include "league/Rowbase/Ctree/Ctree.h"
 #include "modules/KDSim/flow/ControlMenus.h"
@@ -17,7 +18,6 @@
 #include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
-#include "platform/Ini.h"
 #include "platform/ModuleRecord.h"
 #include "platform/dialogs/MessageBox.h"
 
@@ -35,11 +35,6 @@ ModuleId refuseToStart(std::string_view reason)
     return ModuleId::StartDialog;
 }
 
-std::string AddBackslash(std::string folder)
-{
-    return folder.empty() || folder.ends_with('\\') ? folder : folder + '\\';
-}
-
 void takeRecord(const RQ_INFO& record)
 {
     theGame.setRemotePlay(record.remotePlay != 0);
@@ -53,10 +48,8 @@ void takeRecord(const RQ_INFO& record)
 void SetupPaths()
 {
     const std::string programFolder = platform::files::programFolder();
-    const std::string sourceFolder =
-        platform::Ini::of(programFolder + "HALVOR.INF").text("Misc", "SourceDir", programFolder);
     DosFile::setLocalRoot(programFolder);
-    DosFile::setCdRoot(AddBackslash(sourceFolder) + "dirozozo\\");
+    DosFile::setCdRoot(ReadSourceFolder() + "dirozozo\\");
     DosFile::setPromptOwner(theModule.desktop);
     theModule.helpFile = programFolder + "KD98.HLP";
 }

@@ -1,0 +1,36 @@
+#include "modules/KDSim/flow/lineup/PlayerLines.h"
+
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
+
+using namespace ballpark;
+
+TEST(PlayerLines, ShowAveragesAsABoxScoreDoes)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {averageText({.atBats = 4, .hits = 2}), ".500"},
+        {averageText({.atBats = 3, .hits = 2}), ".667"},
+        {averageText({.atBats = 2, .hits = 2}), "1.00"},
+        {averageText({}), ".000"},
+        {sluggingText({.atBats = 4, .hits = 2, .homeRuns = 1}), "1.25"},
+        {winningText({.wins = 3}), "1.00"},
+        {earnedRunAverageText({.outs = 3, .earnedRuns = 1}), " 9.00"},
+        {earnedRunAverageText({.outs = 1, .earnedRuns = 4}), "108.0"},
+        {earnedRunAverageText({.earnedRuns = 2}), "54.00"},
+    };
+    for (const auto& [shown, expected] : cases)
+        EXPECT_EQ(shown, expected);
+}
+
+TEST(PlayerLines, HaveAColumnForEachWordOfTheirHeading)
+{
+    for (int group = 0; group <= static_cast<int>(StatGroup::Historical); ++group) {
+        for (const StatKind kind : {StatKind::Batting, StatKind::Pitching}) {
+            std::istringstream heading{std::string(headingOf(static_cast<StatGroup>(group), kind))};
+            const auto words = std::distance(std::istream_iterator<std::string>(heading), {});
+            EXPECT_EQ(std::ssize(columnsOf(RosterEntry{}, static_cast<StatGroup>(group), kind)), words)
+                << heading.str();
+        }
+    }
+}

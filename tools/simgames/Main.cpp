@@ -1,0 +1,155 @@
+/// simgames plays games of the default association through the real game library, without a display, audits their
+/// books and prints the league's rates. Game n is that of seed S + n, however many jobs share the work.
+
+#include "platform/Files.h"
+#include "platform/headless/Headless.h"
+#include "simgames/season/Rates.h"
+#include "simgames/season/SeededGame.h"
+
+#include <atomic>
+#include <charconv>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace simgames;
+
+namespace {
+
+constexpr std::string_view Usage = "usage: simgames [--count N] [--seed S] [--jobs J] [--out FILE] [--watch]\n";
+constexpr std::int64_t LongestGameMs = std::int64_t{12} * 60 * 60 * 1000;
+
+struct Options {
+    std::uint32_t count = 100;
+    std::uint32_t seed = 1;
+    std::uint32_t jobs = 1;
+    std::string out;
+    /// Normal games between computer sides, with every frame drawn, in place of simulated ones.
+    bool watch = false;
+};
+
+std::optional<Options> parse(std::span<char*> arguments)
+{
+    Options options;
+    const std::map<std::string_view, std::uint32_t*> numbers = {
+        {"--count", &options.count}, {"--seed", &options.seed}, {"--jobs", &options.jobs}};
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view name = arguments[i];
+        if (name == "--watch") {
+            options.watch = true;
+            continue;
+        }
+        const std::string_view value = ++i < arguments.size() ? arguments[i] : "";
+        if (name == "--out" && !value.empty())
+            options.out = value;
+        else if (!numbers.contains(name) || value.empty() ||
+                 std::from_chars(value.begin(), value.end(), *numbers.at(name)).ptr != value.end())
+            return std::nullopt;
+    }
+    return options.jobs > 0 ? std::optional(options) : std::nullopt;
+}
+
+/// What the jobs share. Each is a process of its own, since the game keeps its state in statics.
+struct Work {
+    Options options;
+    fs::path folder;
+    std::atomic<std::uint32_t>* nextGame = nullptr;
+
+    fs::path resultPath(std::uint32_t game) const { return folder / fmt::format("{}.out", game); }
+};
+
+[[noreturn]] void runJob(const Work& work)
+{
+    const fs::path home = work.folder / fmt::format("job{}", getpid());
+    fs::create_directory(home);
+    platform::files::setProgramFolder(home.string());
+    const platform::Window desktop = createDesktop();
+
+    for (std::uint32_t game = (*work.nextGame)++; game < work.options.count; game = (*work.nextGame)++) {
+        const std::uint32_t seed = work.options.seed + game;
+        try {
+            platform::files::remove("game.in");
+            platform::headless::setTimeLimit(LongestGameMs);
+            writeGame(composeGame(seed, work.options.watch ? league::GameType::Normal : league::GameType::Simulated));
+            runBallpark(desktop);
+            fs::rename(home / "game.out", work.resultPath(game));
+            if (isatty(STDERR_FILENO))
+                fmt::print(stderr, "\rgame {} of {} ", game + 1, work.options.count);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "\nseed {}: {}\n", seed, error.what());
+            // The game's library is in no state to be unloaded or to play again.
+            _exit(EXIT_FAILURE);
+        }
+    }
+    _exit(EXIT_SUCCESS);
+}
+
+void runJobs(const Work& work)
+{
+    const auto startJob = [&] {
+        if (fork() == 0)
+            runJob(work);
+    };
+    for (std::uint32_t job = 0; job < work.options.jobs; ++job)
+        startJob();
+    for (int status = 0; wait(&status) > 0;) {
+        if (status != EXIT_SUCCESS && *work.nextGame < work.options.count)
+            startJob();
+    }
+    if (isatty(STDERR_FILENO))
+        fmt::print(stderr, "\r\x1b[K");
+}
+
+/// False unless every game was played to its end and its books balance.
+bool gatherResults(const Work& work)
+{
+    std::ofstream out;
+    if (!work.options.out.empty())
+        out.open(work.options.out, std::ios::binary);
+
+    LeagueTotals totals;
+    bool isSound = true;
+    for (std::uint32_t game = 0; game < work.options.count; ++game) {
+        std::ifstream in(work.resultPath(game), std::ios::binary);
+        const std::string record(std::istreambuf_iterator<char>(in), {});
+        const std::vector<platform::Bytes> streams = splitResults(platform::bytesOf(record));
+        for (const std::string& fault :
+             streams.empty() ? std::vector<std::string>{"not finished"} : audit(streams[0])) {
+            fmt::print(stderr, "seed {}: {}\n", work.options.seed + game, fault);
+            isSound = false;
+        }
+        if (!streams.empty())
+            totals.addGame(streams[0]);
+        out << record;
+    }
+    fmt::print("{}", totals.report());
+
+    if (!work.options.out.empty() && !out.flush()) {
+        fmt::print(stderr, "{} cannot be written\n", work.options.out);
+        return false;
+    }
+    return isSound;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::optional<Options> options = parse({argv + 1, argv + argc});
+    std::string folder = (fs::temp_directory_path() / "simgames-XXXXXX").string();
+    if (!options || !mkdtemp(folder.data())) {
+        fmt::print(stderr, "{}", options ? "no temporary folder can be made\n" : Usage);
+        return EXIT_FAILURE;
+    }
+
+    void* shared = mmap(nullptr, sizeof(std::uint32_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    const Work work{*options, folder, new (shared) std::atomic<std::uint32_t>(0)};
+    runJobs(work);
+    const bool isSound = gatherResults(work);
+    fs::remove_all(folder);
+    return isSound ? EXIT_SUCCESS : EXIT_FAILURE;
+}

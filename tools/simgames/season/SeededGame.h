@@ -1,0 +1,23 @@
+#pragma once
+
+/// Games of the default association that follow from one number, played without a display.
+
+#include "league/Records/GameRecord.h"
+#include "platform/ModuleRecord.h"
+
+namespace simgames {
+
+/// The seed chooses the teams, their starters, the month, the weather and the game's own seed.
+league::GameRecord composeGame(std::uint32_t seed, league::GameType type);
+/// Appends the game to "game.in" under the seed that it holds, which the shells would draw afresh.
+void writeGame(league::GameRecord game);
+
+/// A desktop as the launcher would give a module.
+platform::Window createDesktop();
+/// Loads the game's library, has it play the next game of "game.in", and unloads it.
+platform::ModuleId runBallpark(platform::Window desktop);
+
+/// The bodies of the "GDO:" records of a results file.
+std::vector<platform::Bytes> splitResults(platform::ByteView file);
+
+} // namespace simgames
