@@ -1,0 +1,210 @@
+/// The parks that the game comes with, through the game's own readers. Any assertion fails a test, as its box is not
+/// expected.
+
+#include "engine/Utility/files/DirFile.h"
+#include "league/Stadia/StadiumInfo.h"
+#include "modules/KDSim/stadium/park/StadiumList.h"
+#include "modules/KDSim/stadium/park/StadiumModel.h"
+#include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/stadium/park/stage/ParkStage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+namespace ballpark {
+namespace {
+
+class EveryPark : public testing::Test {
+protected:
+    template <typename Check>
+    void inEach(Check check)
+    {
+        for (int park = 0; park < theStadiumList.count() && !HasFailure(); ++park) {
+            stage.enter(park);
+            SCOPED_TRACE(theStadiumList.fileName());
+            check();
+        }
+    }
+
+    /// Whether the frame paints the whole page.
+    template <typename Draw>
+    bool covers(Draw draw)
+    {
+        constexpr int Unpainted = 253;
+        std::memset(stage.page().data(), Unpainted, stage.page().size());
+        draw();
+        return !std::memchr(stage.page().data(), Unpainted, stage.page().size());
+    }
+
+    /// The last point of the field along a heading from home plate.
+    static Vec2 wallAlong(int heading)
+    {
+        int distance = 1000;
+        for (int step = 8192; step > 0; step /= 2) {
+            if (theStadiumModel.insideGround(Vec2::polar(distance + step, heading)))
+                distance += step;
+        }
+        return Vec2::polar(distance, heading);
+    }
+
+    ParkStage stage;
+};
+
+TEST_F(EveryPark, IsDescribedAlikeToTheGameAndToQuickPlay)
+{
+    ASSERT_EQ(theStadiumList.count(), 24);
+    std::set<std::string> names;
+    std::set<int> depths;
+    int roofs = 0;
+    inEach([&] {
+        const std::string path = "stadia\\" + theStadiumList.fileName();
+        league::StadiumInfo info;
+        ASSERT_TRUE(info.read(path));
+        EXPECT_EQ(info.name, theStadiumList.displayName());
+        EXPECT_EQ(info.roofed, theStadiumList.isIndoor());
+        EXPECT_EQ(info.roofed, theStadiumModel.fields().skyColour != 0);
+        EXPECT_TRUE(DirFile::exists(path.substr(0, path.find('.')) + ".bmp"));
+
+        const Surface grass = theStadiumList.currentIndex() == 3 ? Surface::Circles : Surface::Lines;
+        EXPECT_EQ(theStadiumList.ownSurface(), info.turf ? Surface::Turf : grass);
+        names.insert(info.name);
+        depths.insert(theStadiumModel.bounds().height);
+        roofs += info.roofed;
+    });
+    EXPECT_EQ(names.size(), 24U);
+    EXPECT_GT(depths.size(), 12U);
+    EXPECT_GE(roofs, 2);
+    EXPECT_FALSE(league::StadiumInfo().read("stadia\\nowhere.dat"));
+}
+
+TEST_F(EveryPark, HasItsPolesOnTheWallAndItsPeopleInside)
+{
+    inEach([] {
+        for (const Side side : BothSides) {
+            const Vec2 pole = theStadiumModel.fields().foulPoles[side];
+            EXPECT_EQ(AbsInt(pole.x), pole.y);
+            EXPECT_LT(pole.distanceTo(wallAlong(pole.heading())), 30);
+            EXPECT_TRUE(theStadiumModel.insideWalls(theStadiumModel.onDeckSpot(side)));
+            EXPECT_TRUE(theStadiumModel.insideWalls(theStadiumModel.walkOffPoint(side)));
+        }
+        for (int heading = -QuarterTurn / 2; heading <= QuarterTurn / 2; heading += 256)
+            EXPECT_NEAR(wallAlong(heading).length(), 10950, 1370) << heading;
+
+        EXPECT_TRUE(theStadiumModel.inGroundMap1({0, 0}));
+        EXPECT_TRUE(theStadiumModel.inGroundMap1({-1909, 1909}));
+        EXPECT_EQ(theStadiumModel.inGroundMap1({-1100, 3900}), theStadiumList.ownSurface() != Surface::Turf);
+        EXPECT_FALSE(theStadiumModel.inGroundMap1({0, 900}));
+        EXPECT_FALSE(theStadiumModel.inGroundMap1({0, 8000}));
+    });
+}
+
+TEST_F(EveryPark, TurnsALowBallBackAndLetsAHighOnePass)
+{
+    // From a trickle to a line drive, and from square to the wall to a glancing blow.
+    constexpr struct {
+        int length, slant;
+    } Steps[] = {{8, 0}, {40, 0}, {160, 0}, {160, 9000}, {160, -9000}, {70, 14000}, {70, -14000}};
+
+    inEach([&] {
+        int hits = 0;
+        for (int bearing = 0; bearing < FullTurn; bearing += 97) {
+            const Vec2 wall = wallAlong(bearing);
+            for (const auto& [length, slant] : Steps) {
+                const Vec2 half = Vec2::polar(length / 2, bearing + slant);
+                if (!theStadiumModel.insideGround(wall - half) || theStadiumModel.insideGround(wall + half))
+                    continue;
+                BinAngle heading = 0;
+                Vec3 from(wall - half, 1000);
+                Vec3 to(wall + half, 1000);
+                ASSERT_FALSE(theStadiumModel.wallHit(from, to, heading)) << bearing;
+                ASSERT_EQ(to, Vec3(wall + half, 1000));
+
+                from.z = to.z = 100;
+                ASSERT_TRUE(theStadiumModel.wallHit(from, to, heading)) << bearing;
+                ASSERT_TRUE(theStadiumModel.insideWalls(to)) << bearing;
+                ASSERT_EQ(to.z, 100);
+                // In a corner it may be on its way to the other wall, which must turn it too.
+                for (int step = 0; step < 4; ++step) {
+                    from = to;
+                    to.xy() += Vec2::polar(60, heading);
+                    ASSERT_TRUE(theStadiumModel.insideWalls(to) || theStadiumModel.wallHit(from, to, heading));
+                }
+                if (slant == 0 && AbsInt(wrap16(bearing)) < QuarterTurn / 3) {
+                    ASSERT_GT(AngleAbsDiff(heading, bearing), QuarterTurn) << bearing;
+                }
+                ++hits;
+            }
+        }
+        EXPECT_GT(hits, 3000);
+    });
+}
+
+TEST_F(EveryPark, AnswersFromItsGridAsItsMapWould)
+{
+    inEach([] {
+        PvGroundLib map("wall.tbl");
+        const InStadiumArchive inArchive;
+        for (int y = -2500; y < 13000; y += 101) {
+            for (int x = -8500; x < 8500; x += 103)
+                ASSERT_EQ(theStadiumModel.insideWalls({x, y}), map.regionAt({x, y}) != nullptr) << x << ' ' << y;
+        }
+    });
+}
+
+TEST_F(EveryPark, IsDrawnFromEveryPresetAtEveryDetail)
+{
+    int frame = 0;
+    inEach([&] {
+        for (int look = 0; look < 8; ++look) {
+            ParkStage::showAll(look % 2 == 0, look / 2);
+            for (int preset = 0; preset < LensSettings::PresetCount; ++preset, ++frame) {
+                const Vec2 spot = Vec2::polar(frame * 997 % 13000, frame * 4001);
+                stage.play.fly({spot, frame * 389 % 4000}, spot + Vec2::polar(800, spot.heading()));
+                theLens.selectPreset(preset);
+                ASSERT_TRUE(covers([&] { stage.drawFrame(); })) << "look " << look << ", preset " << preset;
+            }
+        }
+    });
+}
+
+TEST_F(EveryPark, IsDrawnFromAwkwardPlacesAtBothEndsOfTheZoom)
+{
+    const struct {
+        LongVec3 eye, point;
+    } Views[] = {
+        {{0, -3400, 600}, {0, 0, 0}},      {{3900, -900, 700}, {9000, 4000, 900}}, {{0, 4000, 30000}, {0, 4000, 0}},
+        {{0, 4000, 90}, {0, 4000, 30000}}, {{0, -60000, 30000}, {0, 0, 0}},        {{0, -1801, 90}, {900, -1800, 90}},
+    };
+    inEach([&] {
+        for (const auto& view : Views) {
+            for (const int zoom : {LensCamera::MinZoom, LensCamera::MaxZoom})
+                EXPECT_TRUE(covers([&] { stage.drawFrom(view.eye, view.point, zoom); })) << view.eye.y << ' ' << zoom;
+        }
+    });
+}
+
+TEST_F(EveryPark, HasAnOpaqueBackdropForEachCrowdAndSky)
+{
+    inEach([&] {
+        std::set<std::vector<std::uint8_t>> pictures;
+        for (stage.weather = 0; stage.weather < 3; ++stage.weather) {
+            for (const int attendance : {0, 68, 69}) {
+                stage.crowd = attendance;
+                const auto file =
+                    loadStadiumMember(backdropFileName(crowdSizeOf(attendance), skyLookOf(stage.weather)));
+                ASSERT_TRUE(file);
+                const auto pixels = std::span(*file).last(640 * 120);
+                EXPECT_FALSE(std::memchr(pixels.data(), 0, pixels.size()));
+                stage.drawBroadcastView();
+                pictures.insert(stage.page());
+            }
+        }
+        // A dome has no sky, and the country parks have no seats in the picture.
+        EXPECT_GE(pictures.size(), 3U);
+    });
+}
+
+} // namespace
+} // namespace ballpark

@@ -1,0 +1,274 @@
+#include "content/formats/ModelLibrary.h"
+#include "content/formats/SpriteArchive.h"
+#include "content/formats/Volumes.h"
+#include "engine/Graphics/VmGraph.h"
+#include "engine/Utility/files/VolFile.h"
+#include "engine/Utility/memory/MemBuf.h"
+#include "libraries/Prefstore/Prefstore.h"
+#include "modules/KDSim/stadium/figures/DBMFile.h"
+#include "modules/KDSim/stadium/figures/Reports.h"
+#include "modules/KDSim/stadium/park/DisplayOptions.h"
+#include "modules/KDSim/stadium/park/StadiumList.h"
+#include "modules/KDSim/stadium/park/StadiumModel.h"
+#include "modules/KDSim/stadium/park/TopViewMap.h"
+#include "modules/KDSim/stadium/park/stage/ParkStage.h"
+#include "platform/Files.h"
+#include "support/Home.h"
+
+#include <gmock/gmock.h>
+
+namespace ballpark {
+namespace {
+
+using platform::Bytes;
+using testing::HasSubstr;
+
+/// A file in the program folder is found before the archive's member of that name.
+void replaceWalls(const std::vector<Vec2>& corners)
+{
+    content::GroundMap maps[1] = {{{}}};
+    for (const Vec2 corner : corners)
+        maps[0][0].corners.push_back({corner, 300});
+    support::writeFile("wall.tbl", content::groundLibrary(maps));
+}
+
+TEST(FieldZones, DivideTheFieldAndTellFairFromFoul)
+{
+    const struct {
+        Vec2 point;
+        int zone;
+    } zones[] = {{{-961, 100}, 0},  {{-960, 100}, 1},  {{961, 4799}, 2},   {{-1911, 4800}, 3}, {{0, 4800}, 4},
+                 {{1910, 8219}, 4}, {{1911, 8219}, 5}, {{-1911, 8220}, 6}, {{0, 8220}, 7},     {{1911, 8220}, 8}};
+    for (const auto& [point, zone] : zones)
+        EXPECT_EQ(FieldZones::zoneOf(point), zone) << point.x << ' ' << point.y;
+    EXPECT_EQ(FieldZones::zoneCentre(0), Vec2(-2208, 3518));
+
+    EXPECT_FALSE(FieldZones::isFoulGround({100, 98}));
+    EXPECT_TRUE(FieldZones::isFoulGround({-100, 97}));
+    EXPECT_FALSE(FieldZones::pastCornerBase({-1909, 1909}));
+    EXPECT_TRUE(FieldZones::pastCornerBase({-1909, 1910}));
+}
+
+TEST(StadiumList, SelectsByIndexFileOrNameAndPassesOverStrayArchives)
+{
+    platform::files::makeFolder("stadia");
+    support::writeText("stadia\\AAA.DAT", "no archive at all");
+    support::writeFile("stadia\\AAB.DAT", content::keyedVolume({{"info.dat", Bytes(200, 'x')}}));
+    const ParkStage stage;
+    StadiumList& list = theStadiumList;
+    ASSERT_EQ(list.count(), 24);
+
+    list.select(99);
+    EXPECT_EQ(list.currentIndex(), 23);
+    EXPECT_TRUE(list.selectName("northern DOME"));
+    EXPECT_FALSE(list.selectFile("nowhere.dat"));
+    EXPECT_EQ(list.currentIndex(), list.indexOfFile("toronto.dat"));
+
+    MemBuf saved;
+    saved.allocate(StadiumList::FileNameSize);
+    ASSERT_TRUE(list.saveCurrent(saved));
+    list.select(-5);
+    EXPECT_EQ(list.currentIndex(), 0);
+    EXPECT_FALSE(list.loadCurrent(saved));
+    saved.rewind();
+    EXPECT_TRUE(list.loadCurrent(saved));
+    EXPECT_EQ(list.fileName(), "TORONTO.DAT");
+
+    saved.bytes()[0] = 'X';
+    saved.rewind();
+    EXPECT_TRUE(list.loadCurrent(saved));
+    EXPECT_EQ(list.currentIndex(), 0);
+}
+
+TEST(StadiumModel, AnswersAboutItsWallsBeforeItIsLoadedAndLeavesTheMainVolumeCurrent)
+{
+    const ParkStage stage;
+    const auto model = std::make_unique<StadiumModel>();
+    EXPECT_TRUE(model->insideWalls({0, 11000}));
+    EXPECT_FALSE(model->insideWalls({0, 12400}));
+    EXPECT_TRUE(VolFile().open("game.pal"));
+}
+
+TEST(StadiumModel, ReflectsABallOffOneWallOrOutOfACorner)
+{
+    replaceWalls({{-1000, -1000}, {-1000, 1000}, {1000, 1000}, {1000, -1000}});
+    ParkStage stage;
+    stage.enter(0);
+    const struct {
+        Vec2 from, to, rebound;
+        int degrees;
+    } cases[] = {
+        {{0, 920}, {160, 1080}, {160, 920}, -135},
+        {{960, 920}, {1120, 1080}, {880, 920}, 135},
+        {{0, 996}, {0, 1004}, {0, 1000}, 180},
+    };
+    for (const auto& [start, end, rebound, degrees] : cases) {
+        Vec3 from(start, 50);
+        Vec3 to(end, 50);
+        BinAngle heading = 0;
+        ASSERT_TRUE(theStadiumModel.wallHit(from, to, heading));
+        EXPECT_LE(to.xy().distanceTo(rebound), 20) << to.x << ' ' << to.y;
+        EXPECT_LT(AngleAbsDiff(heading, angleFromDegrees(degrees)), 200) << heading;
+    }
+}
+
+TEST(StadiumModel, ReportsADamagedArchiveAndStillDraws)
+{
+    ParkStage stage;
+    const Bytes info = *loadStadiumMember("info.dat");
+    Bytes otherVersion = info;
+    otherVersion[102] = 5;
+    const content::IndexedImage small[] = {{16, 8}};
+    const struct {
+        const char* name;
+        Bytes bytes;
+        const char* report;
+    } cases[] = {
+        {"info.dat", otherVersion, "Wrong stadium file version."},
+        {"info.dat", {info.begin(), info.end() - 1}, "Error in stadium file."},
+        {"crowd90.dbm", content::spriteArray(small, content::SpritePacking::Raw),
+         "Crowd wrong size. 16x8. crowd90.dbm in ASSEMBLY.DAT"},
+    };
+    for (const auto& [name, bytes, report] : cases) {
+        const support::Home home;
+        support::writeFile(name, bytes);
+        EXPECT_THAT(reportOf([&] { stage.enter(0); }), HasSubstr(report));
+        stage.drawFrame();
+    }
+
+    std::vector<Vec2> manySides;
+    for (int corner = 0; corner < 40; ++corner)
+        manySides.push_back(Vec2::polar(9000, corner * FullTurn / 40));
+    replaceWalls(manySides);
+    EXPECT_THAT(reportOf([&] { stage.enter(0); }), HasSubstr("Too many wall edges."));
+    Vec2 start;
+    Vec2 end;
+    EXPECT_TRUE(theStadiumModel.boundaryEdge(31, start, end));
+    EXPECT_FALSE(theStadiumModel.boundaryEdge(32, start, end));
+}
+
+/// What this finds, the sanitizers report.
+TEST(StadiumModel, SurvivesAnyMemberBeingCorrupted)
+{
+    ParkStage stage;
+    for (const char* name : {"info.dat", "wall.tbl", "shape.tbl", "txmap.dbm", "txfill.dbm"}) {
+        const support::Home home;
+        const Bytes sound = *loadStadiumMember(name);
+        const std::size_t reach = std::string_view(name).ends_with(".dbm") ? 200 : sound.size();
+        for (std::size_t trial = 0; trial < 8; ++trial) {
+            Bytes damaged = sound;
+            for (std::size_t place = reach - 1 - trial; place < reach; place -= reach / 24 + 1)
+                damaged[place] ^= 0xF0;
+            support::writeFile(name, damaged);
+            for (int box = 0; box < 4; ++box)
+                platform::headless::answerBox("Assertion Failed");
+            stage.enter(0);
+            for (int tick = 0; tick < 7; ++tick)
+                theStadiumModel.animateCrowd();
+            stage.drawFrom({0, -2900, 1750}, {0, 9000, 0}, 520);
+        }
+    }
+}
+
+TEST(StadiumModel, DrawsTheStandsUnderTheCameraAfterThePlayers)
+{
+    ParkStage stage;
+    stage.enter(0);
+    const auto paintedByPassOne = [&](LongVec3 eye) {
+        stage.drawFrom(eye, {0, 1800, 0}, 300);
+        VmGraph::clearPage(0);
+        theStadiumModel.drawStadium(0);
+        VmGraph::clearPage(0);
+        theStadiumModel.drawStadium(1);
+        return std::ranges::count_if(stage.page(), [](int colour) { return colour != 0; });
+    };
+    EXPECT_GT(paintedByPassOne({5000, -900, 3000}), 10000);
+    EXPECT_EQ(paintedByPassOne({0, -1000, 3000}), 0);
+}
+
+TEST(StadiumModel, StirsTheCrowdAtEverySeventhTick)
+{
+    ParkStage stage;
+    stage.enter(0);
+    const auto crowd = [] { return Bytes(theStadiumModel.fillColours(0), theStadiumModel.fillColours(0) + 256 * 256); };
+    int changes = 0;
+    for (int tick = 0; tick < 21; ++tick) {
+        const Bytes before = crowd();
+        theStadiumModel.animateCrowd();
+        changes += crowd() != before;
+    }
+    EXPECT_EQ(changes, 3);
+}
+
+TEST(DisplayOptions, HaveTheirDefaultsAndKeepWhatIsSaved)
+{
+    prefstore::close();
+    prefstore::writeInteger("Graphics", "CrowdDetail", 9);
+    DisplayOptions options;
+    int trail = -1;
+    options.sendTrailLengthTo([&](int length) { trail = length; });
+    options.readConfig();
+    EXPECT_EQ(options.stadiumDetail(), 2);
+    EXPECT_EQ(options.crowdDetail(), 3);
+    EXPECT_TRUE(options.textureOn(DisplayOptions::FieldTexture));
+    EXPECT_FALSE(options.textureOn(DisplayOptions::SkyTexture));
+
+    options.setBallTrailLength(12);
+    EXPECT_EQ(trail, 0);
+    options.setBallTrail(true);
+    EXPECT_EQ(trail, 12);
+    options.setPlayerLabels(DisplayOptions::OndeckGroup, DisplayOptions::NumberLabel);
+    options.saveAll();
+    EXPECT_EQ(prefstore::readInteger("PlayerInfo", "OndeckNumber", 0), 1);
+
+    DisplayOptions later;
+    later.readConfig();
+    EXPECT_EQ(later.playerLabels(DisplayOptions::OndeckGroup), DisplayOptions::NumberLabel);
+    EXPECT_EQ(later.ballTrailLength(), 12);
+    prefstore::close();
+}
+
+TEST(TopViewMap, CentresTheFieldAndMarksWhomItIsAskedTo)
+{
+    // Twice as wide as deep: 100 units to the pixel, with home plate at 50, 65.
+    replaceWalls({{-5000, -1000}, {-5000, 4000}, {5000, 4000}, {5000, -1000}});
+    prefstore::close();
+    ParkStage stage;
+    stage.enter(0);
+    std::vector<content::IndexedImage> squares;
+    for (int marker = 0; marker < MapMarkerCount; ++marker)
+        squares.emplace_back(3, 3, 100 + marker);
+    const Bytes record = content::spriteArray(squares, content::SpritePacking::Raw);
+    DBMArray markers;
+    markers.buildFromMemory(record);
+
+    stage.play.fly({2000, 3000, 500}, {3000, 3000});
+    stage.play.fielders[SlotLF] = SeenPerson{{-3000, 2000}};
+    stage.play.runners[0] = SeenPerson{{-4000, 0}};
+    TopViewMap map;
+    map.watch(&stage.play);
+    map.useMarkers(&markers);
+    Bytes bits(100 * 100);
+    const auto at = [&](int x, int y) { return bits[y * 100 + x]; };
+    map.attach(bits.data(), 100, 100, 100);
+
+    EXPECT_TRUE(map.takeDirty());
+    EXPECT_FALSE(map.takeDirty());
+    EXPECT_EQ(VmGraph::drawPage, stage.page().data());
+    EXPECT_EQ(at(40, 25), 251);
+    EXPECT_EQ(at(40, 75), 251);
+    EXPECT_EQ(at(50, 65), 21);
+    EXPECT_EQ(at(70, 35), 100 + BallMarker);
+    EXPECT_EQ(at(80, 35), 100 + FirstCatchZoneMarker);
+    EXPECT_EQ(at(10, 65), 100 + RunnerMarker);
+    EXPECT_EQ(at(20, 45), PlainGroundColour);
+
+    stage.play.replaying = true;
+    for (int draw = 0; draw < 3; ++draw)
+        map.draw(TopViewMap::LivePlay);
+    EXPECT_EQ(at(20, 45), 100 + FielderMarker);
+    EXPECT_EQ(at(80, 35), 100 + FirstCatchZoneMarker + 1);
+}
+
+} // namespace
+} // namespace ballpark
