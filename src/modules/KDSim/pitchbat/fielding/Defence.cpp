@@ -7,6 +7,7 @@
 #include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
+#include "modules/KDSim/pitchbat/CurrentGame.h"
 #include "modules/KDSim/pitchbat/Tuning.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
 #include "modules/KDSim/pitchbat/fielding/Positioning.h"
@@ -218,6 +219,8 @@ bool Defence::save(MemBuf& buffer) const
 
 bool Defence::load(MemBuf& buffer)
 {
+    // A pickoff can come between a batter's stepping up and his first pitch, and the game is saved after it.
+    isNewBatter_ = currentCount() == Count();
     return buffer.get(*this);
 }
 
