@@ -94,16 +94,17 @@ bool MemBuf::diff(MemBuf& older, MemBuf& newer, int count)
     skip(WordSize);
 
     std::uint32_t changes = 0;
-    for (std::int32_t index = 0; index < count / WordSize; ++index) {
-        const auto word = newer.ahead(WordSize);
-        if (std::memcmp(word.data(), older.ahead(WordSize).data(), WordSize) != 0) {
+    const std::uint8_t* before = older.ahead(count).data();
+    const std::uint8_t* after = newer.ahead(count).data();
+    for (std::int32_t index = 0; index < count / WordSize; ++index, before += WordSize, after += WordSize) {
+        if (std::memcmp(before, after, WordSize) != 0) {
             put(index);
-            write(word);
+            write({after, WordSize});
             ++changes;
         }
-        older.position_ += WordSize;
-        newer.position_ += WordSize;
     }
+    older.skip(count / WordSize * WordSize);
+    newer.skip(count / WordSize * WordSize);
     return countField.put(changes);
 }
 
@@ -153,19 +154,6 @@ Transfer& Transfer::padding(int count)
         field(zero);
     }
     return *this;
-}
-
-bool Transfer::moveBits(std::uint64_t& bits, std::size_t width)
-{
-    std::array<std::uint8_t, sizeof bits> bytes{};
-    for (std::size_t place = 0; place < width; ++place)
-        bytes[place] = static_cast<std::uint8_t>(bits >> (8 * place));
-    if (!moveBytes(std::span(bytes).first(width)))
-        return false;
-    bits = 0;
-    for (std::size_t place = 0; place < width; ++place)
-        bits |= std::uint64_t{bytes[place]} << (8 * place);
-    return true;
 }
 
 bool Transfer::moveBytes(std::span<std::uint8_t> bytes)

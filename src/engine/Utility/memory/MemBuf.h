@@ -68,6 +68,8 @@ public:
     std::uint32_t crc16(int count) const;
 
 private:
+    friend class Transfer;
+
     bool fits(std::int64_t count) const { return count >= 0 && count <= remaining(); }
     std::span<std::uint8_t> ahead(int count) const
     {
@@ -162,12 +164,22 @@ private:
     template <class Stored, class Field>
     void number(Field& value)
     {
-        auto bits = static_cast<std::uint64_t>(value);
-        if (moveBits(bits, sizeof(Stored)) && loading())
+        // In line, since a replay saves some two hundred numbers on every tick.
+        if (!require(buffer_.fits(sizeof(Stored))).ok())
+            return;
+        std::uint8_t* const bytes = buffer_.bytes_.data() + buffer_.position_;
+        buffer_.position_ += sizeof(Stored);
+        auto bits = loading() ? 0 : static_cast<std::uint64_t>(value);
+        for (std::size_t place = 0; place < sizeof(Stored); ++place) {
+            if (loading())
+                bits |= std::uint64_t{bytes[place]} << (8 * place);
+            else
+                bytes[place] = static_cast<std::uint8_t>(bits >> (8 * place));
+        }
+        if (loading())
             value = static_cast<Field>(static_cast<Stored>(bits));
     }
 
-    bool moveBits(std::uint64_t& bits, std::size_t width);
     bool moveBytes(std::span<std::uint8_t> bytes);
 
     MemBuf& buffer_;

@@ -102,6 +102,13 @@ void startAction(BpiExitCode start)
     }
 }
 
+/// A simulated game has no instant replay, and keeps only a league's batted balls for its highlights.
+bool mayBeShownAgain(BpiExitCode start)
+{
+    const bool isBatted = start == BpiExitCode::Swing || start == BpiExitCode::Bunt;
+    return !theBpi.isFindingPlay() && (!theGameSet.isSimMode() || (isBatted && !theGameSet.isExhibition()));
+}
+
 bool hasPlaySettled()
 {
     if (theGameSet.isBattingPractice())
@@ -160,7 +167,8 @@ void Arcade::switchOn()
     theRunnerTeam.startPlay();
     theUmpireCalls.reset();
     thePlayResult.begin(scorersView());
-    if (!theBpi.isFindingPlay())
+    isRecorded_ = mayBeShownAgain(theSituation.exitCode);
+    if (isRecorded_)
         theVcr.startRecording();
     theHighlights.describePlay();
     startAction(theSituation.exitCode);
@@ -176,7 +184,7 @@ void Arcade::switchOff()
         thePlayResult.scorePlay();
     switchLiveParts(false);
     GameLoop::switchOff();
-    if (!theBpi.isFindingPlay())
+    if (isRecorded_)
         theVcr.finishRecording();
 
     // One Pitch Mode plays its pitch twice, and it counts once.
@@ -205,14 +213,16 @@ void Arcade::tick()
     if (!isOn())
         return;
 
-    if (!theBpi.isFindingPlay() && !theLens.isOn())
+    if (isRecorded_ && !theLens.isOn())
         theVcr.recordFrame();
     theBall.tick();
     theFieldTeam.tick();
     theRunnerTeam.tick();
     theUmpireCalls.tick();
-    theLens.tick();
-    theStadiumModel.animateCrowd();
+    if (isShown() || isRecorded_)
+        theLens.tick();
+    if (isShown())
+        theStadiumModel.animateCrowd();
     if (theFieldTeam.isOn())
         theLiveTicks.advance();
 }
@@ -256,9 +266,14 @@ bool Arcade::isPlayOver()
     return isSimulated || (endDelay_.expired() && hasBeenSeen && !theUmpireCalls.isBusy());
 }
 
+bool Arcade::isShown() const
+{
+    return !theGameSet.isSimMode() || renderSim_;
+}
+
 void Arcade::paint()
 {
-    if (theGameSet.isSimMode() && !renderSim_) {
+    if (!isShown()) {
         if (!theBpi.isFindingPlay())
             drawPanels();
     } else if (isDrawDue_) {

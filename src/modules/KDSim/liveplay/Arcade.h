@@ -42,11 +42,13 @@ public:
 private:
     void tick();
     bool isPlayOver();
+    bool isShown() const;
     static void drawPanels();
 
     ActorList actors_;
     TickTimer endDelay_;
     int ticksSinceUpdate_ = 0;
+    bool isRecorded_ = false;
     bool isSettling_ = false;
     bool isDrawDue_ = false;
     bool renderSim_ = false;
