@@ -8,6 +8,7 @@
 #include "libraries/Prefstore/Prefstore.h"
 #include "libraries/Showcase/Showcase.h"
 #include "libraries/palette/Tintbox.h"
+#include "platform/Arguments.h"
 #include "platform/FatalError.h"
 #include "platform/Files.h"
 #include "platform/dialogs/MessageBox.h"
@@ -103,6 +104,7 @@ ExitCode run(const std::vector<std::string>& arguments)
 
 ExitCode LauncherMain(const std::vector<std::string>& arguments)
 {
+    setProcessArguments(arguments);
     try {
         return run(arguments);
     } catch (const FatalError&) {

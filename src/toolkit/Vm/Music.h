@@ -1,0 +1,28 @@
+#pragma once
+
+/// The shells' background music: the WAVE files of one folder, one after another. Each starts as the last one ends.
+
+#include <string>
+
+namespace toolkit {
+
+struct MusicMode {
+    bool repeat = false;   ///< Start over when the pieces are used up.
+    bool playlist = false; ///< Take the first thirty, and shuffle them.
+};
+
+/// True when a piece is playing.
+bool StartMusic(std::string folder, MusicMode mode);
+void StopMusic();
+
+/// Silences the piece, and keeps the place in the list.
+void StopSong();
+bool PlayNext();
+
+/// Pauses the music, or goes on with the next piece, as the program loses and regains the player's attention.
+/// It does nothing before the music has been started.
+bool MusicNotify(bool stop);
+
+bool IsMusicPlaying();
+
+} // namespace toolkit
