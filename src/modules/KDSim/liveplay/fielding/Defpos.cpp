@@ -17,19 +17,19 @@ namespace {
 constexpr int InnerRadius = 4660;
 constexpr int FoulLineHeading = angleFromDegrees(45);
 
-constexpr AlignmentEntry OnTheRubber{1815, 0};
-constexpr AlignmentEntry BehindThePlate{-150, 0};
+constexpr AlignmentEntry Rubber{1815, 0};
+constexpr AlignmentEntry Crouch{-150, 0};
 
 // clang-format off
 constexpr std::array<Alignment, Defpos::SetupCount> BuiltInSetups{{
-//    1B             2B             3B            SS            P            C               RF           CF           LF
-    {{{3975, -6384}, {4174, -2656}, {3880, 6256}, {4202, 2912}, OnTheRubber, BehindThePlate, {66, -4592}, {72, -48},   {66, 4208}}},
-    {{{3546, -7264}, {4174, -2656}, {3456, 7296}, {4202, 2912}, OnTheRubber, BehindThePlate, {44, -4390}, {70, 958},   {64, 5466}}},
-    {{{2746, -6176}, {3141, -3024}, {2746, 6176}, {3133, 3078}, OnTheRubber, BehindThePlate, {64, -5628}, {73, -1044}, {47, 4272}}},
-    {{{3049, -5920}, {4053, -2176}, {2988, 6064}, {3922, 2400}, OnTheRubber, BehindThePlate, {66, -4592}, {72, -48},   {66, 4208}}},
+//    1B             2B             3B            SS            P       C       RF           CF           LF
+    {{{3975, -6384}, {4174, -2656}, {3880, 6256}, {4202, 2912}, Rubber, Crouch, {66, -4592}, {72, -48},   {66, 4208}}},
+    {{{3546, -7264}, {4174, -2656}, {3456, 7296}, {4202, 2912}, Rubber, Crouch, {44, -4390}, {70, 958},   {64, 5466}}},
+    {{{2746, -6176}, {3141, -3024}, {2746, 6176}, {3133, 3078}, Rubber, Crouch, {64, -5628}, {73, -1044}, {47, 4272}}},
+    {{{3049, -5920}, {4053, -2176}, {2988, 6064}, {3922, 2400}, Rubber, Crouch, {66, -4592}, {72, -48},   {66, 4208}}},
 }};
 constexpr Alignment FirstAlignment{
-     {{3000, -6371}, {4000, -1820}, {3000, 6371}, {4000, 1820}, OnTheRubber, BehindThePlate, {69, -4551}, {69, 0},     {69, 4551}}};
+     {{3000, -6371}, {4000, -1820}, {3000, 6371}, {4000, 1820}, Rubber, Crouch, {69, -4551}, {69, 0},     {69, 4551}}};
 // clang-format on
 
 constexpr struct {
