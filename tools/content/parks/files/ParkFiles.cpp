@@ -43,7 +43,7 @@ Image outskirtsPattern(Colour colour)
     for (int y = 0; y < pattern.height(); ++y) {
         for (int x = 0; x < pattern.width(); ++x) {
             const double streak = smoothNoise(x / 7.0, y);
-            pattern.at(x, y) = shaded(colour, streak > 0.65 ? 1.1 : streak < -0.5 ? 0.9 : 1);
+            pattern.at(x, y) = shaded(colour, streak > 0.72 ? 1.06 : streak < -0.4 ? 0.92 : 1);
         }
     }
     return pattern;

@@ -2,6 +2,7 @@
 
 #include "content/common/NamedPalette.h"
 #include "content/parks/model/Diamond.h"
+#include "content/parks/model/Stands.h"
 #include "content/parks/painting/Grounds.h"
 #include "modules/KDSim/stadium/park/formats/StadiumFile.h"
 
@@ -150,6 +151,8 @@ Faces mowingFaces(const ParkPlan& plan, const Perimeter& perimeter, bool turf, c
 Faces surroundFaces(const ParkPlan& plan, const Perimeter& perimeter, const NamedPalette& palette)
 {
     constexpr double ConcourseWidth = feet(95);
+    constexpr double LawnWidth = feet(76);
+    const Stands stands(plan, perimeter);
     const auto horizonBeyond = [](Point point) { return ParkCentre + (point - ParkCentre).unit() * HorizonRadius; };
 
     Faces faces;
@@ -158,6 +161,10 @@ Faces surroundFaces(const ParkPlan& plan, const Perimeter& perimeter, const Name
         const Point right = bay.right.at(ConcourseWidth);
         faces.push_back({{horizonBeyond(left), horizonBeyond(right), right, left}, {plan.outskirts, OutskirtsCode}});
         faces.push_back({bay.slope(0, 0, ConcourseWidth, 0), {{150, 148, 142}, ConcreteCode}});
+    }
+    for (const Bay& bay : perimeter.bays()) {
+        if (stands.levels(bay) == 0)
+            faces.push_back({bay.slope(0, 0, LawnWidth, 0), patternPaint(DarkGrassCode, DarkGrass, palette)});
     }
 
     const auto& stretches = perimeter.stretches();

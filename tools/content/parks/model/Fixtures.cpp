@@ -200,18 +200,18 @@ void Furnisher::addFenceSigns(Faces& faces) const
     for (const double bearing : {-42, -19, 19, 42})
         marked.push_back(&bayAt(bearing));
 
-    constexpr double HalfAMark = 0.85;
-    const double middle = bayAt(0).wallHeight * 0.47;
-    faces.push_back({patchOf(upright(perimeter_.wallAt(-HalfAMark), perimeter_.wallAt(HalfAMark), middle - feet(3),
-                                     middle + feet(3)),
-                             0, 0, 1, 1),
-                     artwork_.distanceMark(perimeter_.wallAt(0).length()), Layer::Wall, 1});
+    // Straight behind the pitcher, white figures would hide the ball.
+    constexpr Sweep CentreMark = {-4.4, -2.7};
+    const double middle = bayAt(CentreMark.to).wallHeight * 0.47;
+    const Polygon mark = upright(perimeter_.wallAt(CentreMark.from), perimeter_.wallAt(CentreMark.to), middle - feet(3),
+                                 middle + feet(3));
+    faces.push_back({patchOf(mark, 0, 0, 1, 1), artwork_.distanceMark(perimeter_.wallAt(0).length()), Layer::Wall, 1});
 
     for (const Bay& bay : perimeter_.bays()) {
         if (bay.kind != Kind::Fence || bay.width() < feet(22))
             continue;
         const bool isMarked = std::ranges::count(marked, &bay) > 0;
-        if (!isMarked && (std::abs(bay.bearing()) < BattersEye - 0.5 || plan_.wallArt == "ivy"))
+        if (!isMarked && (std::abs(bay.bearing()) < BattersEye + 2 || plan_.wallArt == "ivy"))
             continue;
         const Paint paint = isMarked ? artwork_.distanceMark(bay.middle().length()) : artwork_.sponsor();
         const double height = std::min({bay.wallHeight * 0.72, feet(8), 0.86 * bay.width() / artwork_.aspect(paint)});

@@ -36,8 +36,8 @@ int Stands::levels(const Bay& bay) const
 Stands::Tier Stands::tier(const Bay& bay, int level) const
 {
     constexpr Tier UpperDecks[] = {
-        {feet(54), feet(44), feet(98), feet(68), feet(7)},
-        {feet(84), feet(82), feet(132), feet(113), feet(7)},
+        {feet(62), feet(45), feet(104), feet(68), feet(7)},
+        {feet(92), feet(82), feet(138), feet(112), feet(7)},
     };
     if (level > 0)
         return UpperDecks[level - 1];
@@ -106,10 +106,9 @@ void Stands::addOverhang(Faces& faces, Artwork& artwork, const Bay& bay, int lev
     const Tier deck = tier(bay, level);
     const Tier below = tier(bay, level - 1);
     const double lip = deck.frontHeight - deck.fascia;
-    faces.push_back({bay.riser(below.back, below.backHeight - feet(0.5), deck.frontHeight - feet(2)),
-                     artwork.paint("stands/concourse"), Layer::Backs});
     faces.push_back(
-        {bay.slope(below.back, deck.frontHeight - feet(2), deck.front, lip), {shaded(plan_.steel, 0.3)}, Layer::Backs});
+        {bay.riser(below.back, below.backHeight - feet(0.5), lip), artwork.paint("stands/concourse"), Layer::Backs});
+    faces.push_back({bay.slope(below.back, lip, deck.front, lip), {shaded(plan_.steel, 0.3)}, Layer::Backs});
     const std::string art = "stands/" + (level == 1 && plan_.decks.size() > 2 ? "suites" : plan_.fasciaArt);
     faces.push_back({bay.riser(deck.front, lip, deck.frontHeight + feet(0.5)), artwork.paint(art), Layer::UpperDecks});
 }
@@ -164,7 +163,7 @@ void Stands::addEnd(Faces& faces, const Bay& bay, const Bay& neighbour, bool onL
             Layer::Backs);
         if (level > 0) {
             add({spoke.at(own.front, own.frontHeight), spoke.at(from, fromHeight),
-                 spoke.at(from, own.frontHeight - feet(2)), spoke.at(own.front, own.frontHeight - own.fascia)},
+                 spoke.at(from, own.frontHeight - own.fascia), spoke.at(own.front, own.frontHeight - own.fascia)},
                 Layer::UpperDecks);
         }
     }
