@@ -201,6 +201,7 @@ void Game::setUpTeamsAndPark()
     theTapeLibrary.init();
     theHighlights.init();
     theDisplayOptions.readConfig();
+    theTopViewMap.loadOptions();
     theRealism.readStadiumSurface();
     theRealism.setUp();
     thePrecipitation.start();

@@ -41,6 +41,12 @@ void Stadium::giveTo(ballpark::Side side, std::uint8_t controller, league::Contr
                     .running = level};
 }
 
+void Stadium::shrinkView()
+{
+    prefstore::writeInteger("Play", "MainW", 164);
+    prefstore::writeInteger("Play", "MainH", 126);
+}
+
 platform::ModuleId Stadium::play(const std::function<void(Script&)>& script)
 {
     hasPlayed = true;

@@ -32,6 +32,9 @@ protected:
 
     void giveTo(ballpark::Side side, std::uint8_t controller, league::ControlCode level = league::ControlCode::Basic);
 
+    /// For a long game that nobody looks at: drawing the park is nearly all of its cost.
+    static void shrinkView();
+
     /// Writes the game, unless there is a "game.in" already, and runs the module until it and the script have ended.
     platform::ModuleId play(const std::function<void(Script&)>& script);
 

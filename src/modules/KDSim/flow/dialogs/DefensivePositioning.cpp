@@ -98,7 +98,7 @@ WindowProcedure DefPosDlgProc()
 {
     return [faces = ButtonStrip("lens")](const Message& message) {
         const Dialog dialog(message.window);
-        keepDialogPosition(message, "DefPos");
+        keepDialogPosition(message, "DefPos", LowerLeftCorner);
         return message.match(
             [&](const msg::InitDialog&) {
                 dialog.list(PlayerListId).select(0);

@@ -15,14 +15,14 @@ constexpr int NotStored = -1000;
 
 } // namespace
 
-void restoreDialogPosition(Window dialog, std::string_view name)
+void restoreDialogPosition(Window dialog, std::string_view name, std::optional<Point> firstPlace)
 {
-    const int x = prefstore::readInteger(Section, std::string(name) + "X", NotStored);
-    const int y = prefstore::readInteger(Section, std::string(name) + "Y", NotStored);
+    const Point stored{prefstore::readInteger(Section, std::string(name) + "X", NotStored),
+                       prefstore::readInteger(Section, std::string(name) + "Y", NotStored)};
     const Size size = dialog.bounds().size();
-    if (x != NotStored && y != NotStored) {
-        dialog.moveTo({std::max(std::min(x, ScreenSize.width - size.width), 0),
-                       std::max(std::min(y, ScreenSize.height - size.height), 0)});
+    if (const auto place = stored.x != NotStored && stored.y != NotStored ? stored : firstPlace) {
+        dialog.moveTo({std::max(std::min(place->x, ScreenSize.width - size.width), 0),
+                       std::max(std::min(place->y, ScreenSize.height - size.height), 0)});
     }
 }
 
@@ -35,10 +35,10 @@ void saveDialogPosition(Window dialog, std::string_view name)
     prefstore::commit();
 }
 
-void keepDialogPosition(const Message& message, std::string_view name)
+void keepDialogPosition(const Message& message, std::string_view name, std::optional<Point> firstPlace)
 {
     if (message.is<msg::InitDialog>())
-        restoreDialogPosition(message.window, name);
+        restoreDialogPosition(message.window, name, firstPlace);
     if (const auto* change = message.as<msg::PositionChanged>(); change && (change->moved || change->sized))
         saveDialogPosition(message.window, name);
 }

@@ -121,7 +121,7 @@ DialogSpec lensDialog(bool advanced)
                          pad("Rotation", &Lens::userTurn, RotationPictureId).grow()}),
                     presets(advanced), row(std::move(resets)),
                     row({advanced ? button(BasicId, "&Basic <<") : button(AdvancedId, "&Advanced >>"), spring(),
-                         okCancel()})})};
+                         defaultButton(OkId, "OK"), button(CancelId, "Cancel")})})};
 }
 
 class LensDialog {
@@ -129,7 +129,7 @@ public:
     bool LensDlgProc(const Message& message)
     {
         dialog_ = Dialog(message.window);
-        keepDialogPosition(message, "LENS");
+        keepDialogPosition(message, "LENS", LowerRightCorner);
         return message.match(
             [&](const msg::InitDialog&) {
                 dialog_.setIcon(loadArt("windows\\camera"));

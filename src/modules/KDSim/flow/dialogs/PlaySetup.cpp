@@ -155,7 +155,8 @@ DialogSpec setupDialog()
                                  row({group("Defense", {grid(4, std::move(defence)).gap(4)}),
                                       group("Offense", {grid(5, std::move(offence)).gap(4)}).grow()}),
                                  row({button(RandomId, "Random"), button(PositionDefenseId, "Position Defense..."),
-                                      button(LoadId, "Load..."), button(SaveId, "Save..."), spring(), okCancel()})})};
+                                      button(LoadId, "Load..."), button(SaveId, "Save..."), spring(),
+                                      defaultButton(OkId, "OK"), button(CancelId, "Cancel")})})};
 }
 
 void rollPlaySetup()

@@ -34,6 +34,8 @@ enum ControlId {
     PauseId,
 };
 
+constexpr Point BelowTheView{20, 430};
+
 DialogSpec replayDialog()
 {
     const auto key = ButtonStrip::button;
@@ -100,7 +102,7 @@ Window openReplayPanel(Window owner)
 {
     const auto ReplayDlgProc = [faces = ButtonStrip("replay")](const Message& message) {
         const Dialog panel(message.window);
-        keepDialogPosition(message, "VCR");
+        keepDialogPosition(message, "VCR", BelowTheView);
         return message.match(
             [&](const msg::InitDialog&) {
                 panel.setIcon(loadArt("windows\\tape"));

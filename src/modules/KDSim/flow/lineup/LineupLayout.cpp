@@ -52,16 +52,17 @@ Layout lineupView()
 
 DialogSpec dialogSpec()
 {
-    return {"Lineup",
-            column({row({row({radio(FirstGroupId, "Rati&ngs"), radio(FirstGroupId + 1, "&Game"),
-                              radio(FirstGroupId + 2, "S&eason"), radio(FirstGroupId + 3, "&Career"),
-                              radio(LastGroupId, "&Historical")})
-                             .radioSet(),
-                         spring(), row({radio(BattingId, "Ba&tting"), radio(PitchingId, "Pitc&hing")}).radioSet()}),
-                    stack({lineupView(), group(RosterGroupId, "&Roster",
-                                               {headed(RosterHeadingId, listBox(RosterListId).grow()).grow()})}),
-                    row({button(ViewId, "&Roster"), button(OtherTeamId, "&Other Team"), spring(),
-                         button(UndoId, "Undo"), button(ApplyChangesId, "&Apply"), okCancel()})})};
+    return {
+        "Lineup",
+        column({row({row({radio(FirstGroupId, "Rati&ngs"), radio(FirstGroupId + 1, "&Game"),
+                          radio(FirstGroupId + 2, "S&eason"), radio(FirstGroupId + 3, "&Career"),
+                          radio(LastGroupId, "&Historical")})
+                         .radioSet(),
+                     spring(), row({radio(BattingId, "Ba&tting"), radio(PitchingId, "Pitc&hing")}).radioSet()}),
+                stack({lineupView(), group(RosterGroupId, "&Roster",
+                                           {headed(RosterHeadingId, listBox(RosterListId).grow()).grow()})}),
+                row({button(ViewId, "&Roster"), button(OtherTeamId, "&Other Team"), spring(), button(UndoId, "Undo"),
+                     button(ApplyChangesId, "&Apply"), defaultButton(OkId, "OK"), button(CancelId, "Cancel")})})};
 }
 
 void showView(Dialog dialog, bool roster)

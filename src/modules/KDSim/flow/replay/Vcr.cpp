@@ -265,7 +265,7 @@ void Vcr::paint()
     BitmapFont& font = theGame.font();
     font.setColors(ClockColour, 0);
     font.printf(5, 5, "Time: %d.%d", tenths / 10, tenths % 10);
-    font.printf(5, 15, "Frame: %d/%d", targetFrame_ + 1, recording_->frameCount());
+    font.printf(5, 5 + font.height(), "Frame: %d/%d", targetFrame_ + 1, recording_->frameCount());
     VmGraph::flipPages();
 }
 

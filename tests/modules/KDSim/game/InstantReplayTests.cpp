@@ -1,0 +1,173 @@
+#include "engine/Utility/memory/MemBuf.h"
+#include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/flow/replay/Vcr.h"
+#include "modules/KDSim/liveplay/Arcade.h"
+#include "modules/KDSim/liveplay/ball/Ball.h"
+#include "modules/KDSim/liveplay/fielding/FieldTeam.h"
+#include "modules/KDSim/liveplay/running/RunnerTeam.h"
+#include "modules/KDSim/pitchbat/Bpi.h"
+#include "modules/KDSim/records/RecordsObjects.h"
+#include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/support/Stadium.h"
+#include "platform/Files.h"
+#include "support/Home.h"
+
+using namespace ballpark;
+using platform::Key;
+using platform::ModuleId;
+using support::Script;
+
+namespace {
+
+platform::Bytes stateOf(const std::function<void(MemBuf&)>& save)
+{
+    MemBuf buffer;
+    buffer.allocate(1000);
+    save(buffer);
+    return {buffer.bytes().begin(), buffer.bytes().end()};
+}
+
+platform::Bytes field()
+{
+    return stateOf([](MemBuf& to) {
+        theBall.saveFrame(to);
+        theFieldTeam.saveFrame(to);
+        theRunnerTeam.saveFrames(to);
+        theLens.saveState(to);
+    });
+}
+
+class InstantReplay : public support::Stadium {
+protected:
+    /// Until the batter after the first fair ball steps in.
+    static void waitForAPlay(Script& player)
+    {
+        player.waitUntil([] { return theArcade.isOn() && theBall.isFair(); }, "a fair ball", AllDay);
+        player.waitUntil([] { return theBpi.isOn(); }, "the next batter");
+        player.runFor(100);
+    }
+
+    static void openReplay(Script& player)
+    {
+        player.press(Key::F5);
+        player.waitUntil([] { return theVcr.isOn(); }, "the replay");
+    }
+
+    /// One frame at a time, since Pause is on.
+    static void stepTo(Script& player, int frame)
+    {
+        while (theVcr.targetFrame() != frame) {
+            player.click(theVcr.targetFrame() < frame ? "Play" : "Reverse");
+            player.runFor(70);
+        }
+    }
+
+    static void changeTape(Script& player, const char* button, const char* name)
+    {
+        player.click(button);
+        player.waitForWindow(button);
+        player.type(name);
+        player.press(Key::Enter);
+        player.runFor(70);
+    }
+};
+
+} // namespace
+
+TEST_F(InstantReplay, AFrameIsTheSameForwardBackwardAndFromATapeAndTheGameGoesOnUnchanged)
+{
+    play([](Script& player) {
+        waitForAPlay(player);
+        const std::string caption = Script::findWindow("KD98").text();
+        const OnFieldIds players = theSituation.ids;
+        openReplay(player);
+        review(player, Script::findWindow("Replay"), "replay");
+
+        player.click("Pause");
+        stepTo(player, 20);
+        const platform::Bytes forward = field();
+        stepTo(player, 25);
+        EXPECT_NE(field(), forward);
+        stepTo(player, 20);
+        EXPECT_EQ(field(), forward);
+
+        changeTape(player, "Save tape", "play");
+        changeTape(player, "Load tape", "play");
+        EXPECT_EQ(theVcr.targetFrame(), 0);
+        stepTo(player, 20);
+        EXPECT_EQ(field(), forward);
+
+        platform::Bytes tape = support::readFile("tapes\\play.tap");
+        tape[92 + 700] ^= 0x10;
+        support::writeFile("tapes\\bad.tap", tape);
+        EXPECT_FALSE(theVcr.loadTape("tapes\\bad.tap"));
+
+        player.click("OK");
+        player.runFor(200);
+        EXPECT_FALSE(theVcr.isOn());
+        EXPECT_EQ(Script::findWindow("KD98").text(), caption);
+        EXPECT_EQ(theSituation.ids, players);
+        exitStadium(player);
+    });
+}
+
+TEST_F(InstantReplay, TheCameraMovesWhileAnArrowIsHeldAndPresetsAreKept)
+{
+    play([](Script& player) {
+        waitForAPlay(player);
+        openReplay(player);
+        player.press(Key::F6);
+        player.click("Basic <<");
+        review(player, player.waitForWindow("LENS - Basic"), "lens-basic");
+        player.choose(1130, "Free Floating");
+        player.runFor(1000);
+        const int height = theLens.position().z;
+        player.moveTo(1122);
+        player.mouseDown();
+        player.runFor(500);
+        player.mouseUp();
+        player.runFor(1000);
+        const int raised = theLens.position().z;
+        EXPECT_GT(raised, height);
+        player.runFor(500);
+        EXPECT_EQ(theLens.position().z, raised);
+
+        player.click("Advanced >>");
+        review(player, player.waitForWindow("LENS - Advanced"), "lens-advanced");
+        player.click(3073);
+        player.fill(3083, "Rooftop");
+        player.click("OK");
+        EXPECT_EQ(theLens.presetName(2), "Rooftop");
+        EXPECT_NE(support::readText("lens.cfg").find("Rooftop"), std::string::npos);
+
+        player.press(Key::Digit7, {.alt = true});
+        EXPECT_EQ(theLens.currentPreset(), 6);
+        exitStadium(player);
+    });
+}
+
+TEST_F(InstantReplay, ALeagueGameLeavesAReelThatAHighlightsGamePlays)
+{
+    game.data().phase = league::SeasonPhase::RegularSeason;
+    game.data().type = league::GameType::Simulated;
+    game.data().name = "_DEFAULT.H00";
+    simgames::writeGame(game);
+    EXPECT_EQ(simgames::runBallpark(desktop), ModuleId::Tallyman);
+    EXPECT_TRUE(platform::files::exists("hilights\\_DEFAULT.H00"));
+
+    platform::files::remove("game.in");
+    platform::files::remove("game.out");
+    game.data().type = league::GameType::Highlights;
+    const ModuleId next = play([](Script& player) {
+        player.waitForWindow("Highlight: ");
+        player.click("Play");
+        player.runFor(2000);
+        EXPECT_GT(theVcr.targetFrame(), 50);
+        player.screenshot(support::previewPath("game/highlights"));
+        player.click("OK");
+        player.waitForEnd();
+    });
+    EXPECT_EQ(next, ModuleId::LeagueShell);
+    EXPECT_FALSE(platform::files::exists("game.out"));
+}

@@ -1,0 +1,157 @@
+#include "modules/KDSim/flow/Game.h"
+#include "modules/KDSim/flow/GameUpdates.h"
+#include "modules/KDSim/flow/Precipitation.h"
+#include "modules/KDSim/liveplay/Arcade.h"
+#include "modules/KDSim/liveplay/ball/Ball.h"
+#include "modules/KDSim/liveplay/fielding/FieldTeam.h"
+#include "modules/KDSim/liveplay/fielding/Fielder.h"
+#include "modules/KDSim/pitchbat/Bpi.h"
+#include "modules/KDSim/pitchbat/batting/Offence.h"
+#include "modules/KDSim/pitchbat/fielding/Defence.h"
+#include "modules/KDSim/records/RecordsObjects.h"
+#include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/support/Stadium.h"
+#include "platform/Files.h"
+#include "simgames/season/Books.h"
+#include "support/Home.h"
+
+#include <gmock/gmock.h>
+
+using namespace ballpark;
+using league::ControlCode;
+using league::Controller;
+using platform::Key;
+using platform::PadState;
+using support::Script;
+
+namespace {
+
+/// Somebody with a pad, who sees what is on the screen and does the plain thing.
+class PadPlayer {
+public:
+    PadPlayer(int pad, Side side) : pad_(pad), side_(side) { set({}); }
+
+    /// Once a tick.
+    void act()
+    {
+        ++tick_;
+        const bool isBatting = theScoreboard.battingTeam() == side_;
+        if (theBpi.isOn())
+            isBatting ? bat() : tapIf(theDefence.prompt() != Defence::Prompt::None);
+        else if (theArcade.isOn() && !isBatting)
+            field();
+        else
+            set({});
+    }
+
+    int swings = 0;
+    int chases = 0;
+
+private:
+    void set(Vec2 stick, std::uint32_t buttons = 0)
+    {
+        const int readings[] = {PadState::Low, PadState::Center, PadState::High};
+        platform::headless::setPad(pad_, PadState{readings[stick.x + 1], readings[stick.y + 1], buttons});
+    }
+
+    void tapIf(bool wanted) { set({}, wanted && tick_ % 8 < 4 ? PadState::South : 0); }
+
+    void bat()
+    {
+        constexpr int TicksToSwing = 8;
+        const Offence::Prompt prompt = theOffence.prompt();
+        if (prompt != Offence::Prompt::StartSwing) {
+            tapIf(prompt != Offence::Prompt::None && prompt != Offence::Prompt::BaseRunner);
+            return;
+        }
+        const bool isTime = theDefence.flight().isInZone() && theDefence.flight().ticksToPlate() == TicksToSwing;
+        swings += isTime;
+        set({}, isTime ? PadState::South : 0);
+    }
+
+    void field()
+    {
+        constexpr Vec2 Sticks[] = {{0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}};
+        const Fielder* fielder = theFieldTeam.selectedFielder();
+        if (fielder && theFieldTeam.isSelectedHolding()) {
+            set({}, tick_ % 12 < 6 ? PadState::East : 0);
+        } else if (fielder && fielder->point().distanceTo(theBall.playPoint()) > UnitsPerFoot) {
+            const int turn = fielder->point().headingTo(theBall.playPoint()) - theLens.angles().heading;
+            set(Sticks[static_cast<std::uint16_t>(turn + FullTurn / 16) / (FullTurn / 8)]);
+            ++chases;
+        } else {
+            set({});
+        }
+    }
+
+    int pad_;
+    Side side_;
+    int tick_ = 0;
+};
+
+class Playing : public support::Stadium {
+protected:
+    Playing()
+    {
+        platform::headless::setPad(0, PadState{});
+        platform::headless::setPad(1, PadState{});
+    }
+
+    /// Lets the people play, and answers the game's reports, until the condition holds.
+    static void playUntil(Script& player, std::initializer_list<PadPlayer*> people, const std::function<bool()>& isDone)
+    {
+        while (!isDone()) {
+            if (Script::findWindow(" Update").child(1016))
+                player.press(Key::Enter);
+            for (PadPlayer* person : people)
+                person->act();
+            player.runFor(MsPerTick);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(Playing, TwoPeopleWithPadsPlayAGameAtTheHighestLevel)
+{
+    shrinkView();
+    platform::headless::setTimeLimit(4 * 60 * 60 * 1000);
+    giveTo(Visitors, Controller::joystick(0).code, ControlCode::Advanced);
+    giveTo(HomeTeam, Controller::joystick(1).code, ControlCode::Advanced);
+    for (const Side side : BothSides) {
+        game.block(side).control.managing = ControlCode::Basic;
+        game.block(side).control.running = ControlCode::Basic;
+    }
+    play([](Script& player) {
+        PadPlayer visitor(0, Visitors);
+        PadPlayer host(1, HomeTeam);
+        playUntil(player, {&visitor, &host}, [] { return theGame.isOver(); });
+        EXPECT_GT(std::min(visitor.swings, host.swings), 20);
+        EXPECT_GT(std::min(visitor.chases, host.chases), 100);
+        EXPECT_GT(theScoreboard.hits(Visitors) + theScoreboard.hits(HomeTeam), 5);
+        player.waitForEnd();
+    });
+    EXPECT_THAT(simgames::audit(simgames::splitResults(support::readFile("game.out")).at(0)), testing::IsEmpty());
+}
+
+TEST_F(Playing, RainFallsDelaysTheGameAndStops)
+{
+    game.data().weather = {.windSpeed = 10,
+                           .sky = league::Sky::RainPossible,
+                           .temperature = 60,
+                           .rainKind = 7,
+                           .rainStart = 0,
+                           .rainLength = 5,
+                           .delayCount = 1,
+                           .delayTimes = {3},
+                           .delayMinutes = {35}};
+    play([](Script& player) {
+        player.waitUntil([] { return thePrecipitation.dropCount() == 1650 && theBpi.isOn(); }, "a downpour", AllDay);
+        player.screenshot(support::previewPath("game/rain"));
+        player.waitUntil([] { return thePrecipitation.dropCount() == 0; }, "the end of the rain", AllDay);
+        EXPECT_GE(theScoreboard.outsPlayed(), 5);
+        exitStadium(player);
+    });
+    EXPECT_THAT(support::readText("game.txt"), testing::ContainsRegex("[Rr]ain.*35"));
+}

@@ -1,0 +1,149 @@
+#include "modules/KDSim/flow/SaveFile.h"
+#include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/records/RecordsObjects.h"
+#include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/support/Stadium.h"
+#include "platform/Files.h"
+#include "platform/windows/MessageLoop.h"
+#include "simgames/season/Rates.h"
+#include "support/Home.h"
+
+#include <gmock/gmock.h>
+
+using namespace ballpark;
+using namespace simgames;
+using league::GameType;
+using platform::ModuleId;
+using support::Script;
+using support::Stadium;
+using testing::IsEmpty;
+namespace files = platform::files;
+namespace headless = platform::headless;
+
+namespace {
+
+std::vector<platform::Bytes> results()
+{
+    return splitResults(support::readFile("game.out"));
+}
+
+std::string caption()
+{
+    return Script::findWindow("KD98").text();
+}
+
+class WholeGame : public Stadium {
+protected:
+    ModuleId playInLibrary(const std::function<void(Script&)>& script)
+    {
+        ModuleId next = ModuleId::End;
+        headless::run([&] { next = runBallpark(desktop); }, script);
+        return next;
+    }
+
+    static void waitFor(Script& player, std::string_view text)
+    {
+        player.waitUntil([&] { return caption().find(text) != std::string::npos; }, text, AllDay);
+    }
+};
+
+} // namespace
+
+TEST_F(WholeGame, ThreeGamesOfADayAreEachAsIfPlayedAlone)
+{
+    for (const std::uint32_t seed : {1, 2, 3})
+        writeGame(composeGame(seed, GameType::Simulated));
+    for (const ModuleId next : {ModuleId::Game, ModuleId::Game, ModuleId::Tallyman})
+        EXPECT_EQ(runBallpark(desktop), next);
+    const std::vector<platform::Bytes> day = results();
+    ASSERT_EQ(day.size(), 3u);
+
+    for (const std::uint32_t seed : {2, 3}) {
+        const support::Home elsewhere;
+        writeGame(composeGame(seed, GameType::Simulated));
+        runBallpark(desktop);
+        EXPECT_EQ(results().at(0), day[seed - 1]);
+    }
+}
+
+TEST_F(WholeGame, AGameThatIsQuitInTheFifthGoesOnWhereItWas)
+{
+    shrinkView();
+    writeGame(game);
+    std::string before;
+    const ModuleId quit = playInLibrary([&](Script& player) {
+        waitFor(player, "Bottom of 5th, 1 balls");
+        player.runFor(300);
+        before = caption();
+        platform::postQuit(0);
+        player.waitForEnd();
+    });
+    EXPECT_EQ(quit, ModuleId::End);
+    EXPECT_FALSE(files::exists("game.out"));
+
+    const ModuleId next = play([&](Script& player) {
+        waitFor(player, "outs");
+        EXPECT_EQ(caption(), before);
+        player.waitForWindow("Game Update", AllDay);
+        player.waitForEnd(AllDay);
+    });
+    EXPECT_EQ(next, ModuleId::Tallyman);
+    EXPECT_THAT(audit(results().at(0)), IsEmpty());
+    for (const char* name : {"game.sav", "game.evt", "game.upd"})
+        EXPECT_FALSE(files::exists(name)) << name;
+    EXPECT_THAT(support::readText("game.txt"), testing::HasSubstr("Game Over"));
+}
+
+TEST_F(WholeGame, ACutSaveStartsTheGameAfresh)
+{
+    writeGame(game);
+    EXPECT_EQ(playInLibrary([&](Script& player) {
+                  waitFor(player, "Bottom of 1st");
+                  exitStadium(player);
+              }),
+              ModuleId::LeagueShell);
+    platform::Bytes save = support::readFile("game.sav");
+    save.resize(save.size() / 2);
+    support::writeFile("game.sav", save);
+
+    play([&](Script& player) {
+        waitFor(player, "outs");
+        EXPECT_EQ(theScoreboard.outsPlayed(), 0);
+        exitStadium(player);
+    });
+    EXPECT_EQ(league::readEvents(support::readFile("game.evt")).records.front().index(), 0u);
+}
+
+TEST_F(WholeGame, AResultThatCannotBeWrittenLeavesTheGameSaved)
+{
+    game.data().type = GameType::Simulated;
+    writeGame(game);
+    playInLibrary([&](Script& player) {
+        waitFor(player, "of 8th");
+        platform::postQuit(0);
+        player.waitForEnd();
+    });
+
+    files::makeFolder("game.new");
+    headless::answerBox("game.out");
+    EXPECT_EQ(runBallpark(desktop), ModuleId::LeagueShell);
+    EXPECT_FALSE(files::exists("game.out"));
+    ASSERT_TRUE(SaveFile::read());
+    EXPECT_EQ(support::readFile("game.evt").size(), SaveFile::read()->eventBytes);
+
+    files::removeFolder("game.new");
+    EXPECT_EQ(runBallpark(desktop), ModuleId::Tallyman);
+    EXPECT_THAT(audit(results().at(0)), IsEmpty());
+}
+
+TEST_F(WholeGame, TheModuleRefusesABadRecordAndADayWithoutGames)
+{
+    const platform::Library library = platform::Library::load("BALLPARK.DLL");
+    platform::RQ_INFO record{.size = 36};
+    headless::answerBox("Bad RQ_INFO struct.");
+    EXPECT_EQ(library.find<platform::ModuleEntry>("RunSim")(&record), ModuleId::StartDialog);
+    library.unload();
+
+    headless::answerBox("There is no game to play.");
+    EXPECT_EQ(runBallpark(desktop), ModuleId::LeagueShell);
+}
