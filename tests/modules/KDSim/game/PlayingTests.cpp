@@ -59,7 +59,7 @@ private:
 
     void bat()
     {
-        constexpr int TicksToSwing = 8;
+        constexpr int TicksToSwing = 10;
         const Offence::Prompt prompt = theOffence.prompt();
         if (prompt != Offence::Prompt::StartSwing) {
             tapIf(prompt != Offence::Prompt::None && prompt != Offence::Prompt::BaseRunner);
