@@ -55,7 +55,7 @@ bool MemBuf::read(std::span<std::uint8_t> destination)
 {
     if (!fits(std::ssize(destination)))
         return false;
-    std::ranges::copy(bytes_.subspan(position_, destination.size()), destination.begin());
+    std::copy_n(bytes_.data() + position_, destination.size(), destination.data());
     position_ += destination.size();
     return true;
 }
@@ -64,7 +64,7 @@ bool MemBuf::write(std::span<const std::uint8_t> source)
 {
     if (!fits(std::ssize(source)))
         return false;
-    std::ranges::copy(source, bytes_.subspan(position_).begin());
+    std::copy_n(source.data(), source.size(), bytes_.data() + position_);
     position_ += source.size();
     return true;
 }

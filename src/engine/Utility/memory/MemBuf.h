@@ -12,6 +12,7 @@
 #include "engine/Math/Vec.h"
 #include "engine/Utility/memory/Memory.h"
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,8 @@
 namespace engine {
 
 class AFile;
+
+static_assert(std::endian::native == std::endian::little);
 
 /// An operation that does not fit returns false and changes nothing.
 class MemBuf {
@@ -81,6 +84,12 @@ private:
     std::size_t position_ = 0;
 };
 
+/// Arrays of numbers lie in memory as they are stored, and a roster saves thousands of them after every pitch.
+template <class Field>
+constexpr bool isPlainBlock = std::is_integral_v<Field> && !std::is_same_v<Field, bool>;
+template <class Element, std::size_t Count>
+constexpr bool isPlainBlock<std::array<Element, Count>> = isPlainBlock<Element>;
+
 /// Moves fields between an object and a MemBuf, little-endian and unpadded. After one failure it does nothing more.
 ///
 /// It knows integers, enums and floats (in their own width), bools (one byte), arrays of what it knows, and every
@@ -122,6 +131,26 @@ public:
         return *this;
     }
 
+    /// The same for each element of an array.
+    template <class Field, std::size_t Count>
+    Transfer& within(std::array<Field, Count>& values, Field low, Field high)
+    {
+        if (saving())
+            return whole(values);
+        for (Field& value : values)
+            within(value, low, high);
+        return *this;
+    }
+
+    /// A record of nothing but numbers, in the order and the widths in which they are declared.
+    template <class Record>
+    Transfer& whole(Record& record)
+    {
+        static_assert(std::has_unique_object_representations_v<Record>, "padding would be stored");
+        moveBytes({reinterpret_cast<std::uint8_t*>(&record), sizeof record});
+        return *this;
+    }
+
     /// A text in a field of that many bytes, terminator included; a longer one is cut.
     Transfer& text(std::string& value, std::size_t fieldSize);
 
@@ -155,6 +184,8 @@ private:
             value.transfer(*this);
         } else if constexpr (requires { transfer(*this, value); }) {
             transfer(*this, value);
+        } else if constexpr (isPlainBlock<Field>) {
+            whole(value);
         } else {
             for (auto& element : value)
                 field(element);

@@ -93,6 +93,7 @@ private:
     std::uint32_t deadline_ = 0;
     bool isFirstStep_ = false;
     bool isRedrawDue_ = false;
+    bool isGameListShown_ = false;
     bool isUnseen_ = false; ///< Neither drawn nor paced.
     bool isEndRequested_ = false;
     bool isResetRequested_ = false;

@@ -188,7 +188,7 @@ void Bpi::beginTurnAtBat()
 {
     theDefence.newBatter();
     theOffence.newBatter();
-    if (theGameSet.isBattingPractice())
+    if (theGameSet.isBattingPractice() || theGameSet.isSimMode())
         return;
     if (!isFirstStep_ && !isUnseen_)
         VmPalette::fadeToColour(Black, FadeSpeed);

@@ -44,6 +44,7 @@ void drawSideWindows()
 void Bpi::requestRedraw()
 {
     isRedrawDue_ = true;
+    isGameListShown_ = false;
     if (isNormalPlay())
         SpriteAnim::invalidateAll();
 }
@@ -102,14 +103,14 @@ void Bpi::drawView()
     fadeIn();
 }
 
-/// The day's scores over an empty field. They change only between batters.
+/// The day's scores over an empty field. They stay as they are for the whole of a game.
 void Bpi::drawSimulatedGame()
 {
     drawSideWindows();
-    if (!isRedrawDue_)
-        return;
-    theGameSet.drawGameList(theGame.font());
-    SpriteAnim::composeAll();
+    if (!std::exchange(isGameListShown_, true)) {
+        theGameSet.drawGameList(theGame.font());
+        SpriteAnim::composeAll();
+    }
     fadeIn();
 }
 

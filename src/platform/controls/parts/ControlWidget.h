@@ -15,7 +15,7 @@ public:
 
     const ControlSpec& spec() const { return spec_; }
     const Font& font() const { return font_; }
-    void setFont(const Font& font);
+    virtual void setFont(const Font& font);
     /// The window's, or the table's while the layout is only measuring.
     std::string text() const { return window() ? window().text() : spec_.text; }
 

@@ -39,6 +39,8 @@ void ListWidget::insert(int index, Item item)
 {
     if (!holds(index))
         index = count();
+    if (widest_)
+        widest_ = std::max(*widest_, widthOf(item));
     items_.insert(items_.begin() + index, std::move(item));
     if (selection_ >= index)
         ++selection_;
@@ -50,6 +52,7 @@ void ListWidget::remove(int index)
     if (!holds(index))
         return;
     items_.erase(items_.begin() + index);
+    widest_.reset();
     if (selection_ >= index)
         selection_ = selection_ == index ? List::NoItem : selection_ - 1;
     itemsChanged();
@@ -58,6 +61,7 @@ void ListWidget::remove(int index)
 void ListWidget::clear()
 {
     items_.clear();
+    widest_.reset();
     selection_ = List::NoItem;
     itemsChanged();
 }
@@ -83,9 +87,16 @@ void ListWidget::choose(int index)
     notify(Notice::SelectionChanged);
 }
 
+void ListWidget::setFont(const Font& font)
+{
+    widest_.reset();
+    ControlWidget::setFont(font);
+}
+
 void ListWidget::setTabStops(std::span<const int> pixels)
 {
     tabStops_.assign(pixels.begin(), pixels.end());
+    widest_.reset();
     itemsChanged();
 }
 
@@ -157,10 +168,12 @@ int ListWidget::widthOf(const Item& item) const
 
 int ListWidget::widestItem() const
 {
-    int widest = 0;
-    for (const Item& item : items_)
-        widest = std::max(widest, widthOf(item));
-    return widest;
+    if (!widest_) {
+        widest_ = 0;
+        for (const Item& item : items_)
+            widest_ = std::max(*widest_, widthOf(item));
+    }
+    return *widest_;
 }
 
 void ListWidget::drawItemText(const Canvas& canvas, const Item& item, Rect box, Color color) const

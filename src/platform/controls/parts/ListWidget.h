@@ -28,6 +28,7 @@ public:
     virtual void select(int index);
 
     const std::vector<int>& tabStops() const { return tabStops_; }
+    void setFont(const Font& font) override;
     void setTabStops(std::span<const int> pixels);
     int itemHeight() const;
     void setItemHeight(int pixels);
@@ -56,6 +57,8 @@ private:
     std::vector<Item> items_;
     std::vector<int> tabStops_;
     int selection_ = List::NoItem;
+    /// Kept once measured, since a log that grows by a line should not be measured all over again.
+    mutable std::optional<int> widest_;
 };
 
 } // namespace platform

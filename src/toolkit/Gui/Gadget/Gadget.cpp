@@ -4,6 +4,7 @@
 #include "toolkit/Vm/ShellApp.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace toolkit {
 namespace {

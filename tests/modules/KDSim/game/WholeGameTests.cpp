@@ -120,6 +120,7 @@ TEST_F(WholeGame, AResultThatCannotBeWrittenLeavesTheGameSaved)
     writeGame(game);
     playInLibrary([&](Script& player) {
         waitFor(player, "of 8th");
+        player.screenshot(support::previewPath("game/simulated"));
         platform::postQuit(0);
         player.waitForEnd();
     });

@@ -46,8 +46,7 @@ void PlayerStatus::transfer(Transfer& io)
 {
     io.within(position, PosP, NoPosition).within(role, GameRole::Bench, GameRole::Empty)(flags);
     io.within(warmth, Warmth::Cold, Warmth::Exhausted).within(staffRole, StaffRole::Starter, StaffRole::PositionPlayer);
-    for (PitchResult& result : pitchHistory)
-        io.within(result, PitchResult::Ball, PitchResult::None);
+    io.within(pitchHistory, PitchResult::Ball, PitchResult::None);
     io(thrownOfKind, missedOfKind, thrownToZone, injuryDuration, injuryType, injurySeverity, warmupNeeded, warmupDone,
        warmupChangedAt, warmupCountedTo, pitchingScore, pitchesWithWarmup, pitchesThrown, extraFatigue);
     io.within(pitchCount, 0, std::numeric_limits<std::int16_t>::max())(resultCounts, trendHundredths);
@@ -80,21 +79,6 @@ void PlayerSkills::scaleForInjury(int severity)
     }
 }
 
-void PitchRatings::transfer(Transfer& io)
-{
-    io(speed, armStrength, control, movement, pitches);
-}
-
-void PitchingLine::transfer(Transfer& io)
-{
-    io(wins, losses, saves, starts, completeGames, outs, hits, runs, earnedRuns, walks, strikeouts, atBats);
-}
-
-void BattingLine::transfer(Transfer& io)
-{
-    io(atBats, hits, doubles, triples, homeRuns, runs, runsBattedIn, stolenBases, walks, strikeouts, plateAppearances);
-}
-
 const RosterEntry& RosterEntry::empty()
 {
     static const RosterEntry nobody;
@@ -119,7 +103,7 @@ void RosterEntry::setNeutralRatings()
 
 void RosterEntry::transfer(Transfer& io)
 {
-    io(status, today, base, game.pitching, game.batting);
+    io(status).whole(today).whole(base).whole(game);
     if (io.loading())
         skills.scaleForInjury(status.injurySeverity);
 }

@@ -214,7 +214,6 @@ struct PitchRatings {
     std::array<int, RatedPitchCount> pitches{};
 
     int ofPitchKind(int pitchKind) const { return pitches[ratedPitchOf(pitchKind)]; }
-    void transfer(Transfer& io);
 };
 
 struct PitchingLine {
@@ -230,8 +229,6 @@ struct PitchingLine {
     int walks = 0;
     int strikeouts = 0;
     int atBats = 0;
-
-    void transfer(Transfer& io);
 };
 
 struct BattingLine {
@@ -246,8 +243,6 @@ struct BattingLine {
     int walks = 0;
     int strikeouts = 0;
     int plateAppearances = 0; ///< Only counted for this game.
-
-    void transfer(Transfer& io);
 };
 
 struct StatLines {

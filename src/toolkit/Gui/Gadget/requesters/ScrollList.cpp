@@ -3,6 +3,9 @@
 #include "toolkit/Gui/Gadget/kinds/GadList.h"
 #include "toolkit/Gui/Gadget/kinds/GadSlide.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace toolkit {
 
 ScrollList::ScrollList(GadSlide& slider, int visibleRows, const ScrollListSpec& spec)
