@@ -40,6 +40,11 @@ bool openWebPage(std::string_view fileName)
     return path.has_value();
 }
 
+bool openProgram(std::string_view fileName)
+{
+    return openWebPage(std::string(fileName.substr(0, fileName.rfind('.'))) + ".htm");
+}
+
 void beep()
 {
     backend().beep();

@@ -39,6 +39,8 @@ const SystemInfo& systemInfo();
 
 /// Shows one of the game's files in the player's browser. False when there is no such file.
 bool openWebPage(std::string_view fileName);
+/// The programs that come with the game are pages here: "Preview.exe" shows the "Preview.htm" of its folder.
+bool openProgram(std::string_view fileName);
 
 /// Tells the player that something cannot be done.
 void beep();

@@ -1,0 +1,72 @@
+#pragma once
+
+/// How much help a side gets. It is not saved: every visit starts out easy.
+
+#include "modules/quickplay/models/ModBase.h"
+
+namespace clubhouse {
+
+enum class Difficulty { Easy, Normal, Custom };
+
+/// Sizes and speeds are percentages.
+struct BattingAids {
+    int batSize = 0;
+    int pitchSpeed = 0;
+};
+
+struct FieldingAids {
+    int fielderSpeed = 0;
+    int gloveSize = 0;
+    bool smartMove = false;
+    bool smartThrow = false;
+};
+
+constexpr BattingAids EasyBatting = {.batSize = 500, .pitchSpeed = 50};
+constexpr BattingAids NormalBatting = {.batSize = 100, .pitchSpeed = 80};
+constexpr FieldingAids EasyFielding = {.fielderSpeed = 300, .gloveSize = 400, .smartMove = true, .smartThrow = true};
+constexpr FieldingAids NormalFielding = {.fielderSpeed = 100, .gloveSize = 100};
+
+/// From whose side the directions of a controller are meant.
+enum class MovementRelation { Camera, Player };
+
+struct Aids {
+    BattingAids batting = EasyBatting;
+    FieldingAids fielding = EasyFielding;
+    MovementRelation movement = MovementRelation::Player;
+};
+
+class DiffMod : public ModBase {
+public:
+    Aids& aids() { return aids_; }
+
+    Difficulty difficulty() const { return difficulty_; }
+    /// Custom leaves the aids as they were set by hand.
+    void setDifficulty(Difficulty difficulty)
+    {
+        difficulty_ = difficulty;
+        if (difficulty == Difficulty::Easy)
+            applyEasy();
+        else if (difficulty == Difficulty::Normal)
+            applyNormal();
+    }
+
+private:
+    void applyEasy() { aids_ = {EasyBatting, EasyFielding}; }
+    void applyNormal() { aids_ = {NormalBatting, NormalFielding}; }
+
+    Aids aids_;
+    Difficulty difficulty_ = Difficulty::Easy;
+};
+
+template <ModId Slot>
+class DiffModOf : public DiffMod {
+public:
+    static constexpr ModId Id = Slot;
+    explicit DiffModOf(ModLibr&) {}
+};
+
+using HomeDiffMod = DiffModOf<ModId::HomeDiff>;
+using VisitorDiffMod = DiffModOf<ModId::VisitorDiff>;
+using PracticeDiffMod = DiffModOf<ModId::PracticeDiff>;
+
+} // namespace clubhouse

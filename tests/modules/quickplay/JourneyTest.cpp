@@ -1,0 +1,157 @@
+/// Through the real launcher, from a fresh folder to the park.
+
+#include "launcher/Launcher.h"
+#include "modules/quickplay/Commands.h"
+#include "modules/quickplay/QuickPlay.h"
+#include "support/Home.h"
+
+namespace clubhouse {
+namespace {
+
+using namespace platform;
+
+void launch(const std::function<void(Script&)>& script)
+{
+    headless::run([] { launcher::LauncherMain(); },
+                  [&](Script& player) {
+                      for (int clicks = 0; clicks < 10 && !Script::findWindow("SuperShell"); ++clicks) {
+                          player.moveMouse({20, 20});
+                          player.mouseDown();
+                          player.mouseUp();
+                          player.runFor(200);
+                      }
+                      script(player);
+                  });
+}
+
+/// Leaves its picture as build/previews/quickplay/<name>.png.
+void review(Script& player, std::string_view window, std::string_view name)
+{
+    const Window shown = player.waitForWindow(window);
+    EXPECT_EQ(headless::layoutFaults(shown), std::vector<std::string>()) << name;
+    player.screenshot(support::previewPath("quickplay/" + std::string(name)), shown);
+}
+
+void pickFirstPlayer(Script& player, const char* button, const char* list)
+{
+    player.click(button);
+    player.choose(list, "B");
+    player.click(OkId);
+}
+
+/// The game asks the player for his swing, and then the pitch is on its way.
+void expectPitch(Script& player, std::string_view name)
+{
+    player.waitForWindow("Swing");
+    player.press(Key::Enter);
+    player.runFor(3000);
+    player.screenshot(support::previewPath("quickplay/" + std::string(name)));
+    EXPECT_EQ(headless::boxesShown().size(), 0U);
+    player.stopProgram();
+}
+
+TEST(Journey, EnterAloneLeadsToAnArcadeGame)
+{
+    launch([](Script& player) {
+        player.screenshot(support::previewPath("quickplay/desktop"));
+        for (int presses = 0; presses < 3; ++presses)
+            player.press(Key::Enter);
+        expectPitch(player, "pitch-arcade");
+    });
+    EXPECT_EQ(composedGame().phase, league::SeasonPhase::Arcade);
+}
+
+TEST(Journey, ClicksLeadToAnExhibition)
+{
+    launch([](Script& player) {
+        player.click("Exhibition Play");
+        start(player);
+        expectPitch(player, "pitch-exhibition");
+    });
+}
+
+TEST(Journey, ClicksLeadToBattingPractice)
+{
+    launch([](Script& player) {
+        player.click("Batting Practice");
+        pickFirstPlayer(player, "Change Batter", "Available Batters:");
+        pickFirstPlayer(player, "Change Pitcher", "Available Pitchers:");
+        start(player);
+        expectPitch(player, "pitch-practice");
+    });
+}
+
+TEST(Journey, LeagueManagementComesBackToQuickPlay)
+{
+    launch([](Script& player) {
+        player.click("League Management");
+        player.expectBox("Unable to load");
+        player.control("Arcade Play");
+        leave(player);
+        player.waitForEnd();
+    });
+    EXPECT_EQ(headless::boxesShown().size(), 2U);
+}
+
+TEST(Journey, EveryScreenAndDialogIsLaidOutWell)
+{
+    const auto reviewCustom = [](Script& player, const char* box, std::string_view name) {
+        player.choose(box, "Custom");
+        review(player, "Difficulty Settings", name);
+        player.click(CancelId);
+    };
+    launch([&](Script& player) {
+        review(player, "ScreenWnd", "screen-main");
+
+        player.click("Arcade Play");
+        review(player, "ScreenWnd", "screen-arcade");
+        player.click("Change Home Team");
+        review(player, "Select Home Team", "dialog-team");
+        player.click(CancelId);
+        player.click("Start Game");
+        review(player, "Select Controllers", "dialog-arcade-controls");
+        review(player, "ScreenWnd", "screen-controller");
+        player.click(CancelId);
+        player.click("Return");
+
+        player.click("Exhibition Play");
+        player.click("Change Visiting Team");
+        player.choose("Select a team:", "Miami");
+        player.click(OkId);
+        review(player, "ScreenWnd", "screen-exhibition");
+        player.click("Change Stadium");
+        review(player, "Stadium/Weather", "dialog-stadium");
+        player.selectTab("Weather");
+        review(player, "Stadium/Weather", "dialog-weather");
+        player.click(CancelId);
+        player.setPad(0, PadState{});
+        player.click("Start Game");
+        player.click(CancelId);
+        player.click("Start Game");
+        player.choose(1023, "Keyboard L");
+        review(player, "Select Controllers", "dialog-exhibition-controls");
+        reviewCustom(player, "Visitor Difficulty:", "dialog-visitor-difficulty");
+        reviewCustom(player, "Home Difficulty:", "dialog-home-difficulty");
+        player.click(CancelId);
+        player.click("Return");
+
+        player.click("Batting Practice");
+        pickFirstPlayer(player, "Change Batter", "Available Batters:");
+        pickFirstPlayer(player, "Change Pitcher", "Available Pitchers:");
+        review(player, "ScreenWnd", "screen-practice");
+        player.click("Change Batter");
+        review(player, "Select Batter", "dialog-batter");
+        player.click(CancelId);
+        player.click("Change Pitcher");
+        review(player, "Select Pitcher", "dialog-pitcher");
+        player.click(CancelId);
+        player.click("Start Practice");
+        review(player, "Select Controller", "dialog-practice-controls");
+        reviewCustom(player, "Difficulty:", "dialog-practice-difficulty");
+        leave(player);
+        player.waitForEnd();
+    });
+}
+
+} // namespace
+} // namespace clubhouse
