@@ -165,6 +165,12 @@ std::optional<EventRecord> readRecord(Reading& io)
     return io.in.ok() ? std::optional(record) : std::nullopt;
 }
 
+bool startsWithRecord(platform::ByteView bytes)
+{
+    const Word type = platform::ByteReader(bytes).u16();
+    return type < std::size(RecordTypes) && bytes.size() >= RecordTypes[type].size;
+}
+
 template <class Code>
 std::string_view pick(std::span<const std::string_view> names, Code code)
 {
@@ -193,8 +199,10 @@ EventStream readEvents(std::span<const std::uint8_t> bytes)
     EventStream stream;
     Reading io{platform::ByteReader(bytes)};
     while (stream.isWhole && !io.in.atEnd()) {
+        const bool isAllThere = startsWithRecord(bytes.subspan(io.in.position()));
         const std::optional<EventRecord> record = readRecord(io);
         stream.isWhole = record.has_value();
+        stream.hasBadValue = isAllThere && !record;
         if (record)
             stream.records.push_back(*record);
     }

@@ -177,6 +177,8 @@ struct EventStream {
     /// False when reading stopped at a record that is cut short, or has a type, version, team, code or position that
     /// no game writes. The records before it are good.
     bool isWhole = true;
+    /// That record is all there and of a known type: the stream is not cut, but wrong.
+    bool hasBadValue = false;
 };
 EventStream readEvents(std::span<const std::uint8_t> bytes);
 

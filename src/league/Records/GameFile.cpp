@@ -15,6 +15,7 @@ using engine::RecordScrambler;
 constexpr std::string_view InfoTag = "GDI:";
 constexpr std::string_view DifficultyTag = "DIF:";
 constexpr std::string_view DateTag = "ADI:";
+constexpr std::string_view ResultTag = "GDO:";
 constexpr std::size_t KeySize = 2;
 /// In the "GDI:" part.
 constexpr std::size_t TypeOffset = 998;
@@ -133,6 +134,18 @@ bool ChangeGameType(std::string_view path, int number, GameType type)
         }
     }
     return false;
+}
+
+std::vector<ByteView> SplitResults(ByteView file)
+{
+    std::vector<ByteView> results;
+    for (platform::ByteReader in(file); in.remaining() >= ChunkHead::Size;) {
+        const ChunkHead head = ChunkHead::decode(in.bytes(ChunkHead::Size).first<ChunkHead::Size>());
+        const ByteView body = in.bytes(std::min(static_cast<std::size_t>(head.length), in.remaining()));
+        if (head.tag == ResultTag)
+            results.push_back(body);
+    }
+    return results;
 }
 
 std::string LeagueGameName(std::string_view association, int month, int day, int gameNumber)

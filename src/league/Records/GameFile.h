@@ -31,6 +31,9 @@ platform::Bytes EncodeGame(const GameRecordData& game, std::uint8_t key1, std::u
 /// Changes the type of a file's game, counted from 1, and nothing else.
 bool ChangeGameType(std::string_view path, int number, GameType type);
 
+/// The event streams of a results file's "GDO:" records, in order. The last may be cut short.
+std::vector<platform::ByteView> SplitResults(platform::ByteView file);
+
 /// "exhibitn.x69" is the name of every game outside league play.
 constexpr std::string_view ExhibitionName = "exhibitn.x69";
 

@@ -3,9 +3,8 @@
 #include "platform/Files.h"
 
 namespace league {
-namespace {
 
-std::string pathOf(std::string_view folder, std::string_view association, std::string_view extension)
+std::string AssociationPath(std::string_view folder, std::string_view association, std::string_view extension)
 {
     if (!platform::files::isPlainName(association))
         return {};
@@ -15,21 +14,24 @@ std::string pathOf(std::string_view folder, std::string_view association, std::s
     return path.append(association).append(extension);
 }
 
-} // namespace
-
 std::string SuperFilePath(std::string_view association, std::string_view folder)
 {
-    return pathOf(folder, association, ".asn");
+    return AssociationPath(folder, association, ".asn");
 }
 
 std::string PlayerFilePath(std::string_view association, std::string_view folder)
 {
-    return pathOf(folder, association, ".pyr");
+    return AssociationPath(folder, association, ".pyr");
+}
+
+std::string FreePlayerListPath(std::string_view association, std::string_view folder)
+{
+    return AssociationPath(folder, association, ".pyf");
 }
 
 std::string StatisticsPath(std::string_view association, std::string_view folder)
 {
-    return pathOf(folder, association, ".dat");
+    return AssociationPath(folder, association, ".dat");
 }
 
 } // namespace league

@@ -1,5 +1,7 @@
 #include "engine/Utility/time/DayNumber.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <tuple>
@@ -63,6 +65,23 @@ int YearsBetween(DayNumber from, DayNumber to)
     const Date later = std::max(from, to).split();
     const bool anniversaryToCome = std::tie(later.month, later.day) < std::tie(earlier.month, earlier.day);
     return later.year - earlier.year - (anniversaryToCome ? 1 : 0);
+}
+
+std::string_view MonthName(int month)
+{
+    static constexpr std::array<std::string_view, 12> Names = {"January",   "February", "March",    "April",
+                                                               "May",       "June",     "July",     "August",
+                                                               "September", "October",  "November", "December"};
+    return Names.at(static_cast<std::size_t>(month - 1));
+}
+
+std::string DateText(DayNumber day, DateStyle style)
+{
+    static constexpr std::string_view Weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                    "Thursday", "Friday", "Saturday"};
+    const Date date = day.split();
+    const std::string text = fmt::format("{} {}, {}", MonthName(date.month), date.day, date.year);
+    return style == DateStyle::Long ? fmt::format("{}, {}", Weekdays[day.weekday()], text) : text;
 }
 
 } // namespace engine

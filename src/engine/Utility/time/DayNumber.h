@@ -4,6 +4,8 @@
 
 #include <compare>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -32,6 +34,11 @@ public:
     /// A day past the end of its month runs on into the next.
     void compose(int year, int month, int day);
 
+    constexpr DayNumber nextDay() const { return DayNumber(days_ + 1); }
+    constexpr DayNumber daysEarlier(int count) const { return DayNumber(days_ - static_cast<std::uint32_t>(count)); }
+    /// 0 is Sunday.
+    constexpr int weekday() const { return static_cast<int>((days_ - 1) % 7); }
+
     auto operator<=>(const DayNumber&) const = default;
 
 private:
@@ -43,5 +50,13 @@ int LeapAdjusted(int year, int number);
 
 /// Whole years between two days, as an age is counted; either may be the earlier.
 int YearsBetween(DayNumber from, DayNumber to);
+
+/// "January" for 1.
+std::string_view MonthName(int month);
+
+enum class DateStyle { Short, Long };
+
+/// "April 3, 1998", or "Friday, April 3, 1998".
+std::string DateText(DayNumber day, DateStyle style);
 
 } // namespace engine

@@ -12,6 +12,14 @@ Bytes keyOf(StatPeriod period, int id)
     return encode(StatKey{period, static_cast<std::uint16_t>(id)});
 }
 
+/// Leaves the line in the table's buffer, or one of zeros with that key.
+int findLine(StatTable& table, StatKey key)
+{
+    table.copyIn(Bytes(table.buffer().size()));
+    table.copyIn(encode(key));
+    return table.find();
+}
+
 } // namespace
 
 StatSuperFile::StatSuperFile()
@@ -91,6 +99,28 @@ bool StatSuperFileHandle::openTotals()
 bool StatSuperFileHandle::closeTotals()
 {
     return std::ranges::all_of(Totals, [&](StatType type) { return file_.closeMember(type) == 0; });
+}
+
+int StatSuperFileHandle::addRecord(ByteView record, StatKey key, StatType type)
+{
+    StatTable* table = file_.selectTable(type);
+    if (!table)
+        return Failure;
+    if (const int search = findLine(*table, key); search != 0 && search != RecordNotFound)
+        return search;
+    table->add(record);
+    return table->write();
+}
+
+int StatSuperFileHandle::subtractRecord(ByteView record, StatKey key, StatType type)
+{
+    StatTable* table = file_.selectTable(type);
+    if (!table)
+        return Failure;
+    if (const int search = findLine(*table, key); search != 0)
+        return search == RecordNotFound ? 0 : search;
+    table->subtract(record);
+    return table->write();
 }
 
 bool StatSuperFileHandle::openSplits(StatType totals)

@@ -46,6 +46,8 @@ public:
     bool closeBattingSplits() { return closeSplits(StatType::Batting); }
     bool openPitchingSplits() { return openSplits(StatType::Pitching); }
     bool closePitchingSplits() { return closeSplits(StatType::Pitching); }
+    bool openAll() { return openTotals() && openBattingSplits() && openPitchingSplits(); }
+    bool closeAll() { return closeTotals() && closeBattingSplits() && closePitchingSplits(); }
 
     /// The line, one of those in StatLines.h, is left alone unless the result is 0.
     template <class Line>
@@ -63,6 +65,11 @@ public:
     {
         return file_.writeRecord(encode(line), period, id, type);
     }
+
+    /// These change the line under the key by the counters of a record of the member's kind. A line that is missing
+    /// starts from nothing when it is added to, and stays missing when it is subtracted from.
+    int addRecord(ByteView record, StatKey key, StatType type);
+    int subtractRecord(ByteView record, StatKey key, StatType type);
 
 private:
     bool openSplits(StatType totals);

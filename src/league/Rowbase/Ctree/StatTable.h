@@ -23,6 +23,16 @@ constexpr StatType splitOf(StatType totals, Split split)
     return static_cast<StatType>(static_cast<int>(totals) + 1 + static_cast<int>(split));
 }
 
+/// The length of that member's records.
+constexpr std::size_t recordSizeOf(StatType type)
+{
+    if (type < StatType::Pitching)
+        return type == StatType::Batting ? BattingTotals::Size : BattingSplit::Size;
+    if (type < StatType::Fielding)
+        return type == StatType::Pitching ? PitchingTotals::Size : PitchingSplit::Size;
+    return FieldingTotals::Size;
+}
+
 class StatTable : public MemberTable {
 public:
     using MemberTable::MemberTable;

@@ -82,6 +82,7 @@ void Association::release()
     leagues_.clear();
     teamsWithoutLeague_.clear();
     schedule_.reset();
+    resultTables_.reset();
     closeStats();
     closePlayerFile();
     closeSuperFile();
@@ -115,6 +116,12 @@ bool Association::copyTeamTo(int index, Team& team) const
     if (ours)
         team.assign(*ours);
     return ours != nullptr;
+}
+
+Team* Association::teamNumbered(int number) const
+{
+    const auto team = std::ranges::find(teams_, number, &Team::number);
+    return team == teams_.end() ? nullptr : *team;
 }
 
 bool Association::openPlayerFile()

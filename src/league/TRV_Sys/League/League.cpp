@@ -1,5 +1,7 @@
 #include "league/TRV_Sys/League/League.h"
 
+#include <utility>
+
 namespace league {
 
 int Division::load(std::uint8_t number, StructureTables& tables)
@@ -19,6 +21,22 @@ int League::load(std::uint8_t number, StructureTables& tables)
     divisions.clear();
     return LoadEach(record.divisions,
                     [&](std::uint8_t division) { return divisions.emplace_back().load(division, tables); });
+}
+
+int Division::save(StructureTables& tables)
+{
+    int result = std::exchange(changed, false) ? tables.divisions.write(record) : 0;
+    for (auto team = teams.begin(); result == 0 && team != teams.end(); ++team)
+        result = team->save(tables.teams, tables.rosters);
+    return result;
+}
+
+int League::save(StructureTables& tables)
+{
+    int result = std::exchange(changed, false) ? tables.leagues.write(record) : 0;
+    for (auto division = divisions.begin(); result == 0 && division != divisions.end(); ++division)
+        result = division->save(tables);
+    return result;
 }
 
 } // namespace league

@@ -13,6 +13,8 @@ struct Division {
 
     /// Stops at the first record that cannot be read, and gives its result.
     int load(std::uint8_t number, StructureTables& tables);
+    /// Writes what has changed, and stops likewise.
+    int save(StructureTables& tables);
 };
 
 struct League {
@@ -21,6 +23,7 @@ struct League {
     bool changed = false;
 
     int load(std::uint8_t number, StructureTables& tables);
+    int save(StructureTables& tables);
 };
 
 /// Calls `load` for each of a record's numbers that is not 0, until one fails.

@@ -1,8 +1,12 @@
 #include "league/TRV_Sys/League/PlayerRecord.h"
 
+#include "engine/Utility/Reporter.h"
 #include "league/Records/PlayerFile.h"
 
+#include <fmt/core.h>
+
 #include <sstream>
+#include <utility>
 
 namespace league {
 namespace {
@@ -40,6 +44,21 @@ int blend(int main, int contact)
     return divisor == 0 ? 0 : main * (main + 2 * contact) / divisor;
 }
 
+void reportRatingsAbovePotential(const PlayerRecordData& player)
+{
+    static bool isLogStarted = false;
+    for (std::size_t rating = 0; rating < Ratings::Count; ++rating) {
+        if (player.current[rating] <= player.potential[rating])
+            continue;
+        const std::string line =
+            fmt::format("ERROR, abr ({}) EXCEEDS pbr ({}) for   {} {} ({})\n", player.current[rating],
+                        player.potential[rating], player.firstName, player.lastName, player.id);
+        const auto write = std::exchange(isLogStarted, true) ? platform::files::append : platform::files::write;
+        write("debug.out", platform::bytesOf(line));
+        engine::AssertionFailed();
+    }
+}
+
 } // namespace
 
 void LeagueModelInit()
@@ -69,6 +88,15 @@ bool PlayerRecord::load(int number, PlayerFile& file)
     if (data)
         *this = PlayerRecord(*data);
     return data.has_value();
+}
+
+bool PlayerRecord::save(PlayerFile& file)
+{
+    if (!std::exchange(changed_, false))
+        return true;
+    reportRatingsAbovePotential(data_);
+    data_.current.limitTo(data_.potential);
+    return file.writeRecord(data_);
 }
 
 void PlayerRecord::assign(const PlayerRecordData& data)

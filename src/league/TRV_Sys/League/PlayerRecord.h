@@ -21,6 +21,8 @@ public:
 
     /// Number 0 clears the record.
     bool load(int number, PlayerFile& file);
+    /// If he has changed. A rating above its potential is a fault of ours: it is reported, and lowered.
+    bool save(PlayerFile& file);
 
     const PlayerRecordData& data() const { return data_; }
     /// Marks him changed if that differs from what he has.

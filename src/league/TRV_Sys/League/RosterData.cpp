@@ -12,6 +12,11 @@ void RosterData::loadFromRecord(std::uint8_t teamNumber, const RosterRecord& rec
     record_.teamNumber = teamNumber;
 }
 
+int RosterData::save(RTable& table)
+{
+    return std::exchange(changed_, false) ? table.write(record_) : 0;
+}
+
 RosterRecord& RosterData::edit()
 {
     changed_ = true;
@@ -43,6 +48,14 @@ bool RosterData::loadPlayers(PlayerFile& file)
             complete = false;
     }
     return complete;
+}
+
+bool RosterData::savePlayers(PlayerFile& file)
+{
+    return std::ranges::all_of(record_.slots, [&](const RosterSlot& slot) {
+        PlayerRecord* player = playerById(slot.id);
+        return !player || player->save(file);
+    });
 }
 
 std::optional<std::size_t> RosterData::slotOf(PlayerId id) const
@@ -94,6 +107,41 @@ SlotStatus RosterData::playerStatus(PlayerId id) const
 PlayerId RosterData::rotationStarter(std::size_t gamesAhead) const
 {
     return record_.staff.rotation[(gamesAhead + record_.rotationIndex) % record_.staff.rotationLength()];
+}
+
+bool RosterData::advanceRotation(PlayerId starter)
+{
+    const PitchingStaff::Rotation& rotation = record_.staff.rotation;
+    const std::size_t length = record_.staff.rotationLength();
+    const auto passTurnFrom = [&](std::size_t place) {
+        return edit().rotationIndex = static_cast<std::uint8_t>((place + 1) % length);
+    };
+
+    const std::size_t turn = record_.rotationIndex;
+    if (turn < length && rotation[turn] == starter)
+        return passTurnFrom(turn) == 0;
+
+    // A man whose turn was taken by another keeps it, except for the fifth, who is often passed over.
+    const auto place = static_cast<std::size_t>(std::ranges::find(rotation, starter) - rotation.begin());
+    if (turn == rotation.size() - 1 && place < length)
+        passTurnFrom(place);
+    return false;
+}
+
+void RosterData::removePlayer(PlayerId id)
+{
+    RosterRecord& roster = edit();
+    for (RosterSlot& slot : roster.slots)
+        if (slot.id == id)
+            slot = {.id = NoPlayer, .status = ReserveStatus::Empty, .uniformNumber = 0};
+    players_.erase(id);
+
+    SavedLineups& lineups = roster.lineups;
+    PitchingStaff& staff = roster.staff;
+    for (const std::span<PlayerId> places : std::initializer_list<std::span<PlayerId>>{
+             lineups.orderVsLeft, lineups.orderVsRight, lineups.fieldersVsLeft, lineups.fieldersVsRight, staff.rotation,
+             staff.longRelievers, staff.middleRelievers, staff.setupRelievers, staff.closers})
+        std::ranges::replace(places, id, NoPlayer);
 }
 
 void RosterData::setCondition(int wins, int losses)

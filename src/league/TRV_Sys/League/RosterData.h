@@ -15,6 +15,8 @@ enum class SlotStatus { None = -1, Active, Minors, Disabled, LowLevel };
 class RosterData {
 public:
     int load(std::uint8_t teamNumber, RTable& table) { return table.read(teamNumber, record_); }
+    /// If it has changed.
+    int save(RTable& table);
     void loadFromRecord(std::uint8_t teamNumber, const RosterRecord& record);
 
     const RosterRecord& record() const { return record_; }
@@ -29,6 +31,8 @@ public:
 
     /// Empties the slots whose ids lie beyond the file's end. A file with no players at all fails and empties none.
     bool loadPlayers(PlayerFile& file);
+    /// Writes those who have changed.
+    bool savePlayers(PlayerFile& file);
     void releasePlayers() { players_.clear(); }
 
     /// None unless he is on the roster and loaded.
@@ -41,6 +45,10 @@ public:
 
     /// Who starts so many games after the next one.
     PlayerId rotationStarter(std::size_t gamesAhead) const;
+    /// After a game that he started. True when the turn has come round to the first man again.
+    bool advanceRotation(PlayerId starter);
+    /// From every slot, lineup and place on the staff.
+    void removePlayer(PlayerId id);
 
     /// 0..100, and higher the worse the season goes.
     int condition() const { return condition_; }

@@ -1,5 +1,7 @@
 #include "league/TRV_Sys/League/Team.h"
 
+#include <utility>
+
 namespace league {
 
 int Team::load(std::uint8_t number, TTable& teams, XsTable* standings, RTable& rosters)
@@ -14,6 +16,12 @@ int Team::load(std::uint8_t number, TTable& teams, XsTable* standings, RTable& r
 
     roster_.setCondition(standings_.overall.wins, standings_.overall.losses);
     return roster_.load(number, rosters);
+}
+
+int Team::save(TTable& teams, RTable& rosters)
+{
+    const int result = std::exchange(changed_, false) ? teams.write(record_) : 0;
+    return result != 0 ? result : roster_.save(rosters);
 }
 
 void Team::loadFromGame(const TeamRecord& team, const RosterRecord& roster)

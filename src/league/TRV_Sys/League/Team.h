@@ -10,6 +10,8 @@ class Team {
 public:
     /// Without a table of standings, or a record in it, the team has played no game.
     int load(std::uint8_t number, TTable& teams, XsTable* standings, RTable& rosters);
+    /// What has changed of its record and its roster.
+    int save(TTable& teams, RTable& rosters);
     /// From GameRecord::getTeamRecord and getRosterRecord.
     void loadFromGame(const TeamRecord& team, const RosterRecord& roster);
 

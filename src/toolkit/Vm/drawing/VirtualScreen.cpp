@@ -2,6 +2,7 @@
 
 #include "engine/Graphics/DibWinG.h"
 #include "libraries/palette/Tintbox.h"
+#include "platform/Files.h"
 #include "platform/drawing/Canvas.h"
 #include "toolkit/Vm/ErrorBoxes.h"
 
@@ -76,10 +77,12 @@ bool vm_init()
         platform::messageBox({}, "DIBWinGInit() failed.", "VM error", platform::BoxIcon::Error);
         return false;
     }
-    if (!tintbox::palLoadRiffPal(PaletteFile)) {
+    // The loader's result says whether to redraw, not whether there was a file.
+    if (!platform::files::exists(PaletteFile)) {
         FileErrorBox(shellWindow, PaletteFile, LauncherStrings::PaletteMissing);
         return false;
     }
+    tintbox::palLoadRiffPal(PaletteFile);
     if (!shellWindow)
         platform::messageBox({}, "shell hwnd is null in vm_init", "oops");
 

@@ -1,0 +1,65 @@
+#pragma once
+
+/// The official scorer's view of the pitchers: who is on the mound, who is of record, and in the end who gets the win,
+/// the loss, the save and the holds.
+
+#include "modules/Tallyman/GameContext.h"
+
+namespace tallyman {
+
+/// For a reliever of that side who comes in after so many of the game's outs.
+bool IsSaveOpportunity(int side, int lead, int outs, int runnersOn);
+
+class PitcherDecisions {
+public:
+    /// The starters are the first pitchers of the game's box score.
+    explicit PitcherDecisions(GameContext& game);
+
+    /// Of both sides together.
+    int outs() const { return outs_; }
+
+    void pitchThrown(int side, PlayerId pitcher) { staffs_[side].current = pitcher; }
+    void batterFaced(int side) { ++staffs_[side].stint.battersFaced; }
+    void outRecorded(int side);
+    void runAllowed(int side, PlayerId pitcher);
+    void relieve(int side, PlayerId pitcher, int runnersOn);
+
+    /// After the last out: enters the decisions in the pitchers' lines. The runs and innings of the result are left 0.
+    DecisionRecord decide();
+
+private:
+    struct Reliever {
+        enum class Lead { NoneToSave, Kept, Lost };
+
+        PlayerId id = league::NoPlayer;
+        Lead lead = Lead::NoneToSave;
+        bool hasSaveOpportunity = false; ///< At his latest entry.
+    };
+
+    struct Staff {
+        PlayerId starter = league::NoPlayer;
+        PlayerId current = league::NoPlayer;
+        PlayerId ofRecord = league::NoPlayer;
+        std::vector<Reliever> relievers;
+        PitcherStint stint;
+        int runsAllowed = 0;
+    };
+
+    int leadOf(int side) const { return staffs_[opponentOf(side)].runsAllowed - staffs_[side].runsAllowed; }
+    league::PitchingTotals totalsOf(int side, PlayerId pitcher) const;
+    void award(int side, PlayerId pitcher, league::Counter league::PitchingTotals::*inTotals,
+               league::Counter league::PitchingSplit::*inSplit = nullptr);
+
+    void closeStint(int side);
+    PlayerId winningPitcher(int side) const;
+    PlayerId mostEffectiveReliever(int side) const;
+    void awardStarter(int side);
+    /// Returns who gets the save.
+    PlayerId awardRelievers(int side, PlayerId decided);
+
+    GameContext& game_;
+    std::array<Staff, 2> staffs_;
+    int outs_ = 0;
+};
+
+} // namespace tallyman
