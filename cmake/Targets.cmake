@@ -28,7 +28,8 @@ function(pennantry_subfolders)
 endfunction()
 
 # pennantry_library(name STATIC|SHARED [LINKS libraries that its headers need] [PRIVATE those that only it needs])
-# A SHARED library stays loaded, is one copy in the process, and exports everything.
+# A SHARED library stays loaded, is one copy in the process, and exports everything. The sanitizers' build makes
+# only what some test needs.
 function(pennantry_library name kind)
     cmake_parse_arguments(arg "" "" "LINKS;PRIVATE" ${ARGN})
     _folder_sources(${CMAKE_CURRENT_SOURCE_DIR} sources)
@@ -37,6 +38,8 @@ function(pennantry_library name kind)
     if(kind STREQUAL SHARED)
         set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET default)
         target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+    elseif(PENNANTRY_SANITIZERS)
+        set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
     endif()
 endfunction()
 
@@ -81,7 +84,8 @@ endfunction()
 function(pennantry_content family)
     cmake_parse_arguments(arg "" "" "LINKS;AFTER" ${ARGN})
     pennantry_program(build-${family} LINKS ContentCommon ${arg_LINKS})
-    set_target_properties(build-${family} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
+    set_target_properties(build-${family} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools
+        EXCLUDE_FROM_ALL $<BOOL:${PENNANTRY_SANITIZERS}>)
     set_property(GLOBAL APPEND PROPERTY ContentFamilies ${family})
     set_property(GLOBAL PROPERTY ${family}After ${arg_AFTER})
 endfunction()
