@@ -32,20 +32,23 @@ void review(Script& player, std::string_view window, std::string_view name)
     player.screenshot(support::previewPath("quickplay/" + std::string(name)), shown);
 }
 
-void pickFirstPlayer(Script& player, const char* button, const char* list)
+void pickPlayer(Script& player, const char* button, const char* list)
 {
     player.click(button);
-    player.choose(list, "B");
+    player.choose(list, "Marquardt");
     player.click(OkId);
 }
 
-/// The game asks the player for his swing, and then the pitch is on its way.
+/// The game asks the player for his swing, throws a pitch, and asks again.
 void expectPitch(Script& player, std::string_view name)
 {
-    player.waitForWindow("Swing");
+    const Window menu = player.waitForWindow("Swing");
+    const std::string title = menu.text();
     player.press(Key::Enter);
+    player.waitForClose(menu);
     player.runFor(3000);
     player.screenshot(support::previewPath("quickplay/" + std::string(name)));
+    player.waitUntil([&] { return Script::findWindow("Swing").text() == title; }, "the next pitch");
     EXPECT_EQ(headless::boxesShown().size(), 0U);
     player.stopProgram();
 }
@@ -74,8 +77,8 @@ TEST(Journey, ClicksLeadToBattingPractice)
 {
     launch([](Script& player) {
         player.click("Batting Practice");
-        pickFirstPlayer(player, "Change Batter", "Available Batters:");
-        pickFirstPlayer(player, "Change Pitcher", "Available Pitchers:");
+        pickPlayer(player, "Change Batter", "Available Batters:");
+        pickPlayer(player, "Change Pitcher", "Available Pitchers:");
         start(player);
         expectPitch(player, "pitch-practice");
     });
@@ -136,8 +139,8 @@ TEST(Journey, EveryScreenAndDialogIsLaidOutWell)
         player.click("Return");
 
         player.click("Batting Practice");
-        pickFirstPlayer(player, "Change Batter", "Available Batters:");
-        pickFirstPlayer(player, "Change Pitcher", "Available Pitchers:");
+        pickPlayer(player, "Change Batter", "Available Batters:");
+        pickPlayer(player, "Change Pitcher", "Available Pitchers:");
         review(player, "ScreenWnd", "screen-practice");
         player.click("Change Batter");
         review(player, "Select Batter", "dialog-batter");

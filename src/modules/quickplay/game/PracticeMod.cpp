@@ -13,11 +13,11 @@ using namespace league;
 namespace {
 
 constexpr ButtonSpec PracticeButtons[] = {
-    {{ButtonFace::Batter, Command::ChangeBatter, "Change Batter", "Select Any Major League Batter"}, {52, 320}},
+    {{ButtonFace::Batter, Command::ChangeBatter, "Change Batter", "Select Any Major League Batter"}, {52, 320}, true},
     {{ButtonFace::Pitcher, Command::ChangePitcher, "Change Pitcher", "Select Any Major League Pitcher"}, {52, 370}},
     {button::Stadium, {52, 270}},
     {button::Return, {52, 420}},
-    {button::start("Start Practice"), {195, 420}, true},
+    {button::start("Start Practice"), {195, 420}},
 };
 
 struct Man {

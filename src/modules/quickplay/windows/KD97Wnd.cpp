@@ -39,10 +39,10 @@ void KD97Wnd::create()
                   .id = ShellWindowId});
     mods().pictures().setMainWindow(window());
     engine::DosFile::setPromptOwner(window());
-    desktopFilter_ = parent().addFilter([this](const Message& message) { return watchDesktop(message); });
     playMusic(true);
     window().show();
     showScreen(ScreenId::Main);
+    desktopFilter_ = parent().addFilter([this](const Message& message) { return watchDesktop(message); });
     window().update();
 }
 
@@ -55,8 +55,10 @@ void KD97Wnd::close()
 
 bool KD97Wnd::watchDesktop(const Message& message) const
 {
-    if (const auto* activation = message.as<msg::AppActivate>())
+    if (const auto* activation = message.as<msg::AppActivate>()) {
         playMusic(activation->active);
+        current_->appActivated(activation->active);
+    }
     return message.is<msg::SystemCommand>() && message.as<msg::SystemCommand>()->action == SystemAction::Close &&
            window().send(message.event);
 }

@@ -56,7 +56,7 @@ bool MainScreenWnd::windowProc(const Message& message)
 
 void MainScreenWnd::countIdleTime()
 {
-    if (Window::active() != window().root() || !window().contains(Window::focused()))
+    if (isPlayerAway_ || Window::active() != window().root() || !window().contains(Window::focused()))
         return;
     const bool isStill = std::exchange(lastMouse_, mousePosition()) == mousePosition();
     idleMs_ = isStill ? idleMs_ + IdleTickMs : 0;

@@ -12,6 +12,7 @@ public:
 
     void create() override;
     bool command(Command command) override;
+    void appActivated(bool active) override { isPlayerAway_ = !active; }
 
 private:
     bool windowProc(const platform::Message& message) override;
@@ -19,6 +20,7 @@ private:
     void countIdleTime();
 
     int idleMs_ = 0;
+    bool isPlayerAway_ = false;
     platform::Point lastMouse_;
 };
 

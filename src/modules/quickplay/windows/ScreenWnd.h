@@ -16,6 +16,8 @@ public:
 
     /// True when the screen has dealt with it. What it leaves goes to the main window.
     virtual bool command(Command) { return false; }
+    /// The player has come back from another program, or gone to one.
+    virtual void appActivated(bool /*active*/) {}
 
 protected:
     ScreenWnd(const Services& services, platform::Window mainWindow, ModeMod& mode);

@@ -1,0 +1,111 @@
+#include "league/Records/ShellSettings.h"
+#include "modules/quickplay/QuickPlay.h"
+#include "platform/Files.h"
+#include "support/Home.h"
+
+namespace clubhouse {
+namespace {
+
+using namespace platform;
+
+/// What the exhibition screen shows of the preview, less its buttons.
+Image preview(Script& player)
+{
+    return headless::screenshot(player.waitForWindow("ScreenWnd")).cropped({0, 85, 318, 395});
+}
+
+TEST(MainWindow, AsksBeforeLeavingAndRemembersTheMusicSwitch)
+{
+    EXPECT_EQ(visit([](Script& player) {
+                  player.press(Key::F4, {.alt = true});
+                  player.expectBox("Back To Reality?", Answer::Cancel);
+                  player.press(Key::M);
+                  player.press(Key::F1);
+                  player.press(Key::Escape);
+                  player.click("Exhibition Play");
+                  player.click("Change Stadium");
+                  leave(player);
+              }),
+              ModuleId::End);
+    EXPECT_FALSE(league::ShellSettings().get().music);
+    EXPECT_FALSE(files::exists("game.in"));
+}
+
+TEST(MainWindow, OpensItsPagesAndOffersTheHintsToAnIdlePlayer)
+{
+    visit([](Script& player) {
+        const auto& pages = headless::pagesOpened();
+        player.click("Web Site");
+        ASSERT_EQ(pages.size(), 1U);
+        EXPECT_TRUE(pages.back().ends_with("pntry98.htm"));
+
+        headless::setHostFocus(false);
+        player.runFor(200'000);
+        headless::setHostFocus(true);
+        player.runFor(60'000);
+        player.press(Key::Down);
+        player.runFor(69'000);
+        EXPECT_EQ(pages.size(), 1U);
+        player.runFor(200'000);
+        ASSERT_EQ(pages.size(), 2U);
+        EXPECT_TRUE(pages.back().ends_with("Preview.htm"));
+        leave(player);
+    });
+
+    support::writeText("HALVOR.INF", "[Misc]\nSourceDir=gone\n");
+    visit([](Script& player) {
+        player.click("View Helpful Hints to Get Started");
+        player.expectBox("insert", Answer::Retry);
+        player.expectBox("insert", Answer::Cancel);
+        leave(player);
+    });
+}
+
+TEST(MainWindow, AMissingPictureEndsTheProgram)
+{
+    files::makeFolder("stadia");
+    support::writeText("stadia\\AAA.DT", "a park with no description and no picture");
+    EXPECT_EQ(visit([](Script& player) {
+                  player.click("Exhibition Play");
+                  player.click("Change Stadium");
+                  player.control(2600).focus();
+                  player.press(Key::Home);
+                  player.expectBox("File not Found: AAA.bmp");
+              }),
+              ModuleId::End);
+}
+
+TEST(MainWindow, ThePreviewFollowsEveryChoice)
+{
+    visit([](Script& player) {
+        player.click("Exhibition Play");
+        std::vector<Image> seen = {preview(player)};
+        const auto expectNewPicture = [&](const char* change) {
+            player.click(OkId);
+            const Image now = preview(player);
+            EXPECT_TRUE(std::ranges::find(seen, now) == seen.end()) << change;
+            seen.push_back(now);
+        };
+        for (const char* button : {"Change Visiting Team", "Change Home Team"}) {
+            player.click(button);
+            player.choose("Select a team:", "Montreal");
+            expectNewPicture(button);
+        }
+        player.click("Change Stadium");
+        player.choose(2600, "Beacon Yard");
+        expectNewPicture("the park");
+        player.click("Change Stadium");
+        player.click("Artificial Turf");
+        expectNewPicture("the surface");
+        player.click("Change Stadium");
+        player.selectTab("Weather");
+        player.click("Set specific weather condtions:");
+        player.choose("Skies:", "Rain Possible");
+        expectNewPicture("the sky");
+        player.screenshot(support::previewPath("quickplay/screen-exhibition-turf"), player.waitForWindow("ScreenWnd"));
+        leave(player);
+    });
+}
+
+} // namespace
+} // namespace clubhouse
