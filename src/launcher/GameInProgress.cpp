@@ -54,14 +54,7 @@ ModuleId AskGameInProgress(Window owner)
 int CountFinishedGames()
 {
     const Bytes results = files::read(Results).value_or(Bytes());
-    int next = 1;
-    for (ByteReader in(results); !in.atEnd();) {
-        const bool isResult = in.matches("GDO:");
-        const std::uint32_t length = in.u32();
-        next += isResult && in.ok();
-        in.skip(length);
-    }
-    return next;
+    return static_cast<int>(league::SplitResults(results).size()) + 1;
 }
 
 GameType ReadNextGameType()

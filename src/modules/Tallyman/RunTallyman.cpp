@@ -32,7 +32,7 @@ public:
         DrawBlock(Band, colour::Band);
         DrawRule(Band.origin(), Band.width, colour::BandRule);
         DrawSelectFont(0);
-        DrawSelectColorScheme(0, scheme::White);
+        DrawSelectColorScheme(0, scheme::Plain);
         DrawText(DateStart, date);
         DrawText({NameEnd - DrawTextWidth(association), DateStart.y}, association);
         DrawShow();

@@ -88,9 +88,7 @@ void GameSet::readGameList(const std::vector<league::StoredGame>& games)
 
     gamesFinished_ = 0;
     const platform::Bytes results = File::load(league::GameFileName(league::GameFile::Out)).value_or(platform::Bytes{});
-    platform::ByteReader in(results);
-    while (in.matches("GDO:")) {
-        const platform::ByteView events = in.bytes(in.u32());
+    for (const platform::ByteView events : league::SplitResults(results)) {
         const auto index = static_cast<std::size_t>(gamesFinished_++);
         if (const auto result = league::readExitGame(events); result && index < list_.size()) {
             list_[index].runs = {result->lines[Visitors].runs, result->lines[HomeTeam].runs};
