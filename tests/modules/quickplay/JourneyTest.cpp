@@ -57,6 +57,7 @@ TEST(Journey, EnterAloneLeadsToAnArcadeGame)
 {
     launch([](Script& player) {
         player.screenshot(support::previewPath("quickplay/desktop"));
+        player.moveMouse({700, 300});
         for (int presses = 0; presses < 3; ++presses)
             player.press(Key::Enter);
         expectPitch(player, "pitch-arcade");

@@ -21,7 +21,7 @@ struct ButtonKind {
 struct ButtonSpec {
     ButtonKind kind;
     platform::Point position;
-    /// Enter presses it, until the player moves on.
+    /// It starts out with the focus, and Enter presses it when no other has that.
     bool isFirst = false;
 };
 

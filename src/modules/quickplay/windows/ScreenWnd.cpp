@@ -53,10 +53,17 @@ bool ScreenWnd::windowProc(const Message& message)
     return mode_ && message.match([&](const msg::Paint& request) { paint(request.canvas); },
                                   [&](const msg::DrawItem& item) { drawItem(item); },
                                   [&](const msg::MouseMove&) { window().focus(); },
-                                  [&](const msg::Command& asked) {
-                                      if (!command(static_cast<Command>(asked.id)))
-                                          post(parent(), static_cast<Command>(asked.id));
-                                  });
+                                  [&](const msg::Command& asked) { obey(asked.id); });
+}
+
+void ScreenWnd::obey(int id)
+{
+    // Enter, while no button has the focus.
+    for (const ButtonSpec& spec : mode_->buttons())
+        if (id == OkId && spec.isFirst)
+            id = idOf(spec.kind.command);
+    if (const auto asked = static_cast<Command>(id); !command(asked))
+        post(parent(), asked);
 }
 
 void ScreenWnd::paint(const Canvas& canvas)

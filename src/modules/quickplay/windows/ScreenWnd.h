@@ -32,6 +32,7 @@ protected:
 
 private:
     void createButton(const ButtonSpec& spec) const;
+    void obey(int id);
     void drawItem(const platform::msg::DrawItem& item) const;
     void drawRuns(const platform::Canvas& canvas, platform::Point at, std::string_view text,
                   const Lettering& lettering) const;
