@@ -1,7 +1,7 @@
 /// The game's bitmap fonts.
 
 #include "content/common/Toml.h"
-#include "content/fonts/Typeface.h"
+#include "content/fonts/typeface/Typeface.h"
 #include "content/formats/FontFile.h"
 
 namespace content {

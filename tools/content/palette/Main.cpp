@@ -1,4 +1,4 @@
-/// The game's palette, those of its playing surfaces, and the shells'.
+/// The game's palette, and those of its playing surfaces.
 
 #include "content/common/Build.h"
 #include "content/common/NamedPalette.h"
@@ -22,10 +22,6 @@ void makePalettes(Build& build)
     const NamedPalette game = NamedPalette::game(build);
     build.writeMember("sim.dat", "game.pal", paletteFile(game.colours()));
     build.writePreview("palette", swatches(game.colours()));
-
-    NamedPalette shell = game;
-    shell.setRamps(Toml::load(build, "palette/shell.toml"));
-    build.writeData("KD0.Pal", riffPaletteFile(shell.colours()));
 
     for (const std::string& surface : Toml::load(build, "palette/fields.toml").keys())
         build.writeMember("sim.dat", surface + ".pal", paletteFile(NamedPalette::game(build, surface).colours()));

@@ -5,6 +5,8 @@
 #include "toolkit/Gui/Menu/MenuBar.h"
 #include "toolkit/Vm/ShellApp.h"
 
+#include <algorithm>
+
 namespace toolkit {
 namespace {
 

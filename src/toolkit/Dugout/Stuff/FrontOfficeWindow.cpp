@@ -5,6 +5,8 @@
 #include "toolkit/Vm/Music.h"
 #include "toolkit/Vm/drawing/DrawApi.h"
 
+#include <algorithm>
+
 namespace toolkit {
 namespace {
 

@@ -21,6 +21,8 @@
 #include "toolkit/Vm/drawing/ShellBackdrop.h"
 #include "toolkit/Vm/input/InputDevices.h"
 
+#include <utility>
+
 namespace toolkit {
 namespace {
 

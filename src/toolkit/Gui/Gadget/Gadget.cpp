@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <utility>
+
 namespace toolkit {
 namespace {
 

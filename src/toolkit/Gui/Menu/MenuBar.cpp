@@ -2,6 +2,8 @@
 
 #include "toolkit/Gui/Gadget/GadgetDrawing.h"
 
+#include <algorithm>
+
 namespace toolkit {
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <cctype>
 
+#include <algorithm>
+
 namespace toolkit {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "toolkit/Vm/Paths.h"
 #include "toolkit/Vm/drawing/FnxFont.h"
 
+#include <algorithm>
+
 namespace toolkit {
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include <algorithm>
+
 namespace toolkit {
 
 PointerState thePointer;

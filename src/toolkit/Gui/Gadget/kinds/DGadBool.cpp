@@ -1,5 +1,7 @@
 #include "toolkit/Gui/Gadget/kinds/DGadBool.h"
 
+#include <algorithm>
+
 namespace toolkit {
 
 bool DGadBool::load(engine::ChunkReader& in)

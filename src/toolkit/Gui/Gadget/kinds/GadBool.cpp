@@ -3,6 +3,8 @@
 #include "engine/Utility/streams/ChunkReader.h"
 #include "toolkit/Vm/drawing/PcxPicture.h"
 
+#include <algorithm>
+
 namespace toolkit {
 namespace {
 

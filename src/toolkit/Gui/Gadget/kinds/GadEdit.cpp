@@ -6,6 +6,10 @@
 
 #include <cctype>
 
+#include <utility>
+
+#include <algorithm>
+
 namespace toolkit {
 namespace {
 

@@ -3,6 +3,10 @@
 #include "engine/Utility/streams/ChunkReader.h"
 #include "toolkit/Gui/Gadget/GadgetDrawing.h"
 
+#include <utility>
+
+#include <algorithm>
+
 namespace toolkit {
 namespace {
 

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include <algorithm>
+
 namespace toolkit {
 
 class GadSlide : public Gadget {

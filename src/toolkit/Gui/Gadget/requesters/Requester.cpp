@@ -9,6 +9,10 @@
 #include "toolkit/Vm/drawing/PcxPicture.h"
 #include "toolkit/Vm/drawing/ShellBackdrop.h"
 
+#include <utility>
+
+#include <algorithm>
+
 namespace toolkit {
 namespace {
 

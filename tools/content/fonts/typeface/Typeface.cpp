@@ -1,4 +1,4 @@
-#include "content/fonts/Typeface.h"
+#include "content/fonts/typeface/Typeface.h"
 
 #include "content/common/Build.h"
 
