@@ -3,9 +3,8 @@
 #include "platform/input/Keyboard.h"
 #include "toolkit/Vm/drawing/VirtualScreen.h"
 
-#include <utility>
-
 #include <algorithm>
+#include <utility>
 
 namespace toolkit {
 

@@ -6,9 +6,8 @@
 
 #include <cctype>
 
-#include <utility>
-
 #include <algorithm>
+#include <utility>
 
 namespace toolkit {
 namespace {

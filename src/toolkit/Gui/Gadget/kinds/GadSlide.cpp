@@ -3,9 +3,8 @@
 #include "engine/Utility/streams/ChunkReader.h"
 #include "toolkit/Gui/Gadget/GadgetDrawing.h"
 
-#include <utility>
-
 #include <algorithm>
+#include <utility>
 
 namespace toolkit {
 

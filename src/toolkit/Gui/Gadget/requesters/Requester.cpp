@@ -9,9 +9,8 @@
 #include "toolkit/Vm/drawing/PcxPicture.h"
 #include "toolkit/Vm/drawing/ShellBackdrop.h"
 
-#include <utility>
-
 #include <algorithm>
+#include <utility>
 
 namespace toolkit {
 namespace {
