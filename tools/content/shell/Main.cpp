@@ -75,6 +75,7 @@ void buildButtonImages(Build& build, const NamedPalette& palette)
         out.u32(HeaderSize * Count + static_cast<int>(pixels.size()) - static_cast<int>(out.size()));
         out.u16(width);
         out.u16(height);
+        out.zeros(2);
         pixels.bytes(palette.paint(sheet.cropped(x, y, width, height), {FreeEntries}).pixels());
     }
     out.bytes(pixels.data());

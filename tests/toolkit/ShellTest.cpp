@@ -1,0 +1,278 @@
+#include "toolkit/Dugout/Stuff/Shell.h"
+
+#include "content/formats/SoundFiles.h"
+#include "league/Records/GlueRecord.h"
+#include "league/Records/ShellSettings.h"
+#include "league/TRV_Sys/League/Team.h"
+#include "platform/FatalError.h"
+#include "support/Damage.h"
+#include "support/Home.h"
+#include "toolkit/Dugout/Stuff/FormatValue.h"
+#include "toolkit/Gallery.h"
+#include "toolkit/Vm/Music.h"
+#include "toolkit/Vm/drawing/FnxFont.h"
+#include "toolkit/Vm/drawing/PcxPicture.h"
+#include "toolkit/Vm/drawing/ShellBackdrop.h"
+#include "toolkit/stage/ShellStage.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace toolkit {
+namespace {
+
+namespace headless = platform::headless;
+using platform::Bytes;
+using platform::Key;
+using platform::ModuleId;
+
+void inShell(const std::function<void()>& work, std::vector<std::string> arguments = {})
+{
+    platform::RQ_INFO record = support::stageShell(std::move(arguments));
+    const ModuleId next = RunShellModule(record, {.start = {InitScreens, nullptr}}, [&] {
+        work();
+        return ModuleId::LeagueShell;
+    });
+    EXPECT_EQ(next, ModuleId::LeagueShell);
+    EXPECT_TRUE(record.desktopWindow.children().empty());
+}
+
+TEST(Shell, ShowsEachBackdropOnceAndItsProgressWithoutAMessageLoop)
+{
+    inShell([] {
+        ShellBackdrop::release(); // It forgets what other tests have shown.
+        ShellBackdrop::acquire();
+        std::set<Bytes> seen;
+        for (int shown = 0; shown < 3; ++shown) {
+            ASSERT_TRUE(ShellBackdrop::showNew());
+            EXPECT_EQ(std::ranges::count(support::shellPixels(), 0), 0);
+            seen.insert(support::shellPixels());
+        }
+        EXPECT_EQ(seen.size(), 3u);
+
+        RunScreen(0);
+        ShowProgressPanel(true, "Processing game lineups for", "Boston", "at", "Chicago");
+        headless::screenshot(ShellWindow()).savePng(support::previewPath("shell/progress"));
+    });
+}
+
+TEST(Shell, ReportsWhatKeepsItFromStarting)
+{
+    const auto work = [] { return ModuleId::Game; };
+    const ModuleFunctions functions{.stop = {[] { ADD_FAILURE() << "stopped, though never started"; }}};
+    platform::RQ_INFO record = support::stageShell();
+
+    platform::files::remove("glue.dat");
+    headless::answerBox("Glue Error");
+    headless::answerBox("wrong start");
+    EXPECT_THROW(RunShellModule(record, functions, work), platform::FatalError);
+
+    record = support::stageShell();
+    const std::string data = platform::files::dataFolder();
+    platform::files::setDataFolder(support::homePath());
+    headless::answerBox("This palette file is required");
+    EXPECT_EQ(RunShellModule(record, functions, work), ModuleId::StartDialog);
+    platform::files::setDataFolder(data);
+
+    headless::answerBox("Unable to load dialog box");
+    EXPECT_THROW(inShell([] { OpenDialogRequester(2, true, {}); }), platform::FatalError);
+    EXPECT_EQ(headless::boxesShown().size(), 4u);
+}
+
+TEST(Shell, ReadsItsSwitches)
+{
+    inShell([] {}, {"-xcq", "xp", "-px", "-EZ3"});
+    EXPECT_EQ(league::theGlue.autoAdvanceCount(), 3);
+    EXPECT_FALSE(platform::files::exists("Remote"));
+
+    inShell([] {}, {"/xcu", "-xt12", "-xa0123456789"});
+    EXPECT_EQ(league::theShellSettings.remoteMode(), 2);
+    EXPECT_EQ(league::theShellSettings.remoteTeam(), 12);
+    EXPECT_EQ(league::theShellSettings.remoteAddress(), "01234567");
+    EXPECT_TRUE(platform::files::exists("Remote"));
+}
+
+TEST(Shell, TellsTheTimeAndSwitchesMusicThatGoesOnByItself)
+{
+    platform::files::makeFolder("DIROZOZO");
+    platform::files::makeFolder("DIROZOZO\\MUSIC");
+    support::writeFile("DIROZOZO\\MUSIC\\TUNE.WAV", content::waveFile({}, Bytes(20000)));
+    league::theShellSettings.setMusic(false);
+    gallery::run([](headless::Script& player) {
+        headless::answerBox("12:00:0");
+        player.press(Key::F9);
+        EXPECT_EQ(headless::boxesShown().size(), 1u);
+
+        player.press(Key::M);
+        player.runFor(5000);
+        EXPECT_TRUE(IsMusicPlaying());
+        player.press(Key::M);
+        EXPECT_FALSE(IsMusicPlaying());
+    });
+}
+
+TEST(Screens, MayRefuseToBeLeftAndWaitForAPassword)
+{
+    static int entered = 0;
+    inShell([] {
+        SetScreenFunction(31, [] { entered += LeaveScreen(nullptr, 31); });
+        SetScreenExit([](bool) { return false; });
+        RunScreen(31);
+        EXPECT_FALSE(RunScreen(ScreenCount));
+        EXPECT_EQ(entered, 0);
+
+        league::Team team;
+        team.edit().control.personControlled = true;
+        team.edit().password = "Slider";
+        CheckTeamPassword(team);
+        EXPECT_FALSE(team.claimed());
+        team.edit().password.clear();
+        CheckTeamPassword(team);
+        EXPECT_TRUE(team.claimed());
+        EXPECT_EQ(entered, 1);
+    });
+}
+
+TEST(Layouts, ThatWouldFailSilentlyStopTheBuild)
+{
+    const struct {
+        std::string gadgets;
+        std::string groups;
+        const char* complaint;
+    } cases[] = {
+        {R"({kind="ball", at=[630,0,12,12]})", "", "inside"},
+        {R"({kind="slab", at=[0,0,9,9]}, {kind="panel", at=[0,0,99,99]})", "", "panels before"},
+        {R"({kind="panel", at=[0,0,99,99], disabled=false})", "", "disabled"},
+        {R"({kind="panel", at=[0,0,99,99]})", R"(texts=[{at=[5,5], text="Hi"}])", "on a panel"},
+        {R"({id=1, kind="caption", at=[0,0,99,15]})", "", "room"},
+        {R"({id=1, kind="button", at=[0,0,40,13], label="Far too long"})", "", "wide enough"},
+        {R"({id=1, kind="slider", at=[0,0,14,99]})", "", "scroll list"},
+        {R"({id=1, kind="radio", at=[0,0,9,9], count=3, step=[0,9]})", "radioGroups=[[1,2]]", "radio group"},
+        {R"({id=1, kind="radio", at=[0,0,9,9], count=3, step=[0,9]})", "radioGroups=[[1,2],[2,3]]", "only one group"},
+    };
+    for (const auto& [gadgets, groups, complaint] : cases) {
+        const std::string source = "screen = 8\ngadgets = [" + gadgets + "]\n" + groups;
+        EXPECT_THAT([&] { gallery::compile({source}); },
+                    testing::ThrowsMessage<content::Error>(testing::HasSubstr(complaint)));
+    }
+}
+
+/// In place, which is much quicker for thousands of copies than making a file anew.
+void overwrite(std::string_view name, const Bytes& bytes)
+{
+    platform::DiskFile file(name, platform::DiskFile::Mode::Update);
+    file.write(bytes);
+    file.truncate(std::ssize(bytes));
+}
+
+TEST(Layouts, AreRefusedWhenCutAndHarmlessWhenCorrupted)
+{
+    gallery::compile();
+    const Bytes dialogs = support::readFile("dial.req");
+    const Bytes menus = support::readFile("menu.dat");
+    const auto showDialog = [](const Bytes& file) {
+        overwrite("dial.req", file);
+        const bool loaded =
+            theDialogRequester.load("dial.req") && theDialogRequester.select(gallery::DialogNumber, true);
+        if (loaded) {
+            theDialogRequester.draw();
+            theDialogRequester.inputHandler({.at = {260, 175}, .button0 = true});
+            theDialogRequester.inputHandler({.scanCode = ScanCode::Tab, .character = '\t'});
+        }
+        return loaded;
+    };
+    const auto showBar = [](const Bytes& file) {
+        overwrite("menu.dat", file);
+        const bool loaded = theMenuBar.loadFile("menu.dat") && theMenuBar.selectBar(gallery::BarNumber, true);
+        theMenuBar.handleInput({.scanCode = ScanCode{38}, .alt = true});
+        theMenuBar.handleInput({.scanCode = ScanCode::Up});
+        return loaded;
+    };
+    inShell([&] {
+        EXPECT_TRUE(showDialog(dialogs) && showBar(menus));
+        EXPECT_EQ(std::ranges::count_if(support::cutCopies(dialogs), showDialog), 0);
+        EXPECT_EQ(std::ranges::count_if(support::cutCopies(menus), showBar), 0);
+        std::ranges::for_each(support::corruptedCopies(dialogs), showDialog);
+        std::ranges::for_each(support::corruptedCopies(menus), showBar);
+    });
+}
+
+TEST(Drawing, StaysOnTheScreen)
+{
+    inShell([] {
+        const auto pixel = [](int x, int y) { return vm_saveArea({x, y, 1, 1}).pixels[0]; };
+        DrawBlock(ShellScreen, 32);
+        {
+            const SavedArea corner({600, 440, 100, 100});
+            vm_shadeArea({630, 470, 50, 50});
+            EXPECT_EQ(pixel(639, 479), 208);
+        }
+        EXPECT_EQ(pixel(639, 479), 32);
+
+        vm_line({-10, 5}, {700, 5}, 7);
+        EXPECT_EQ(std::ranges::count(support::shellPixels(), 7), 640);
+        vm_line({4, 12}, {0, 10}, 9);
+        EXPECT_EQ(vm_saveArea({0, 10, 5, 3}).pixels, (Bytes{9, 32, 32, 32, 32, 32, 9, 9, 32, 32, 32, 32, 32, 9, 9}));
+        vm_drawImage({{3, 1}, {1, 0, 3}}, {-1, 0}, {.horizontally = true});
+        EXPECT_EQ(vm_saveArea({0, 0, 3, 1}).pixels, (Bytes{32, 1, 32}));
+    });
+}
+
+TEST(Drawing, ReadsPlanarPicturesAndPackedFontsButNoCutOnes)
+{
+    // Ten pixels by one, in two planes of two bytes.
+    Bytes pcx{10, 5, 1, 1, 0, 0, 0, 0, 9, 0, 0, 0};
+    pcx.resize(128);
+    pcx[65] = pcx[66] = 2;
+    pcx.insert(pcx.end(), {0xA0, 0x40, 0xC2, 0x60});
+    const auto pixelsOf = [](const Bytes& file) {
+        support::writeFile("test.pcx", file);
+        PcxPicture picture;
+        picture.load("test.pcx");
+        return Bytes(picture.pixels().begin(), picture.pixels().end());
+    };
+    EXPECT_EQ(pixelsOf(pcx), (Bytes{1, 2, 3, 0, 0, 0, 0, 0, 0, 3}));
+    for (const Bytes& cut : support::cutCopies(pcx))
+        EXPECT_TRUE(pixelsOf(cut).empty());
+
+    // "A" and "B", three by two, with one bit a pixel.
+    const Bytes font{'F', 'N', 'X', ':', 0, 0, 3, 2, 0, 'A', 2, 0, 0, 17, 0, 19, 0, 3, 3, 0, 0, 0xA0, 0x40};
+    EXPECT_EQ(FnxFont::decode(font).value().glyph('B')->image.pixels, (Bytes{1, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(FnxFont::decode(font).value().textWidth("A?BC"), 6);
+    for (const Bytes& cut : support::cutCopies(font))
+        EXPECT_FALSE(FnxFont::decode(cut));
+}
+
+TEST(FormatValue, WritesAsABoxScoreDoes)
+{
+    using enum ValueType;
+    const struct {
+        ValueType type;
+        int value;
+        const char* text;
+    } cases[] = {{Number, 0xFFFF, ""},
+                 {Position, 10, "DH"},
+                 {Position, 0, ""},
+                 {Average, 45, ".045"},
+                 {Average, 1250, "1.250"},
+                 {Hand, 3, "S"},
+                 {RosterStatus, 2, "DL"},
+                 {Innings, 20, "6.2"},
+                 {Health, 100, "OUT"},
+                 {Record, 0xC05, "12- 5"},
+                 {Streak, -3, "L  3"},
+                 {Halves, 7, "3.5"},
+                 {Halves, 0, "---"},
+                 {Hundredths, 3456, "3.45"},
+                 {WideHundredths, 81000, "81.00"},
+                 {FourCharacters, 0x41424344, "ABCD"}};
+    for (const auto& [type, value, text] : cases) {
+        FormatCell cell;
+        FormatValue(cell, type, value);
+        EXPECT_EQ(cell.text, text);
+    }
+}
+
+} // namespace
+} // namespace toolkit
