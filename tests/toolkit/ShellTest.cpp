@@ -4,6 +4,7 @@
 #include "league/Records/GlueRecord.h"
 #include "league/Records/ShellSettings.h"
 #include "league/TRV_Sys/League/Team.h"
+#include "league/frntofce/Mrdata1.h"
 #include "platform/FatalError.h"
 #include "support/Damage.h"
 #include "support/Home.h"
@@ -110,6 +111,31 @@ TEST(Shell, TellsTheTimeAndSwitchesMusicThatGoesOnByItself)
         player.press(Key::M);
         EXPECT_FALSE(IsMusicPlaying());
     });
+}
+
+TEST(AutoAdvance, TypesIntoTheMenuBarUntilItsDaysAreUsedUp)
+{
+    league::theShellSettings.get().association = league::DefaultAssociation;
+    inShell(
+        [] {
+            gallery::compile({R"(menuBar = 1
+                                 at = [0, 0]
+                                 width = 640
+                                 menus = [{ title = "&Action", choices = ["&Next Season"] }])"});
+            int seasons = 0;
+            theMenuBar.loadFile("menu.dat");
+            ShowMenuBar(1, true)->setChoiceCallback(0, 0, [&](MenuChoice&) { ++seasons; });
+            SetMenuBarActive(true);
+            league::OfficeAssociation()->edit().seasonStage = 18;
+            theScreenRequester.activate();
+            for (int cycle = 0; cycle < 10; ++cycle)
+                ShellProcessInputOnce();
+            EXPECT_EQ(seasons, 2);
+            EXPECT_EQ(league::theGlue.autoAdvanceCount(), 0);
+            EXPECT_FALSE(theMenuBar.menu(0)->isOpen());
+            league::OfficeAssociationClose();
+        },
+        {"-ez3"});
 }
 
 TEST(Screens, MayRefuseToBeLeftAndWaitForAPassword)
