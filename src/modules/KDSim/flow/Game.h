@@ -52,6 +52,8 @@ public:
     void setup();
     /// Appends the finished game to "game.out". When that fails the game stays saved, and the result is false.
     bool end();
+    /// True if the program was stopped between recording a game and removing its save, which is done now.
+    static bool finishInterruptedEnd();
     /// Ends the play phases.
     void stop();
 

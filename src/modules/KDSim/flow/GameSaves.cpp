@@ -188,6 +188,15 @@ bool Game::end()
     return true;
 }
 
+bool Game::finishInterruptedEnd()
+{
+    const std::optional<SaveFile> save = SaveFile::read();
+    if (!save || std::cmp_greater_equal(save->gameIndex, theGameSet.gamesFinished()))
+        return false;
+    removeSaveFiles();
+    return true;
+}
+
 void Game::announceGameOver()
 {
     const std::string text =

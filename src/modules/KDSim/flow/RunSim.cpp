@@ -138,6 +138,8 @@ ModuleId runSim(const RQ_INFO& record)
     platform::setCursor(theModule.waitCursor);
     SetupPaths();
     if (!theGameSet.load(theRealism)) {
+        if (Game::finishInterruptedEnd())
+            return ModuleId::Tallyman;
         AssertionFailed("There is no game to play. Choose one on a quick-play screen and press Start.");
         return ModuleId::LeagueShell;
     }

@@ -8,6 +8,8 @@
 #include "modules/KDSim/records/GameHost.h"
 #include "modules/KDSim/records/Scoreboard.h"
 
+#include <utility>
+
 namespace ballpark {
 namespace {
 
@@ -126,8 +128,11 @@ bool EventLog::flush()
 
     const platform::Bytes bytes = league::writeEvents(unflushed().first(markedCount_));
     validate(bytes);
-    if (!platform::files::append(path(), bytes))
-        return AssertionFailed(FileName);
+    const bool isWritten = platform::files::append(path(), bytes);
+    // A full disk fails after every pitch, and one box is enough.
+    const bool isNews = !std::exchange(hasFlushFailed_, !isWritten);
+    if (!isWritten)
+        return isNews && AssertionFailed(FileName);
 
     records_.erase(records_.begin(), records_.begin() + static_cast<std::ptrdiff_t>(markedCount_));
     usedBytes_ -= bytes.size();

@@ -72,6 +72,7 @@ private:
     std::vector<league::EventRecord> records_;
     std::size_t usedBytes_ = 0;
     std::size_t markedCount_ = 0;
+    bool hasFlushFailed_ = false;
     int outsAtPlateAppearance_ = 0;
     bool debugEcho_ = false;
     bool logFile_ = false;
