@@ -1,0 +1,28 @@
+#pragma once
+
+/// A person, and how he says things. His vocal cords sound through the mouth shapes of a reading, at a pitch and a pace
+/// of his own, so a few calm readers give any number of people who shout.
+
+#include "content/common/Toml.h"
+#include "content/sound/Signal.h"
+
+namespace content {
+
+/// The fields are explained in sound/voices.toml.
+struct Throat {
+    std::string reader;
+    double pitch = 120;
+    double size = 1;
+    double pace = 1;
+    double effort = 1;
+    double rasp = 0;
+    double hold = 0.3;
+    double fall = 6;
+
+    /// Takes over those of its fields that the table gives.
+    void adjust(const Toml& table);
+    /// No two takes are the same.
+    Signal say(const std::string& line, Dice& dice) const;
+};
+
+} // namespace content
