@@ -73,7 +73,7 @@ void WaveStream::resume(int channel)
 void WaveStream::setVolume(int channel, int volume)
 {
     at(channel).volume = volume;
-    at(channel).ring.setVolume(volume);
+    at(channel).ring.setVolume(volume > StoppedVolume ? volume : platform::SoundBuffer::Silent);
 }
 
 void WaveStream::refillAll()

@@ -13,6 +13,7 @@ public:
     using Repeat = platform::SoundBuffer::Repeat;
 
     static constexpr int ChannelCount = 5;
+    /// At this volume a channel that plays is silent too.
     static constexpr int StoppedVolume = -3906;
 
     WaveStream() = default;

@@ -138,6 +138,7 @@ void Bpi::startPitch()
     theDefence.resetForPitch();
     theOffence.startPitch();
     theUmpireCrew.resetForPitch();
+    theHecklers.reset();
     theCrowdCueQueue.clear();
 }
 

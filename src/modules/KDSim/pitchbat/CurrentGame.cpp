@@ -7,7 +7,6 @@
 #include "modules/KDSim/pitchbat/PitchBatObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/sound/CrowdSound.h"
-#include "modules/KDSim/stadium/sound/CrowdVoices.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
 
 namespace ballpark {
@@ -52,7 +51,7 @@ void crowdReacts(CrowdEvent event)
 void maybeShout(FanShout shout, int oneTimeIn)
 {
     if (theShowRandom.below(oneTimeIn) == 0)
-        theCrowdCueQueue.add(static_cast<int>(shout));
+        theCrowdCueQueue.add(shout);
 }
 
 } // namespace ballpark

@@ -4,6 +4,7 @@
 
 #include "engine/Math/Vec.h"
 #include "modules/KDSim/pitchbat/Count.h"
+#include "modules/KDSim/stadium/sound/CrowdVoices.h"
 
 namespace ballpark {
 
@@ -47,17 +48,6 @@ constexpr Vec3 UmpiresVoice = {0, -120, 0};
 
 void playSound(int sound, Vec3 from);
 void crowdReacts(CrowdEvent event);
-
-/// What one fan has to say.
-enum class FanShout {
-    AtVisitingBatter,
-    AtVisitorsMiss,
-    AtWalkToVisitor,
-    AtCalledStrike,
-    AtCalledThirdStrike,
-    AtHomeStrikeout,
-    AtWalkToHomeBatter,
-};
 
 void maybeShout(FanShout shout, int oneTimeIn);
 

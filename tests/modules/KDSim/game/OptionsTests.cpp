@@ -94,6 +94,7 @@ TEST_F(Options, CancelDropsOnlyWhatWasNotApplied)
         player.click(3057);
         player.selectTab("Sounds");
         player.click(1098);
+        EXPECT_TRUE(theGameSound.channelMuted(CrowdChannel));
         player.click("Cancel");
 
         EXPECT_EQ(theRealism.batSize(HomeTeam), 500);

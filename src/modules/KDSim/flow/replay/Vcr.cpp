@@ -130,7 +130,7 @@ void Vcr::playReplay()
     theLens.restoreSettings();
     theStadiumList.select(ownStadium);
     dressPark(replayedStadium);
-    theGameSound.readConfig();
+    theGameSound.resetSwitches();
 }
 
 void Vcr::playHighlights()

@@ -66,6 +66,7 @@ void Arcade::drawFrame()
     if (!theGameSet.isSimMode()) {
         theHecklers.shout();
         theCrowdCueQueue.tick();
+        Organ::tick();
     }
     drawPanels();
     theGameSound.setListener(theLens.position(), theLens.angles(), theVcr.isOn() ? 0 : FrameTimer::frameCount());

@@ -1,33 +1,82 @@
 #pragma once
 
-/// Single voices from the stands.
+/// Single voices from the stands. They have generators of their own, and never draw from the game's.
 
-#include "modules/KDSim/stadium/sound/SoundObjects.h"
+#include "engine/Utility/random/Random.h"
+#include "modules/KDSim/stadium/sound/GameSound.h"
+
+#include <optional>
 
 namespace ballpark {
+
+/// What one fan has to say.
+enum class FanShout {
+    AtVisitingBatter,
+    AtVisitorsMiss,
+    AtWalkToVisitor,
+    AtCalledStrike,
+    AtCalledThirdStrike,
+    AtHomeStrikeout,
+    AtWalkToHomeBatter,
+};
 
 /// Holds one shout about the last call, which comes a few seconds after it.
 class CrowdCueQueue {
 public:
-    static constexpr int KindCount = 7;
-
     /// Empties the queue and reseeds its generator.
     void reset();
-    void clear();
+    void clear() { waiting_.reset(); }
+    /// Queues it if there are fans in the park, and the game is being watched.
+    void add(FanShout kind);
     /// Ignored while a shout is waiting.
-    void add(int kind);
+    void queue(FanShout kind);
     /// Once a frame.
     void tick();
+
+private:
+    struct Shout {
+        SoundId sound;
+        int countdown;
+        LongVec2 seat;
+    };
+
+    std::optional<Shout> waiting_;
+    engine::Random random_;
 };
 
 /// Eight regulars, who wander round the stands and shout when they feel like it.
 class Hecklers {
 public:
+    enum class Kind { Booster, Coach, OldTimer, Kid, Grandma, UmpireBaiter, Grumbler, Oddball };
+
+    struct Heckler {
+        Kind kind = Kind::Booster;
+        BinAngle direction = 0;
+        int drift = 1;
+    };
+
+    static constexpr int Count = 8;
+
     void init();
-    /// Once a pitch.
+    /// As a pitch begins. They have nothing to forget.
+    void reset() {}
+    /// Once a pitch: in the game being played, or in that inning.
     void drift();
-    /// Once a frame.
+    void drift(int inning);
+    /// Once a frame: in the park being played in, or in one with those walls.
     void shout();
+    void shout(bool (*isInsideWalls)(LongVec2));
+
+    const std::array<Heckler, Count>& all() const { return hecklers_; }
+
+private:
+    std::array<Heckler, Count> hecklers_;
+    engine::Random random_;
+};
+
+/// The organist's turn in each frame. He takes all his cues from CrowdSound::react, so he has no use for it.
+struct Organ {
+    static void tick() {}
 };
 
 } // namespace ballpark

@@ -1,142 +1,198 @@
 #include "modules/KDSim/stadium/sound/GameSound.h"
 
+#include "engine/Utility/Reporter.h"
+#include "engine/Utility/files/DosFile.h"
 #include "engine/Utility/memory/MemBuf.h"
+#include "engine/Utility/sound/PositionalSound.h"
+#include "engine/Utility/sound/SoundBank.h"
+#include "engine/Utility/time/FrameTimer.h"
+#include "libraries/Prefstore/Prefstore.h"
+#include "modules/KDSim/stadium/park/ParkConditions.h"
+#include "modules/KDSim/stadium/park/StadiumList.h"
+#include "modules/KDSim/stadium/sound/CrowdSound.h"
 
 namespace ballpark {
+namespace {
+
+constexpr int SoundCount = 227;
+constexpr int FullVolume = 100;
+
+constexpr std::string_view Section = "Sounds";
+constexpr struct {
+    SoundChannel channel;
+    std::string_view volume;
+    std::string_view muted;
+} ChannelKeys[] = {{ActionChannel, "ActionVol", "ActionMuted"},
+                   {HeckleChannel, "HeckleVol", "HeckleMuted"},
+                   {CrowdChannel, "CrowdVol", "CrowdMuted"}};
+
+SoundChannel channelOf(SoundId id)
+{
+    constexpr struct {
+        SoundId last;
+        SoundChannel channel;
+    } Runs[] = {{0, HeckleChannel}, {3, ActionChannel},   {9, HeckleChannel},   {12, ActionChannel},
+                {22, CrowdChannel}, {117, HeckleChannel}, {157, ActionChannel}, {224, HeckleChannel}};
+    for (const auto& run : Runs) {
+        if (id <= run.last)
+            return run.channel;
+    }
+    return ActionChannel;
+}
+
+int ambienceLevelFor(int attendance)
+{
+    constexpr int FullHouse = 90;
+    constexpr int FairHouse = 69;
+    return attendance >= FullHouse ? 90 : attendance >= FairHouse ? 80 : 69;
+}
+
+/// The crowd is all round a camera in the park, and falls away from one that leaves it.
+int crowdVolumeAt(LongVec3 camera)
+{
+    constexpr LongVec3 MiddleOfThePark = {0, 6000, 0};
+    constexpr int AmongTheCrowd = 9000;
+    constexpr int UnitsPerPercent = 256;
+    return FullVolume - MaxInt(camera.approxDistanceTo(MiddleOfThePark) - AmongTheCrowd, 0) / UnitsPerPercent;
+}
+
+} // namespace
 
 GameSound theGameSound;
 
 void GameSound::loadBank()
 {
-    // TODO: the sound effects
+    if (SoundBank::open("sound.dat") && bankSize() != SoundCount)
+        AssertionFailed("sound.dat holds the wrong number of sounds.");
+    PositionalSound::setCrowdHandler([](int volume) { theCrowdSound.playEventCrowd(volume); });
+    theCrowdSound.setRoots(DosFile::localRoot(), DosFile::cdRoot());
+    readConfig();
 }
 
 int GameSound::bankSize() const
 {
-    // TODO: the sound effects
-    return 0;
+    return SoundBank::count();
 }
 
 void GameSound::readConfig()
 {
-    // TODO: the sound effects
+    resetSwitches();
+    for (const auto& keys : ChannelKeys) {
+        setChannelMuted(keys.channel, prefstore::readInteger(Section, keys.muted, 0) != 0);
+        setChannelVolume(keys.channel, prefstore::readInteger(Section, keys.volume, FullVolume));
+    }
+    theCrowdSound.setQuality(static_cast<CrowdQuality>(prefstore::readInteger(Section, "CrowdQuality", 0)));
+}
+
+void GameSound::resetSwitches()
+{
+    settings_.flags.zero();
+    settings_.flags.setTo(SoundsOn, prefstore::readInteger(Section, "SoundsOn", 1) != 0);
+    updateCrowd();
 }
 
 void GameSound::writeConfig() const
 {
-    // TODO: the sound effects
+    prefstore::writeInteger(Section, "SoundsOn", isOn());
+    for (const auto& keys : ChannelKeys) {
+        prefstore::writeInteger(Section, keys.volume, channelVolume(keys.channel));
+        prefstore::writeInteger(Section, keys.muted, channelMuted(keys.channel));
+    }
+    prefstore::writeInteger(Section, "CrowdQuality", static_cast<int>(theCrowdSound.quality()));
+    prefstore::commit();
 }
 
 void GameSound::soundsOn()
 {
-    // TODO: the sound effects
+    settings_.flags.set(SoundsOn);
+    if (const int attendance = ParkConditions::current().attendance(); attendance == 0)
+        theCrowdSound.stopAll();
+    else
+        theCrowdSound.startAmbience(ambienceLevelFor(attendance), theStadiumList.isIndoor());
 }
 
 void GameSound::soundsOff()
 {
-    // TODO: the sound effects
+    settings_.flags.clear(SoundsOn);
+    theCrowdSound.stopAll();
 }
 
-bool GameSound::isOn() const
+void GameSound::setPause(unsigned flags, bool paused)
 {
-    // TODO: the sound effects
-    return false;
+    if (const Flags16 before = settings_.flags; settings_.flags.setTo(flags, paused) != before.value())
+        updateCrowd();
 }
 
-void GameSound::pauseForGame(bool)
+void GameSound::updateCrowd() const
 {
-    // TODO: the sound effects
+    theCrowdSound.setUserVolume(effectiveVolume(CrowdChannel));
+    if (settings_.flags.anySet(GamePausesCrowd | MenuPausesCrowd) || channelMuted(CrowdChannel))
+        theCrowdSound.pause();
+    else
+        theCrowdSound.resume();
 }
 
-void GameSound::resumeForGame()
+void GameSound::play(SoundId id, int x, int y, int z)
 {
-    // TODO: the sound effects
+    if (frameSoundCount_ < frameSounds_.size())
+        frameSounds_[frameSoundCount_++] = static_cast<std::uint8_t>(id);
+    if (isAudible())
+        PositionalSound::start(id, volumeOf(id), {x, y, z}, FrameTimer::frameCount());
 }
 
-void GameSound::pauseForMenu(bool)
+void GameSound::setListener(LongVec3 position, Angles3 angles, int frameCount) const
 {
-    // TODO: the sound effects
+    if (isAudible())
+        PositionalSound::update(position, angles, frameCount);
+    theCrowdSound.setDistanceVolume(crowdVolumeAt(position));
 }
 
-void GameSound::resumeForMenu()
+int GameSound::volumeOf(SoundId id) const
 {
-    // TODO: the sound effects
+    return effectiveVolume(channelOf(id));
 }
 
-void GameSound::play(SoundId, int, int, int)
+void GameSound::setChannelVolume(SoundChannel channel, int volume)
 {
-    // TODO: the sound effects
+    settings_.volumes[channel] = ClampInt(volume, 0, FullVolume);
+    updateCrowd();
 }
 
-void GameSound::setListener(LongVec3, Angles3, int)
+void GameSound::setChannelMuted(SoundChannel channel, bool muted)
 {
-    // TODO: the sound effects
-}
-
-int GameSound::volumeOf(SoundId) const
-{
-    // TODO: the sound effects
-    return 0;
-}
-
-void GameSound::setChannelVolume(SoundChannel, int)
-{
-    // TODO: the sound effects
-}
-
-int GameSound::channelVolume(SoundChannel) const
-{
-    // TODO: the sound effects
-    return 0;
-}
-
-int GameSound::effectiveVolume(SoundChannel) const
-{
-    // TODO: the sound effects
-    return 0;
-}
-
-void GameSound::setChannelMuted(SoundChannel, bool)
-{
-    // TODO: the sound effects
-}
-
-bool GameSound::channelMuted(SoundChannel) const
-{
-    // TODO: the sound effects
-    return false;
+    settings_.mutes.setTo(1U << channel, muted);
+    updateCrowd();
 }
 
 void GameSound::backupSettings()
 {
-    // TODO: the sound effects
+    backup_ = settings_;
+    backupQuality_ = theCrowdSound.quality();
 }
 
 void GameSound::restoreSettings()
 {
-    // TODO: the sound effects
-}
-
-void GameSound::clearFrameSounds()
-{
-    // TODO: the sound effects
+    settings_ = backup_;
+    theCrowdSound.setQuality(backupQuality_);
+    updateCrowd();
 }
 
 bool GameSound::saveFrameSounds(MemBuf& stream) const
 {
-    // TODO: the sounds that started in this frame
-    return stream.put(std::uint32_t{0});
+    return stream.put(frameSoundCount_, frameSounds_);
 }
 
 bool GameSound::loadFrameSounds(MemBuf& stream)
 {
-    // TODO: the sounds that started in this frame
-    return stream.skip(sizeof(std::uint32_t));
+    const bool loaded = stream.get(frameSoundCount_, frameSounds_);
+    frameSoundCount_ = std::min<std::uint8_t>(frameSoundCount_, SoundsPerFrame);
+    return loaded;
 }
 
-void GameSound::replayFrameSounds()
+void GameSound::replayFrameSounds() const
 {
-    // TODO: the sound effects
+    for (const SoundId id : std::span(frameSounds_).first(frameSoundCount_))
+        PositionalSound::start(id, volumeOf(id), {}, 0);
 }
 
 } // namespace ballpark
