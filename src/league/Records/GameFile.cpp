@@ -122,6 +122,15 @@ Bytes EncodeGame(const GameRecordData& game, std::uint8_t key1, std::uint8_t key
     return file.take();
 }
 
+bool IsWholeGameFile(std::string_view path)
+{
+    Bytes file = engine::VolumeAwareReader::load(path).value_or(Bytes{});
+    std::size_t length = 0;
+    for (const TaggedRecord& record : wholeRecords(file))
+        length += ChunkHead::Size + record.body.size();
+    return length == file.size();
+}
+
 bool ChangeGameType(std::string_view path, int number, GameType type)
 {
     Bytes file = platform::files::read(path).value_or(Bytes{});

@@ -28,6 +28,9 @@ std::vector<StoredGame> ReadGames(std::string_view path);
 /// The records of one game, scrambled with that key.
 platform::Bytes EncodeGame(const GameRecordData& game, std::uint8_t key1, std::uint8_t key2);
 
+/// False when the file ends in a record that is cut short, which ReadGames passes over.
+bool IsWholeGameFile(std::string_view path);
+
 /// Changes the type of a file's game, counted from 1, and nothing else.
 bool ChangeGameType(std::string_view path, int number, GameType type);
 

@@ -51,7 +51,7 @@ void MenuItem::drawText(int margin, bool highlighted, Colour underBar) const
 {
     int entry = scheme::Label;
     if (ticked_) {
-        entry = scheme::White;
+        entry = scheme::Plain;
     } else if (!enabled_) {
         entry = scheme::Disabled;
     } else if (highlighted) {

@@ -204,7 +204,8 @@ std::vector<GadgetSource> readGadgets(const Toml& entry)
                      "mustFit", "on",        "disabled", "hidden", "count",      "step",       "idStep"});
     GadgetSource gadget{entry, &rowOf(Kinds, entry, "kind")};
     const bool decoration = !entry.has("id");
-    gadget.id = decoration ? FirstDecorationId : entry["id"].integer(1, INT16_MAX);
+    // A dialog may give the first ids of decoration to gadgets of its own.
+    gadget.id = decoration ? INT16_MAX : entry["id"].integer(1, INT16_MAX);
     gadget.bounds = rectOf(entry["at"]);
     gadget.label = entry.textOr("label", "");
     gadget.style = flagsOf(Styles, entry, gadget.kind->style);

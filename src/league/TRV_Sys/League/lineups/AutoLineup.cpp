@@ -167,10 +167,15 @@ std::vector<PlayerId> chooseWhoRests(std::vector<RestCandidate> candidates)
 
 void ApplySavedLineup(GameRecord& game, int side, const Matchup& matchup)
 {
+    ApplySavedLineup(game, side, matchup, opposingHand(game, side, matchup));
+}
+
+void ApplySavedLineup(GameRecord& game, int side, const Matchup& matchup, Hand savedAgainst)
+{
     const Team& team = *matchup.teams.at(side);
     const Hand hand = opposingHand(game, side, matchup);
-    Alignment fielders = team.lineups().fieldersVs(hand);
-    BattingOrder order = team.lineups().orderVs(hand);
+    Alignment fielders = team.lineups().fieldersVs(savedAgainst);
+    BattingOrder order = team.lineups().orderVs(savedAgainst);
     PlayerId& hitter = fielders[DesignatedHitter];
 
     if (game.usesDesignatedHitter(side)) {

@@ -20,6 +20,8 @@ void AutoStarter(GameRecord& game, int side, const Matchup& matchup);
 
 /// Takes the team's lineup against the opposing starter's hand, and fits it to the game's designated hitter rule.
 void ApplySavedLineup(GameRecord& game, int side, const Matchup& matchup);
+/// The same with the lineup that was saved against that hand, whoever starts.
+void ApplySavedLineup(GameRecord& game, int side, const Matchup& matchup, Hand savedAgainst);
 
 /// Builds the lineup afresh: in the regular season to rest a tired regular, and in an exhibition or the postseason
 /// when the saved one was made for the other designated hitter rule.
