@@ -12,6 +12,7 @@ namespace {
 
 constexpr int SheetWidth = 1600;
 constexpr int CaptionHeight = 30;
+constexpr int CaptionLetters = 32;
 constexpr int Margin = 4;
 constexpr int WindowSize = 512;
 /// The bins up to 5.5 kHz.
@@ -85,7 +86,8 @@ Image spectrogramSheet(const std::vector<NamedSound>& sounds, int columns)
         sheet.draw(spectrogramOf(sound, cellWidth - Margin), x, y + CaptionHeight);
         captions += fmt::format(R"(<text x="{0}" y="{1}">{2}<tspan x="{0}" dy="13">{3:.1f} s, {4:.1f} dB, peak {5:.1f})"
                                 "</tspan></text>",
-                                x, y + 12, svgEscaped(name), secondsOf(sound), loudnessOf(sound), peakOf(sound));
+                                x, y + 12, svgEscaped(name.substr(0, CaptionLetters)), secondsOf(sound),
+                                loudnessOf(sound), peakOf(sound));
     }
     const std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}" fill="white" )"
                                         R"(font-family="Liberation Sans" font-size="11">{}</svg>)",

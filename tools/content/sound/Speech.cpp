@@ -49,11 +49,13 @@ bool isInCapitals(const std::string& word, const std::string& line)
 Phone phoneOf(const cst_item* segment, const std::string& line)
 {
     const auto feature = [&](const char* path) { return std::string(ffeature_string(segment, path)); };
+    const bool isShouted = isInCapitals(feature("R:SylStructure.parent.parent.R:Token.parent.name"), line);
+    const bool isLoneSyllable = isShouted && ffeature_int(segment, "R:SylStructure.parent.parent.word_numsyls") == 1;
     Phone phone;
     phone.isPause = feature("name") == "pau";
     phone.isVowel = feature("ph_vc") == "+";
-    phone.isStressed = phone.isVowel && feature("R:SylStructure.parent.stress") == "1";
-    phone.isHeld = phone.isStressed && isInCapitals(feature("R:SylStructure.parent.parent.R:Token.parent.name"), line);
+    phone.isStressed = phone.isVowel && (feature("R:SylStructure.parent.stress") == "1" || isLoneSyllable);
+    phone.isHeld = phone.isStressed && isShouted;
 
     const bool isSonorant = feature("ph_ctype").find_first_of("nlr") != std::string::npos;
     phone.voicing = phone.isVowel || isSonorant ? 1 : feature("ph_cvox") == "+" ? 0.6 : 0;

@@ -69,7 +69,7 @@ std::vector<Gesture> plan(const Speech& speech, const Throat& throat, Dice& dice
     std::vector<Gesture> gestures;
     std::size_t phraseStart = 0;
     for (const Phone& phone : speech.phones) {
-        const double stretch = phone.isVowel ? 1 + 0.2 * throat.effort : 1 - 0.15 * throat.effort;
+        const double stretch = phone.isVowel ? 1 + 0.2 * throat.effort : 1;
         double seconds = phone.isPause ? PauseSeconds : phone.seconds * stretch / throat.pace;
         if (phone.isHeld)
             seconds = throat.hold * dice.aboutOne(0.15);
@@ -151,16 +151,14 @@ private:
     std::array<float, MouthShape::Order + 1> returning_{};
 };
 
-/// A reader trails off, where a shout keeps every vowel at full strength and leaves the hisses behind.
+/// A reader trails off, where a shout keeps every vowel at full strength and spits out the faintest consonants.
 double strengthOf(const Phone& phone, const MouthShape& shape, double loudest, double effort)
 {
     constexpr double MostLift = 6;
     if (phone.isPause)
         return 0;
-    if (phone.voicing < 1)
-        return 1 - 0.25 * effort;
     const double lift = std::min(loudest / shape.level, MostLift);
-    return std::pow(lift, (phone.isVowel ? 0.75 : 0.45) * effort);
+    return std::pow(lift, (phone.isVowel ? 0.7 : 0.45) * effort) * (phone.voicing < 1 ? 0.75 : 1);
 }
 
 /// At the reader's rate and with the reader's emphasis of the treble.
