@@ -145,7 +145,7 @@ private:
         else if (command.id == LearnId || (command.id == CommandListId && command.notice == Notice::DoubleClicked))
             learn();
         else if (command.id == ResetCommandId)
-            noteChange(selectedCommand() != 0 && joysetConfigureReset(currentSet(), selectedCommand()));
+            resetCommand();
         else if (command.id >= FirstMapAxisId && command.id < FirstMapAxisId + AxisCount)
             toggleAxis(static_cast<Axis>(command.id - FirstMapAxisId));
         else if (command.id == SaveId)
@@ -209,6 +209,14 @@ private:
             beep();
         else
             noteChange(joysetConfigure(currentSet(), dialog_, selectedCommand(), selectedJoystick(), axes_));
+    }
+
+    void resetCommand()
+    {
+        if (selectedCommand() == 0)
+            beep();
+        else
+            noteChange(joysetConfigureReset(currentSet(), selectedCommand()));
     }
 
     void toggleAxis(Axis axis)

@@ -5,6 +5,7 @@
 #include "modules/KDSim/flow/GameSet.h"
 #include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/flow/dialogs/Dialogs.h"
 #include "modules/KDSim/flow/replay/Vcr.h"
 #include "modules/KDSim/flow/windows/MainWindow.h"
 #include "modules/KDSim/liveplay/Arcade.h"
@@ -143,7 +144,7 @@ public:
     }
 
     /// True when a menu has newly opened.
-    bool open(Describe wanted, Side side);
+    bool openControlMenu(Describe wanted, Side side);
     void close()
     {
         open_ = nullptr;
@@ -162,7 +163,7 @@ MenuSlot theOffenceMenu;
 MenuSlot theDefenceMenu;
 MenuSlot theLensMenus[SideCount];
 
-bool MenuSlot::open(Describe wanted, Side side)
+bool MenuSlot::openControlMenu(Describe wanted, Side side)
 {
     if (!wanted || menu_ || theRealism.inputDevice(side) == NoDevice)
         return false;
@@ -225,7 +226,7 @@ Describe wantedByDefence()
 void openLensMenus()
 {
     for (const Side side : BothSides)
-        theLensMenus[side].open(continuous<LensMenu>, side);
+        theLensMenus[side].openControlMenu(continuous<LensMenu>, side);
 }
 
 void closeLensMenus()
@@ -247,7 +248,7 @@ void refreshControlMenus()
 {
     if (!theGame.isStarted() || theGame.isOver())
         return;
-    if (theBpi.isOn() && theLens.isOn() && !theVcr.isOn())
+    if (theBpi.isOn() && theLens.isOn())
         theLens.switchOff();
 
     const bool isPlayHeld = theGame.isPaused() || theVcr.isOn() || theLens.isOn();
@@ -258,16 +259,18 @@ void refreshControlMenus()
     theOffenceMenu.keepOnlyIf(offence);
     theDefenceMenu.keepOnlyIf(defence);
     if (theLens.isOn()) {
-        openLensMenus();
+        // The camera's keys are letters too.
+        isNamingPreset(theMainWindow.lensDialog()) ? closeLensMenus() : openLensMenus();
         return;
     }
     closeLensMenus();
     theMainWindow.closeLensDialog();
 
     const Side batting = theScoreboard.battingTeam();
-    if (theOffenceMenu.open(offence, batting) && offence == oneShot<SwingMenu> && (theSettings.dravik >> batting & 1))
+    if (theOffenceMenu.openControlMenu(offence, batting) && offence == oneShot<SwingMenu> &&
+        (theSettings.dravik >> batting & 1))
         obeyCommand(OS_NORMAL);
-    theDefenceMenu.open(defence, opponentOf(batting));
+    theDefenceMenu.openControlMenu(defence, opponentOf(batting));
 }
 
 void closeControlMenus()

@@ -14,7 +14,10 @@
 #include "modules/KDSim/flow/replay/Vcr.h"
 #include "modules/KDSim/flow/windows/ChildWindows.h"
 #include "modules/KDSim/flow/windows/MainWindow.h"
+#include "modules/KDSim/flow/windows/MessageWindow.h"
 #include "modules/KDSim/liveplay/Arcade.h"
+#include "modules/KDSim/pitchbat/Bpi.h"
+#include "modules/KDSim/pitchbat/fielding/Defence.h"
 #include "modules/KDSim/records/EventLog.h"
 #include "modules/KDSim/records/roster/RosterLogs.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
@@ -110,6 +113,11 @@ void Game::toStatistics()
     QuitGame(ModuleId::Tallyman);
 }
 
+bool Game::isBetweenPitches()
+{
+    return theBpi.isOn() && theBpi.isNormalPlay() && !theDefence.pitchUnderway();
+}
+
 void Game::idle() const
 {
     if (idleCallback_)
@@ -148,12 +156,27 @@ void Game::waitOutPause()
 
 void Game::showWindows(bool view2D)
 {
+    if (theBpi.isFindingPlay())
+        return;
+    view2D = view2D || theGameSet.isSimMode();
     arrangeChildWindows(view2D);
+    if (MainWindow::configInt(MainWindow::FullScreenKey, 0) != 0)
+        theMainWindow.fillDesktop(!view2D);
 }
 
 void Game::showPlaySetup()
 {
     runPlaySetup(theModule.desktop);
+}
+
+void Game::addUpdateText(std::string_view text)
+{
+    theMessageWindow.addText(text);
+}
+
+void Game::clearUpdates()
+{
+    theMessageWindow.clear();
 }
 
 VmRect Game::viewRect() const

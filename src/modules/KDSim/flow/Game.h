@@ -71,6 +71,8 @@ public:
     void setPaused() { isPaused_ = true; }
     void clearPaused() { isPaused_ = false; }
     void togglePaused() { isPaused_ = !isPaused_; }
+    /// The broadcast view is waiting for the next pitch, and One Pitch Mode is not looking for a play.
+    static bool isBetweenPitches();
 
     /// After each pitch: keeps the whole game in memory and, when people are watching it, in "game.sav".
     void saveState();
@@ -104,6 +106,9 @@ public:
     /// Opens and closes the windows beside the view, as the player wants them for that view.
     void showWindows(bool view2D);
     void showPlaySetup();
+    /// The Game Updates window.
+    static void addUpdateText(std::string_view text);
+    static void clearUpdates();
 
     /// The 3D view during live play and replays, and otherwise the broadcast view.
     VmRect viewRect() const;

@@ -2,6 +2,7 @@
 
 #include "modules/KDSim/flow/DrawTextBox.h"
 #include "modules/KDSim/flow/GameSet.h"
+#include "modules/KDSim/records/Scoreboard.h"
 
 #include <fmt/format.h>
 
@@ -18,8 +19,38 @@ constexpr int Middle = 326;
 
 enum Ink { Finished = 16, ToCome = 20, Shadow = 31, UnderWay = 250 };
 
-constexpr int OutsPerInning = 6;
-constexpr int RegulationOuts = 54;
+/// The columns of one game's lines.
+struct Column {
+    int x;
+    int width;
+};
+
+constexpr Column Name{0, 92};
+constexpr Column Runs{97, 16};
+constexpr Column ExtraInnings{118, 26};
+constexpr Column DateLine{100, 440};
+
+constexpr int OutsPerInning = SideCount * OutsPerHalf;
+constexpr int RegulationOuts = 9 * OutsPerInning;
+
+void drawGame(const BitmapFont& font, const GameSet::ListedGame& game, int x, int y, Ink ink)
+{
+    const auto print = [&](std::string_view text, Column column, Side line) {
+        DrawTextBox(font, text,
+                    {.x = x + column.x,
+                     .y = y + line * LineHeight,
+                     .width = column.width,
+                     .colour = ink,
+                     .shadowColour = Shadow});
+    };
+    for (const Side side : BothSides) {
+        print(game.names[side], Name, side);
+        if (ink == Finished)
+            print(std::to_string(game.runs[side]), Runs, side);
+    }
+    if (ink == Finished && game.outs > RegulationOuts)
+        print(fmt::format("({})", (game.outs + OutsPerInning - 1) / OutsPerInning), ExtraInnings, HomeTeam);
+}
 
 } // namespace
 
@@ -28,28 +59,19 @@ void GameSet::drawGameList(const BitmapFont& font) const
     const int count = static_cast<int>(list_.size());
     const int columns = std::max((count + MaxRows - 1) / MaxRows, 1);
     const int rows = (count + columns - 1) / columns;
-    const auto print = [&](std::string_view text, int x, int y, int width, Ink ink) {
-        DrawTextBox(font, text, {.x = x, .y = y, .width = width, .colour = ink, .shadowColour = Shadow});
-    };
-
     for (int i = 0; i < count; ++i) {
-        const ListedGame& game = list_[i];
-        const int x = Middle + i / rows * ColumnWidth - columns * ColumnWidth / 2;
-        const int y = Top + i % rows * RowHeight;
         const Ink ink = i < gamesFinished_ ? Finished : i == gamesFinished_ ? UnderWay : ToCome;
-        for (const Side side : BothSides) {
-            print(game.names[side], x, y + side * LineHeight, 92, ink);
-            if (ink == Finished)
-                print(std::to_string(game.runs[side]), x + 97, y + side * LineHeight, 16, ink);
-        }
-        if (ink == Finished && game.outs > RegulationOuts)
-            print(fmt::format("({})", (game.outs + OutsPerInning - 1) / OutsPerInning), x + 118, y + LineHeight, 26,
-                  ink);
+        drawGame(font, list_[i], Middle + i / rows * ColumnWidth - columns * ColumnWidth / 2,
+                 Top + i % rows * RowHeight, ink);
     }
 
     if (!isExhibition()) {
         DrawTextBox(font, formatDate(),
-                    {.x = 100, .y = Top + rows * RowHeight, .width = 440, .shadowColour = Shadow, .centred = true});
+                    {.x = DateLine.x,
+                     .y = Top + rows * RowHeight,
+                     .width = DateLine.width,
+                     .shadowColour = Shadow,
+                     .centred = true});
     }
 }
 

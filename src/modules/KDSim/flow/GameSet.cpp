@@ -17,10 +17,6 @@ namespace {
 constexpr std::size_t MaxListedGames = 24;
 constexpr std::size_t FileNameSize = 14;
 
-constexpr std::string_view Weekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-constexpr std::string_view Months[] = {"January", "February", "March",     "April",   "May",      "June",
-                                       "July",    "August",   "September", "October", "November", "December"};
-
 struct Anniversary {
     int month;
     int day;
@@ -156,10 +152,7 @@ void GameSet::updateAttendance()
 
 std::string GameSet::formatDate() const
 {
-    // Day 0 was a Saturday.
-    const Date date = block_.date.split();
-    return fmt::format("{}, {} {}, {}", Weekdays[(block_.date.value() + 6) % 7], Months[date.month - 1], date.day,
-                       date.year);
+    return DateText(block_.date, DateStyle::Long);
 }
 
 std::string GameSet::formatShortDate() const

@@ -28,7 +28,7 @@ public:
     /// The same for a game that is already in memory.
     void take(const league::StoredGame& game, RealismSettings& realism);
 
-    bool isDemoGame() const { return block_.type == league::GameType{}; }
+    bool isDemoGame() const { return block_.type == league::GameType::None; }
     bool isSimMode() const { return block_.type == league::GameType::Simulated; }
     bool isHighlights() const { return block_.type == league::GameType::Highlights; }
     bool isBattingPractice() const { return block_.type == league::GameType::BattingPractice; }

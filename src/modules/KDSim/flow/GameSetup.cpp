@@ -125,7 +125,10 @@ void buildShadows(const platform::ColorTable& palette)
 
 void RealismSettings::readStadiumSurface()
 {
-    setStadiumSurface(static_cast<FieldType>(static_cast<int>(theStadiumList.ownSurface()) + 1));
+    // A surface that we do not know is plain grass.
+    const int surface = TurfField + static_cast<int>(theStadiumList.ownSurface());
+    setStadiumSurface(surface >= TurfField && surface <= CircledGrassField ? static_cast<FieldType>(surface)
+                                                                           : GrassField);
 }
 
 void Game::setup()

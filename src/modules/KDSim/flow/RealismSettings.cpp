@@ -28,11 +28,11 @@ constexpr Difficulty ArcadeDifficulty = {.batSize = 500,
 
 Difficulty withinLimits(const league::DifficultyBlock& asked)
 {
-    return {.batSize = std::clamp(asked.batSize, 100, 500),
-            .pitchSpeed = std::clamp(asked.pitchSpeed, 10, 100),
+    return {.batSize = std::clamp(asked.batSize, Difficulty::Real, Difficulty::LargestBat),
+            .pitchSpeed = std::clamp(asked.pitchSpeed, Difficulty::SlowestPitch, Difficulty::Real),
             .singleBaserunner = asked.singleBaserunner != 0,
-            .fielderSpeed = std::clamp(asked.fielderSpeed, 100, 300),
-            .gloveSize = std::clamp(asked.gloveSize, 100, 500),
+            .fielderSpeed = std::clamp(asked.fielderSpeed, Difficulty::Real, Difficulty::FastestFielder),
+            .gloveSize = std::clamp(asked.gloveSize, Difficulty::Real, Difficulty::LargestGlove),
             .singleFielder = asked.singleFielder != 0,
             .smartMove = asked.smartMove != 0,
             .smartThrow = asked.smartThrow != 0,
@@ -48,10 +48,15 @@ void RealismSettings::setUp()
         if (game_.isArcade())
             sides_[side].difficulty = ArcadeDifficulty;
         else if (game_.hasDifficultyRecord())
-            sides_[side].difficulty = withinLimits(game_.difficultyRecord().sides[side]);
+            takeDifficultyRecord(side);
         else if (humanControl(side) != NoHuman)
             loadDifficulty(side);
     }
+}
+
+void RealismSettings::takeDifficultyRecord(Side side)
+{
+    sides_[side].difficulty = withinLimits(game_.difficultyRecord().sides[side]);
 }
 
 void RealismSettings::loadDifficulty(Side side)

@@ -48,11 +48,17 @@ constexpr int KeyboardRight = -1;
 
 /// A side's aids. Sizes and speeds are percentages of the real thing.
 struct Difficulty {
-    int batSize = 100;
-    int pitchSpeed = 100;
+    static constexpr int Real = 100;
+    static constexpr int LargestBat = 500;
+    static constexpr int SlowestPitch = 10;
+    static constexpr int FastestFielder = 300;
+    static constexpr int LargestGlove = 500;
+
+    int batSize = Real;
+    int pitchSpeed = Real;
     bool singleBaserunner = false;
-    int fielderSpeed = 100;
-    int gloveSize = 100;
+    int fielderSpeed = Real;
+    int gloveSize = Real;
     bool singleFielder = false;
     bool smartMove = false;
     bool smartThrow = false;
@@ -166,6 +172,7 @@ private:
         Difficulty difficulty;
     };
 
+    void takeDifficultyRecord(Side side);
     void loadDifficulty(Side side);
 
     const GameSet& game_;

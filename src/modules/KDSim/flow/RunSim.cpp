@@ -81,8 +81,7 @@ public:
     {
         setRequestHandlers(true);
         theMessageWindow.create();
-        theGameUpdates.setDisplay({.add = [](std::string_view text) { theMessageWindow.addText(text); },
-                                   .clear = [] { theMessageWindow.clear(); }});
+        theGameUpdates.setDisplay({.add = Game::addUpdateText, .clear = Game::clearUpdates});
     }
     Attachments(const Attachments&) = delete;
     Attachments& operator=(const Attachments&) = delete;

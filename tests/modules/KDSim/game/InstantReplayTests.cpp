@@ -147,6 +147,24 @@ TEST_F(InstantReplay, TheCameraMovesWhileAnArrowIsHeldAndPresetsAreKept)
     });
 }
 
+TEST_F(InstantReplay, TheCamerasKeysStillTypeAPresetsName)
+{
+    giveTo(HomeTeam, league::Controller::KeyboardLeft, league::ControlCode::Computer);
+    game.block(HomeTeam).control.managing = league::ControlCode::Basic;
+    play([](Script& player) {
+        while (!theArcade.isOn()) {
+            player.press(Key::Space);
+            player.runFor(200);
+        }
+        player.press(Key::F6);
+        player.click(3073);
+        player.fill(3083, "wide deck");
+        player.click("OK");
+        EXPECT_EQ(theLens.presetName(2), "wide deck");
+        exitStadium(player);
+    });
+}
+
 TEST_F(InstantReplay, ALeagueGameLeavesAReelThatAHighlightsGamePlays)
 {
     game.data().phase = league::SeasonPhase::RegularSeason;
@@ -165,6 +183,11 @@ TEST_F(InstantReplay, ALeagueGameLeavesAReelThatAHighlightsGamePlays)
         player.runFor(2000);
         EXPECT_GT(theVcr.targetFrame(), 50);
         player.screenshot(support::previewPath("game/highlights"));
+
+        const std::string preset(theLens.presetName(1));
+        player.press(Key::F6);
+        player.click("Cancel");
+        EXPECT_EQ(theLens.presetName(1), preset);
         player.click("OK");
         player.waitForEnd();
     });

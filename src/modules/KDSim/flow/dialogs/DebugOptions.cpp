@@ -120,6 +120,15 @@ void load(Switches switches)
     }
 }
 
+void save(Switches switches)
+{
+    for (const Switch& each : switches) {
+        if (!each.key.empty())
+            prefstore::writeInteger("Debug", each.key, each.isOn());
+    }
+    prefstore::commit();
+}
+
 /// In two columns, each read downward.
 Layout boxesOf(Switches switches, std::vector<Layout> more = {})
 {
@@ -131,28 +140,76 @@ Layout boxesOf(Switches switches, std::vector<Layout> more = {})
     return row({column({boxes.begin(), middle}), column({middle, boxes.end()})}).gap(24);
 }
 
-/// Shows the switches, and applies and stores them on OK. `others` sees every message first.
-void runSwitches(const DialogSpec& spec, Window owner, Switches switches,
-                 const std::function<void(const Message&)>& others)
+void saveDebugSwitches()
+{
+    save(DebugSwitches);
+}
+
+void saveLogSwitches()
+{
+    save(LogSwitches);
+}
+
+void show(Dialog dialog, Switches switches)
+{
+    for (const Switch& each : switches)
+        dialog.setChecked(each.id, each.isOn());
+}
+
+void apply(Dialog dialog, Switches switches)
+{
+    for (const Switch& each : switches)
+        each.set(dialog.isChecked(each.id));
+}
+
+bool isCommand(const Message& message, int id)
+{
+    const auto* command = message.as<msg::Command>();
+    return command && command->id == id;
+}
+
+bool DebugOptionsDlgProc(const Message& message)
+{
+    const Dialog dialog(message.window);
+    if (message.is<msg::InitDialog>()) {
+        show(dialog, DebugSwitches);
+    } else if (isCommand(message, WriteTuningId)) {
+        PlayBalance::dump();
+    } else if (isCommand(message, OkId)) {
+        apply(dialog, DebugSwitches);
+        if (dialog.isChecked(UseSeedId))
+            theRandom.seed(static_cast<std::uint32_t>(std::strtoul(dialog.text(SeedId).c_str(), nullptr, 10)));
+        saveDebugSwitches();
+    }
+    return false;
+}
+
+bool LogFilesDlgProc(const Message& message)
+{
+    const Dialog dialog(message.window);
+    if (message.is<msg::InitDialog>()) {
+        show(dialog, LogSwitches);
+        // There is no pitcher until the game has started.
+        dialog.setEnabled(PitchSelectionsId, theGame.isStarted());
+    } else if (isCommand(message, OkId)) {
+        apply(dialog, LogSwitches);
+        saveLogSwitches();
+    }
+    return false;
+}
+
+bool ForcedInjuryDlgProc(const Message& message)
+{
+    constexpr int WorstSeverity = 100;
+    if (isCommand(message, OkId))
+        theInjuryTable.force(ClampInt(Dialog(message.window).number(SeverityId).value_or(0), 0, WorstSeverity));
+    return false;
+}
+
+void run(const DialogSpec& spec, Window owner, bool (*procedure)(const Message&))
 {
     closeControlMenus();
-    Dialog::run(spec, owner, [&](const Message& message) {
-        const Dialog dialog(message.window);
-        const auto* command = message.as<msg::Command>();
-        const bool isAccepted = command && command->id == OkId;
-        others(message);
-        for (const Switch& each : switches) {
-            if (message.is<msg::InitDialog>())
-                dialog.setChecked(each.id, each.isOn());
-            if (isAccepted)
-                each.set(dialog.isChecked(each.id));
-            if (isAccepted && !each.key.empty())
-                prefstore::writeInteger("Debug", each.key, each.isOn());
-        }
-        if (isAccepted)
-            prefstore::commit();
-        return false;
-    });
+    Dialog::run(spec, owner, procedure);
 }
 
 } // namespace
@@ -175,37 +232,20 @@ void runDebugOptions(Window owner)
                 row({checkBox(UseSeedId, "Random Seed"),
                      edit(SeedId, std::to_string(theRandom.state())).limit(10).grow()}),
                 group("Play Balance", {button(WriteTuningId, "Write to file").align(Align::Start)}), okCancel()})};
-    runSwitches(spec, owner, DebugSwitches, [](const Message& message) {
-        const Dialog dialog(message.window);
-        message.match([&](const msg::Command& command) {
-            if (command.id == WriteTuningId)
-                PlayBalance::dump();
-            if (command.id == OkId && dialog.isChecked(UseSeedId))
-                theRandom.seed(static_cast<std::uint32_t>(std::strtoul(dialog.text(SeedId).c_str(), nullptr, 10)));
-        });
-    });
+    run(spec, owner, DebugOptionsDlgProc);
 }
 
 void runLogFiles(Window owner)
 {
     const DialogSpec spec{"Log Files", column({boxesOf(LogSwitches, {checkBox(AnimSeqId, "AnimSeq")}), okCancel()})};
-    runSwitches(spec, owner, LogSwitches, [](const Message& message) {
-        // There is no pitcher until the game has started.
-        if (message.is<msg::InitDialog>())
-            Dialog(message.window).setEnabled(PitchSelectionsId, theGame.isStarted());
-    });
+    run(spec, owner, LogFilesDlgProc);
 }
 
 void runForcedInjury(Window owner)
 {
     const DialogSpec spec{"Forced Injury",
                           column({row({label("Injury Severity"), edit(SeverityId, "0").limit(5).grow()}), okCancel()})};
-    closeControlMenus();
-    Dialog::run(spec, owner, [](const Message& message) {
-        if (const auto* command = message.as<msg::Command>(); command && command->id == OkId)
-            theInjuryTable.force(ClampInt(Dialog(message.window).number(SeverityId).value_or(0), 0, 100));
-        return false;
-    });
+    run(spec, owner, ForcedInjuryDlgProc);
 }
 
 } // namespace ballpark

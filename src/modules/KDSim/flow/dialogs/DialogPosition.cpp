@@ -1,6 +1,7 @@
 #include "modules/KDSim/flow/dialogs/DialogPosition.h"
 
 #include "libraries/Prefstore/Prefstore.h"
+#include "modules/KDSim/flow/windows/WindowObjects.h"
 
 #include <algorithm>
 
@@ -11,7 +12,6 @@ using namespace platform;
 namespace {
 
 constexpr std::string_view Section = "DialogPositions";
-constexpr int NotStored = -1000;
 
 } // namespace
 

@@ -18,4 +18,7 @@ platform::Window openVisitMound(platform::Window owner);
 platform::Window openLensDialog(platform::Window owner);
 platform::Window openReplayPanel(platform::Window owner);
 
+/// The player is typing in the LENS dialog.
+bool isNamingPreset(platform::Window lensDialog);
+
 } // namespace ballpark

@@ -37,9 +37,8 @@ enum ControlId {
 /// The columns of the buttons' drawing. The four pictures follow the arrows.
 enum Arrow { Up, Down, Left, Right, ArrowCount };
 
-constexpr int PresetCount = 10;
+constexpr int PresetCount = LensSettings::PresetCount;
 constexpr int MaxPresetName = 60;
-constexpr int ActiveArea = 10;
 constexpr int MoveStep = 4;
 
 struct MoveButton {
@@ -60,9 +59,6 @@ constexpr MoveButton MoveButtons[] = {
     {1128, Right, &Lens::userTurn,  "1010011"}, {1129, Down,  &Lens::userTurn,  "1000000"},
 };
 // clang-format on
-
-constexpr int FreeFloating = 0;
-constexpr int OnTargetArea = 6;
 
 const std::vector<std::string> Modes = {"Free Floating", "At Target", "Track Target", "Follow Target",
                                         "Trail Target",  "Static TV", "Target Area"};
@@ -140,7 +136,7 @@ public:
     }
 
 private:
-    int mode() const { return std::max(dialog_.list(ModeListId).selection(), 0); }
+    CameraKind mode() const { return static_cast<CameraKind>(std::max(dialog_.list(ModeListId).selection(), 0)); }
 
     void fill() const
     {
@@ -156,14 +152,14 @@ private:
     void followMode() const
     {
         for (const MoveButton& button : MoveButtons)
-            dialog_.setEnabled(button.id, button.enabledFor[mode()] == '1');
+            dialog_.setEnabled(button.id, button.enabledFor[static_cast<int>(mode())] == '1');
 
         const List targets = dialog_.list(TargetListId);
         targets.clear();
-        targets.setEnabled(mode() != FreeFloating);
-        if (mode() == FreeFloating)
+        targets.setEnabled(mode() != CameraKind::FreeFloating);
+        if (mode() == CameraKind::FreeFloating)
             return;
-        const bool isArea = mode() == OnTargetArea;
+        const bool isArea = mode() == CameraKind::TargetArea;
         for (const std::string_view name : isArea ? std::span<const std::string_view>(Areas) : Objects)
             targets.add(name);
         const int area = theLens.targetArea() == ActiveArea ? 0 : theLens.targetArea() + 1;
@@ -173,10 +169,10 @@ private:
     void aim() const
     {
         const int target = std::max(dialog_.list(TargetListId).selection(), 0);
-        theLens.setKind(static_cast<CameraKind>(mode()));
-        if (mode() == OnTargetArea)
+        theLens.setKind(mode());
+        if (mode() == CameraKind::TargetArea)
             theLens.setTargetArea(target == 0 ? ActiveArea : target - 1);
-        else if (mode() != FreeFloating)
+        else if (mode() != CameraKind::FreeFloating)
             theLens.setTargetObject(static_cast<CameraTarget>(target));
     }
 
@@ -253,6 +249,11 @@ private:
 };
 
 } // namespace
+
+bool isNamingPreset(Window lensDialog)
+{
+    return theLens.isAdvanced() && lensDialog.child(FirstPresetNameId + theLens.currentPreset()).hasFocus();
+}
 
 Window openLensDialog(Window owner)
 {

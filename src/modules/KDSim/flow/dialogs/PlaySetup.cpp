@@ -5,6 +5,7 @@
 #include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/flow/dialogs/Dialogs.h"
 #include "modules/KDSim/liveplay/Bases.h"
+#include "modules/KDSim/pitchbat/batting/BatContact.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
@@ -56,11 +57,6 @@ constexpr PersonRow<RunnerSlot> Runners[] = {{"OD", OnDeckSlot, 1322},
                                              {"3B", FromThirdSlot, 1342}};
 constexpr int StealingOffset = 4;
 
-constexpr int speedFromMph(int mph)
-{
-    return mph * 44 / 10;
-}
-
 struct NumberField {
     enum Unit { Plain, Degrees, Mph };
 
@@ -72,7 +68,7 @@ struct NumberField {
     void take(int typed) const
     {
         typed = wrap16(typed);
-        value = wrap16(unit == Degrees ? angleFromDegrees(typed) : unit == Mph ? speedFromMph(typed) : typed);
+        value = wrap16(unit == Degrees ? angleFromDegrees(typed) : unit == Mph ? launchSpeedOf(typed) : typed);
     }
 };
 
@@ -167,7 +163,7 @@ void rollPlaySetup()
     play.exitCode = BpiExitCode::Swing;
     play.ball.position = {0, 0, 4 * UnitsPerFoot};
     play.ball.direction = {angleFromDegrees(tilt), 0, angleFromDegrees(heading)};
-    play.ball.speed = wrap16(speedFromMph(theRandom.range(80, 120)));
+    play.ball.speed = launchSpeedOf(theRandom.range(80, 120));
     for (std::int16_t* spin : {&play.ball.spin.x, &play.ball.spin.y, &play.ball.spin.z})
         *spin = wrap16(theRandom.range(-2500, 2500));
 
@@ -220,21 +216,33 @@ void applyPlaySetup(Dialog dialog)
         theScoreboard.setScore(*home, *away);
 }
 
+void positionDefence(Dialog dialog)
+{
+    runDefensivePositioning(dialog);
+    for (const auto& [name, slot, id] : Fielders) {
+        dialog.setNumber(id + 1, theSituation.fielderPositions[slot].x);
+        dialog.setNumber(id + 2, theSituation.fielderPositions[slot].y);
+    }
+}
+
+void obey(Dialog dialog, int command)
+{
+    if (command == OkId) {
+        applyPlaySetup(dialog);
+    } else if (command == RandomId) {
+        rollPlaySetup();
+        fillPlaySetup(dialog);
+    } else if (command == PositionDefenseId) {
+        positionDefence(dialog);
+    }
+}
+
 bool PlaySetupDlgProc(const Message& message)
 {
     const Dialog dialog(message.window);
     return message.match([&](const msg::InitDialog&) { fillPlaySetup(dialog); },
                          [&](const msg::Command& command) {
-                             if (command.id == OkId)
-                                 applyPlaySetup(dialog);
-                             if (command.id == RandomId)
-                                 rollPlaySetup();
-                             if (command.id == PositionDefenseId) {
-                                 applyPlaySetup(dialog);
-                                 runDefensivePositioning(dialog);
-                             }
-                             if (command.id == RandomId || command.id == PositionDefenseId)
-                                 fillPlaySetup(dialog);
+                             obey(dialog, command.id);
                              return false;
                          });
 }

@@ -19,6 +19,8 @@ private:
     bool handleMessage(const platform::Message& message);
     void obey(const platform::msg::Command& command);
     void obeyButton(int id);
+    void changeView(int buttonId);
+    void clearBullpenSlot(LineupCard::PitcherSlot slot);
     void clickSlot(int listId);
     void commit();
     bool isEditable() const { return isEditable_[side_]; }

@@ -1,4 +1,5 @@
 #include "modules/KDSim/flow/lineup/PlayerLines.h"
+#include "modules/KDSim/records/Scoreboard.h"
 
 #include <fmt/format.h>
 
@@ -7,8 +8,6 @@ namespace ballpark {
 namespace {
 
 using Columns = std::vector<std::string>;
-
-constexpr int OutsPerInning = 3;
 
 template <class... Values>
 Columns texts(const Values&... values)
@@ -79,7 +78,7 @@ Columns pitchingColumns(const RosterEntry& entry, StatGroup group)
     using enum Skill;
     const PlayerSkills& skills = entry.skills;
     const PitchingLine& line = linesOf(entry, group).pitching;
-    const int innings = line.outs / OutsPerInning;
+    const int innings = line.outs / OutsPerHalf;
     const int pitchesLeft = std::max(entry.pitchesLeft(), 0);
     const std::string_view condition = warmthText(entry.status.warmth);
 

@@ -25,6 +25,11 @@ constexpr int SaveAsDefaultId = 3094;
 constexpr int SizeStep = 100;
 constexpr int PitchSpeedStep = 10;
 
+/// What the Quick Set buttons show.
+constexpr Difficulty Easy{
+    .batSize = 500, .pitchSpeed = 50, .fielderSpeed = 300, .gloveSize = 400, .smartMove = true, .smartThrow = true};
+constexpr Difficulty Normal{.pitchSpeed = 80};
+
 Layout scale(std::string_view name, int id, int notches)
 {
     return column({row({label(name), spring(), picture(loadArt("buttons\\scale"))}), trackBar(id).range(1, notches)})
@@ -44,12 +49,13 @@ public:
 
     Layout layout() const override
     {
-        Layout batting =
-            group("Batting", {quickSet(ids_.battingEasy, ids_.battingNormal), scale("Bat Size", ids_.batSize, 5),
-                              scale("Pitch Speed", ids_.pitchSpeed, 10)});
+        Layout batting = group("Batting", {quickSet(ids_.battingEasy, ids_.battingNormal),
+                                           scale("Bat Size", ids_.batSize, Difficulty::LargestBat / SizeStep),
+                                           scale("Pitch Speed", ids_.pitchSpeed, Difficulty::Real / PitchSpeedStep)});
         Layout fielding = group(
-            "Fielding", {quickSet(ids_.fieldingEasy, ids_.fieldingNormal), scale("Fielder Speed", ids_.fielderSpeed, 3),
-                         scale("Glove size", ids_.gloveSize, 5),
+            "Fielding", {quickSet(ids_.fieldingEasy, ids_.fieldingNormal),
+                         scale("Fielder Speed", ids_.fielderSpeed, Difficulty::FastestFielder / SizeStep),
+                         scale("Glove size", ids_.gloveSize, Difficulty::LargestGlove / SizeStep),
                          row({label("Movement relation:"), radio(ids_.camera, "Camera"), radio(ids_.player, "Player")}),
                          row({checkBox(ids_.smartMove, "Smart Move"), checkBox(ids_.smartThrow, "Smart Throw")})});
         return column({row({std::move(batting).grow(), std::move(fielding).grow()}).even(),
@@ -60,35 +66,35 @@ private:
     void load() override
     {
         const Difficulty& aids = theRealism.difficulty(side_);
-        showBatting(aids.batSize / SizeStep, aids.pitchSpeed / PitchSpeedStep);
-        showFielding(aids.fielderSpeed / SizeStep, aids.gloveSize / SizeStep, aids.smartMove, aids.smartThrow);
+        showBatting(aids);
+        showFielding(aids);
         page_.setChecked(aids.playerRelativeMove ? ids_.player : ids_.camera);
     }
 
-    void showBatting(int batSize, int pitchSpeed) const
+    void showBatting(const Difficulty& aids) const
     {
-        setPosition(ids_.batSize, batSize);
-        setPosition(ids_.pitchSpeed, pitchSpeed);
+        setPosition(ids_.batSize, aids.batSize / SizeStep);
+        setPosition(ids_.pitchSpeed, aids.pitchSpeed / PitchSpeedStep);
     }
 
-    void showFielding(int fielderSpeed, int gloveSize, bool smartMove, bool smartThrow) const
+    void showFielding(const Difficulty& aids) const
     {
-        setPosition(ids_.fielderSpeed, fielderSpeed);
-        setPosition(ids_.gloveSize, gloveSize);
-        page_.setChecked(ids_.smartMove, smartMove);
-        page_.setChecked(ids_.smartThrow, smartThrow);
+        setPosition(ids_.fielderSpeed, aids.fielderSpeed / SizeStep);
+        setPosition(ids_.gloveSize, aids.gloveSize / SizeStep);
+        page_.setChecked(ids_.smartMove, aids.smartMove);
+        page_.setChecked(ids_.smartThrow, aids.smartThrow);
     }
 
     bool react(const msg::Command& command) override
     {
         if (command.id == ids_.battingEasy)
-            showBatting(5, 5);
+            showBatting(Easy);
         else if (command.id == ids_.battingNormal)
-            showBatting(1, 8);
+            showBatting(Normal);
         else if (command.id == ids_.fieldingEasy)
-            showFielding(3, 4, true, true);
+            showFielding(Easy);
         else if (command.id == ids_.fieldingNormal)
-            showFielding(1, 1, false, false);
+            showFielding(Normal);
         else if (command.id == SaveAsDefaultId)
             theRealism.saveDifficulty(side_);
         return true;

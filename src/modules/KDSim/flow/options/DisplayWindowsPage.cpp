@@ -94,7 +94,7 @@ private:
                 list.add(text, static_cast<int>(visibility));
             list.select(list.findData(MainWindow::configInt(window.key, 0)));
         }
-        page_.setChecked(FullScreenId, MainWindow::configInt("Fullscreen3D", 0) != 0);
+        page_.setChecked(FullScreenId, MainWindow::configInt(MainWindow::FullScreenKey, 0) != 0);
         page_.setVisible(FullScreenId, !theGameSet.isSimMode());
     }
 
@@ -112,12 +112,12 @@ private:
                 prefstore::writeInteger(theModule.section, window.key, static_cast<int>(list.selectedData()));
         }
         if (!theGameSet.isSimMode())
-            prefstore::writeInteger(theModule.section, "Fullscreen3D", page_.isChecked(FullScreenId));
+            prefstore::writeInteger(theModule.section, MainWindow::FullScreenKey, page_.isChecked(FullScreenId));
         prefstore::commit();
 
         arrangeChildWindows(isView2D());
-        if (!isView2D() && !page_.isChecked(FullScreenId))
-            theMainWindow.window().show(ShowState::Normal);
+        if (!isView2D())
+            theMainWindow.fillDesktop(page_.isChecked(FullScreenId));
     }
 };
 

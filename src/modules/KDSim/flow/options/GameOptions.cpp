@@ -5,11 +5,8 @@
 #include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/flow/dialogs/Dialogs.h"
 #include "modules/KDSim/flow/options/OptionsPage.h"
-#include "modules/KDSim/flow/replay/Vcr.h"
 #include "modules/KDSim/flow/windows/Commands.h"
 #include "modules/KDSim/flow/windows/MainWindow.h"
-#include "modules/KDSim/pitchbat/Bpi.h"
-#include "modules/KDSim/pitchbat/fielding/Defence.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
 #include "platform/drawing/Art.h"
@@ -70,15 +67,20 @@ bool OptionsPage::handleMessage(const Message& message)
         [&](const msg::PageApply&) { apply(); }, [&](const msg::PageCancel&) { cancel(); });
 }
 
-bool OptionsPage::isBetweenPitches()
+bool OptionsPage::mayChangePlay()
 {
-    return !theGameSet.isHighlights() && !theGameSet.isSimMode() && !theVcr.isOn() && theBpi.isOn() &&
-           theBpi.isNormalPlay() && !theDefence.pitchUnderway();
+    return !theGameSet.isSimMode() && Game::isBetweenPitches();
 }
 
 bool OptionsPage::areConditionsFree()
 {
     return theGameSet.isExhibition() && !theGame.isRemotePlay();
+}
+
+Layout numberBar(int id, int least, int most)
+{
+    constexpr int Page = 10;
+    return layout::scrollBar(id).range(least, most + Page - 1, Page);
 }
 
 bool runGameOptions(Window owner)

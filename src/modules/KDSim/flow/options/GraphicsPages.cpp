@@ -84,7 +84,7 @@ private:
         showBits(page_, Textures, theDisplayOptions, &DisplayOptions::textureOn);
 
         for (const int id : {StadiumId, GroundId})
-            page_.setEnabled(id, isBetweenPitches() && areConditionsFree());
+            page_.setEnabled(id, mayChangePlay() && areConditionsFree());
         page_.setEnabled(CrowdId, page_.isChecked(StadiumTextureId));
     }
 
@@ -187,24 +187,21 @@ public:
 
     Layout layout() const override
     {
-        constexpr int Page = 10;
         return column(
             {row({group("Pitch", layoutOf(PitchMarks)).grow(),
                   group("Pointer", {checkBox(PointerId, "IntelliPoint Cursor"),
                                     checkBox(PointerMagnifyId, "IntelliPoint Magnify")})
                       .grow()})
                  .even(),
-             group(
-                 "Ball in Play",
-                 {row({checkBox(ProjectionId, "Ballpath Projection"), checkBox(MagnifyId, "Magnify Ball"),
-                       checkBox(TrailId, "Ball Trail")}),
-                  grid(2,
-                       {label("Ball Trail Length"),
-                        row({scrollBar(TrailBarId).range(0, LongestTrail + Page - 1, Page).align(Align::Center).grow(),
-                             edit(TrailLengthId).readOnly().noTabStop().width(50)})
-                            .grow(),
-                        label("Catch Zone Type"),
-                        dropList(CatchZoneId).choices({"None", "Floating", "Fixed"}).align(Align::Start)})})});
+             group("Ball in Play",
+                   {row({checkBox(ProjectionId, "Ballpath Projection"), checkBox(MagnifyId, "Magnify Ball"),
+                         checkBox(TrailId, "Ball Trail")}),
+                    grid(2, {label("Ball Trail Length"),
+                             row({numberBar(TrailBarId, 0, LongestTrail).align(Align::Center).grow(),
+                                  edit(TrailLengthId).readOnly().noTabStop().width(50)})
+                                 .grow(),
+                             label("Catch Zone Type"),
+                             dropList(CatchZoneId).choices({"None", "Floating", "Fixed"}).align(Align::Start)})})});
     }
 
 private:

@@ -31,13 +31,16 @@ protected:
     int position(int sliderId) const { return page_.slider(sliderId).position(); }
     void setPosition(int sliderId, int position) const { page_.slider(sliderId).setPosition(position); }
 
-    /// Only then may what bears on the play itself be changed.
-    static bool isBetweenPitches();
+    /// What bears on the play itself may be changed only between the pitches of a game that is watched.
+    static bool mayChangePlay();
     /// A league game, or one against a remote opponent, is played in the conditions that were agreed.
     static bool areConditionsFree();
 
     platform::Dialog page_;
 };
+
+/// A scroll bar that chooses a number, and moves by ten for a page.
+platform::Layout numberBar(int id, int least, int most);
 
 using OptionsPagePtr = std::unique_ptr<OptionsPage>;
 

@@ -90,11 +90,11 @@ private:
 
     void enableControls() const
     {
-        const bool isFree = isBetweenPitches() && !theGame.isRemotePlay();
+        const bool isFree = mayChangePlay() && !theGame.isRemotePlay();
         page_.setEnabled(OnePitchId, isFree);
         for (const Side side : BothSides) {
             const bool isManaged = isFree && selection(idOf(DeviceId, side)) != 0;
-            page_.setEnabled(idOf(DeviceId, side), isBetweenPitches() && !theGame.isRemoteTeam(side));
+            page_.setEnabled(idOf(DeviceId, side), mayChangePlay() && !theGame.isRemoteTeam(side));
             page_.setEnabled(idOf(ManagingId, side), isManaged);
             page_.setEnabled(idOf(ManageOnlyId, side), isManaged);
             for (const auto& [role, name] : PlayingRoles)
@@ -179,7 +179,7 @@ private:
         for (const Side side : BothSides) {
             for (const Rule& rule : Rules) {
                 page_.setChecked(rule.idFor(side), theRealism.teamOption(side, rule.option));
-                page_.setEnabled(rule.idFor(side), isBetweenPitches() && areConditionsFree());
+                page_.setEnabled(rule.idFor(side), mayChangePlay() && areConditionsFree());
             }
         }
     }

@@ -35,12 +35,16 @@ constexpr Channel Channels[] = {{ActionChannel, "&Action", 1092, PlayBall},
 Layout channelGroup(const Channel& channel)
 {
     constexpr int Loudest = 100;
-    constexpr int Page = 10;
     Layout test = button(channel.testId(), "&Test");
     return group(channel.title,
-                 {row({scrollBar(channel.volumeId).range(0, Loudest + Page - 1, Page).align(Align::Center).grow(),
+                 {row({numberBar(channel.volumeId, 0, Loudest).align(Align::Center).grow(),
                        edit(channel.valueId()).readOnly().noTabStop().width(50), checkBox(channel.muteId(), "&Mute"),
                        channel.sample ? std::move(test) : std::move(test).hidden()})});
+}
+
+void listenAtHomePlate()
+{
+    PositionalSound::update({}, {}, 0);
 }
 
 class SoundsPage : public OptionsPage {
@@ -75,6 +79,7 @@ private:
         // The samples are heard flat while the page is there.
         PositionalSound::setDistanceEffect(false);
         PositionalSound::setStereoEffect(false);
+        listenAtHomePlate();
     }
 
     void showQuality() const { page_.setChecked(theCrowdSound.quality() == CrowdQuality::High ? HighId : StandardId); }
@@ -100,7 +105,7 @@ private:
         for (const Channel& channel : Channels) {
             if (command.id == channel.testId() && channel.sample) {
                 PositionalSound::start(*channel.sample, position(channel.volumeId), {}, 0);
-                PositionalSound::update({}, {}, 0);
+                listenAtHomePlate();
             }
         }
         if (command.id == StandardId || command.id == HighId) {
@@ -111,7 +116,11 @@ private:
         return true;
     }
 
-    void scrolled(const msg::Scroll&) override { takeVolumes(); }
+    void scrolled(const msg::Scroll&) override
+    {
+        takeVolumes();
+        listenAtHomePlate();
+    }
 
     void apply() override
     {

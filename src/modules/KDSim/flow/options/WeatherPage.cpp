@@ -17,12 +17,14 @@ namespace {
 /// Each number's arrows have the id after its own.
 enum ControlId { TemperatureId = 1053, SkyId = 1055, WindSpeedId = 1056, WindDirectionId = 1058 };
 
+/// In degrees Fahrenheit and miles an hour.
+constexpr int Coldest = 35;
+constexpr int Hottest = 105;
+constexpr int StrongestWind = 40;
+
 Layout numberField(int id, int least, int most)
 {
-    constexpr int Page = 10;
-    return row({edit(id).limit(3).width(50),
-                scrollBar(id + 1).vertical().reversed().range(least, most + Page - 1, Page)})
-        .gap(0);
+    return row({edit(id).limit(3).width(50), numberBar(id + 1, least, most).vertical().reversed()}).gap(0);
 }
 
 class GameWeatherPage : public OptionsPage {
@@ -34,9 +36,9 @@ public:
         return column({group(
             "&Weather",
             {grid(2,
-                  {label("Temperat&ure"), numberField(TemperatureId, 35, 105), label("Sk&y Condition"),
+                  {label("Temperat&ure"), numberField(TemperatureId, Coldest, Hottest), label("Sk&y Condition"),
                    dropList(SkyId).choices({"Clear", "Partly Cloudy", "Cloudy", "Rain Possible", "Rainout Possible"}),
-                   label("Wind Sp&eed"), numberField(WindSpeedId, 0, 40), label("Wind &Direction"),
+                   label("Wind Sp&eed"), numberField(WindSpeedId, 0, StrongestWind), label("Wind &Direction"),
                    dropList(WindDirectionId).choices({std::begin(WindDirectionNames), std::end(WindDirectionNames)})})
                  .align(Align::Start)})});
     }

@@ -6,6 +6,7 @@
 #include "engine/Utility/memory/MemBuf.h"
 #include "modules/KDSim/flow/DrawTextBox.h"
 #include "modules/KDSim/flow/Game.h"
+#include "modules/KDSim/flow/lineup/PlayerLines.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
@@ -33,19 +34,35 @@ constexpr int White = 16;
 constexpr int LightGrey = 19;
 constexpr int Black = 31;
 
-/// The columns and rows of the Info panel's picture.
+/// The rows and columns of the Info panel's picture. A number is centred on its column.
+constexpr int HeadingRow = 2;
 constexpr int PitcherRow = 21;
 constexpr int BatterRow = 59;
 constexpr int RunnerRowHeight = 19;
+constexpr int PositionColumn = 17;
+constexpr int ContactColumn = 220;
+constexpr int PowerColumn = 242;
+constexpr int BatterNumberColumn = 264;
+constexpr int RunnerNumberColumn = 482;
 constexpr int FirstPitchColumn = 198;
 constexpr int PitchColumnWidth = 22;
+constexpr int PitchMarkWidth = 20;
+constexpr int PitchMarkHeight = 15;
 
-void printName(const SpritePerson& figure, int x, int y, int width)
+struct NameColumn {
+    int x;
+    int width;
+};
+
+constexpr NameColumn PitcherName{9, 172};
+constexpr NameColumn BatterName{31, 173};
+constexpr NameColumn RunnerName{307, 159};
+
+void printName(const SpritePerson& figure, NameColumn column, int y)
 {
-    if (const RosterPlayer& player = figure.entry().player; player.isPresent()) {
-        DrawTextBox(theBpi.font(), player.firstName + " " + player.lastName,
-                    {.x = x, .y = y, .width = width, .shadowColour = Black});
-    }
+    if (figure.entry().isPresent())
+        DrawTextBox(theBpi.font(), fullName(figure.entry()),
+                    {.x = column.x, .y = y, .width = column.width, .shadowColour = Black});
 }
 
 void printCentred(std::string_view text, int x, TextBox box)
@@ -62,19 +79,19 @@ void printNumber(int number, int x, int y)
 void drawBatter()
 {
     const RosterEntry& batter = battingRoster().batter();
-    printCentred(batter.status.positionName(), 17, {.y = BatterRow, .shadowColour = Black});
-    printName(theOffence.batter(), 31, BatterRow, 173);
-    printNumber(batter.skills.at(Skill::Contact), 220, BatterRow);
-    printNumber(batter.skills.at(Skill::Power), 242, BatterRow);
-    printNumber(theOffence.batter().entry().player.uniformNumber, 264, BatterRow);
+    printCentred(batter.status.positionName(), PositionColumn, {.y = BatterRow, .shadowColour = Black});
+    printName(theOffence.batter(), BatterName, BatterRow);
+    printNumber(batter.skills.at(Skill::Contact), ContactColumn, BatterRow);
+    printNumber(batter.skills.at(Skill::Power), PowerColumn, BatterRow);
+    printNumber(theOffence.batter().entry().player.uniformNumber, BatterNumberColumn, BatterRow);
 }
 
 void drawRunners()
 {
     for (const Base base : {FirstBase, SecondBase, ThirdBase}) {
         if (const SpritePerson* runner = theOffence.runnerOn(base)) {
-            printName(*runner, 307, PitcherRow + base * RunnerRowHeight, 159);
-            printNumber(runner->entry().player.uniformNumber, 482, PitcherRow + base * RunnerRowHeight);
+            printName(*runner, RunnerName, PitcherRow + base * RunnerRowHeight);
+            printNumber(runner->entry().player.uniformNumber, RunnerNumberColumn, PitcherRow + base * RunnerRowHeight);
         }
     }
 }
@@ -83,20 +100,22 @@ void drawPitcher()
 {
     constexpr std::string_view Codes[] = {"FB", "CB", "CU", "SL", "SC", "KB", "SI", ""};
     const Pitcher& pitcher = theDefence.pitcher();
-    printName(pitcher, 9, PitcherRow, 172);
+    printName(pitcher, PitcherName, PitcherRow);
     for (int slot = 0; slot < pitcher.pitchCount(); ++slot) {
         const int x = FirstPitchColumn + slot * PitchColumnWidth;
         printNumber(pitcher.pitchRatingOf(slot), x, PitcherRow);
         printCentred(Codes[pitcher.repertoire(slot)], x,
-                     {.y = 2, .colour = Black, .shadowColour = LightGrey, .shadowOffset = 0});
+                     {.y = HeadingRow, .colour = Black, .shadowColour = LightGrey, .shadowOffset = 0});
     }
 }
 
 void drawRadarGun(int mph)
 {
     constexpr int Digits = 3;
+    constexpr int DigitWidth = 21;
+    constexpr Vec2 Units{124, 36};
     for (int place = 0; place < Digits && mph > 0; ++place, mph /= 10)
-        theGame.pictures().array(DigitPictures).image(mph % 10 + 1).draw(124 - 21 * place, 36);
+        theGame.pictures().array(DigitPictures).image(mph % 10 + 1).draw(Units.x - DigitWidth * place, Units.y);
 }
 
 /// A cell of the strike zone is a little under three pixels.
@@ -109,11 +128,12 @@ void drawAimMark(Vec2 aim)
 {
     constexpr int Centre = 40;
     constexpr int Reach = 32;
+    constexpr int MarkSide = 5;
     const int x = Centre + ClampInt(zonePixels(aim.x), -Reach, Reach);
     const int y = Centre - ClampInt(zonePixels(aim.y), -Reach, Reach);
     VmGraph::lineColour = White;
     VmGraph::fillOn = true;
-    VmGraph::drawRect(x - 2, y - 2, 5, 5);
+    VmGraph::drawRect(x - MarkSide / 2, y - MarkSide / 2, MarkSide, MarkSide);
 }
 
 } // namespace
@@ -204,7 +224,8 @@ void InfoPanel::drawContents() const
     if (isCaptured_) {
         VmGraph::lineColour = White;
         VmGraph::fillOn = false;
-        VmGraph::drawRect(FirstPitchColumn - PitchColumnWidth / 2 + slot_ * PitchColumnWidth, 2, 20, 15);
+        VmGraph::drawRect(FirstPitchColumn - PitchColumnWidth / 2 + slot_ * PitchColumnWidth, HeadingRow,
+                          PitchMarkWidth, PitchMarkHeight);
     }
 }
 

@@ -107,7 +107,8 @@ void BitmapWindow::resizeBitmap()
 }
 
 RadarWindow::RadarWindow()
-    : BitmapWindow({"RadarWindow", "Top View", "TopView", 6, "diamond", Style::Sizable}, CloseTopViewCommand)
+    : BitmapWindow({"RadarWindow", "Top View", "TopView", RadarWindowId, "diamond", Style::Sizable},
+                   CloseTopViewCommand)
 {
 }
 
@@ -122,7 +123,7 @@ bool RadarWindow::takeDrawn()
 }
 
 ScoreWindow::ScoreWindow()
-    : BitmapWindow({"ScoreWindow", "Scoreboard", "Scoreboard", 3, "scoreboard"}, CloseScoreboardCommand)
+    : BitmapWindow({"ScoreWindow", "Scoreboard", "Scoreboard", ScoreWindowId, "scoreboard"}, CloseScoreboardCommand)
 {
 }
 
@@ -159,16 +160,18 @@ bool PanelWindow::takeDrawn()
     return panel_.takeDrawn();
 }
 
-StatusWindow::StatusWindow() : PanelWindow({"StatusWindow", "Info", "Info", 4, "info"}, CloseInfoCommand, theInfoPanel)
+StatusWindow::StatusWindow()
+    : PanelWindow({"StatusWindow", "Info", "Info", StatusWindowId, "info"}, CloseInfoCommand, theInfoPanel)
 {
 }
 
-PitchWindow::PitchWindow() : PanelWindow({"PitchWindow", "Pitch", "Pitch", 5, "info"}, ClosePitchCommand, thePitchPanel)
+PitchWindow::PitchWindow()
+    : PanelWindow({"PitchWindow", "Pitch", "Pitch", PitchWindowId, "info"}, ClosePitchCommand, thePitchPanel)
 {
 }
 
 TextWindow::TextWindow()
-    : ChildWindow({"TextWindow", "Mono", "Mono", 0, "ball", Style::Sizable, White}, CloseMonoCommand)
+    : ChildWindow({"TextWindow", "Mono", "Mono", TextWindowId, "ball", Style::Sizable, White}, CloseMonoCommand)
 {
 }
 
@@ -201,10 +204,8 @@ std::span<BitmapWindow* const> bitmapWindows()
 void arrangeChildWindows(bool view2D)
 {
     const Window main = theMainWindow.window();
-    if (theBpi.isFindingPlay() || !main)
+    if (!main)
         return;
-    view2D = view2D || theGameSet.isSimMode();
-
     for (BitmapWindow* window : bitmapWindows()) {
         if (isWanted(*window, window->visibilityKey(), view2D)) {
             window->create();
@@ -218,9 +219,6 @@ void arrangeChildWindows(bool view2D)
         theMessageWindow.show();
     else
         theMessageWindow.hide();
-
-    if (MainWindow::configInt("Fullscreen3D", 0) != 0)
-        main.show(view2D ? ShowState::Normal : ShowState::Maximized);
 }
 
 bool isView2D()

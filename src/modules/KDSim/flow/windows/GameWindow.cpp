@@ -15,8 +15,6 @@ ModuleState theModule;
 
 namespace {
 
-constexpr int NotStored = -1000;
-
 Size screenSize()
 {
     return {showcase::metric(showcase::Metric::ScreenWidth), showcase::metric(showcase::Metric::ScreenHeight)};
@@ -51,13 +49,19 @@ Size GameWindow::windowSizeFor(Size client) const
     return bounds.size();
 }
 
+Rect GameWindow::centredBounds(Size client) const
+{
+    return Rect::of(screenSize()).centered(windowSizeFor(client));
+}
+
 bool GameWindow::createWindow(Size client)
 {
     registerClass({.name = std::string(look_.className),
                    .procedure =
                        [this](const Message& message) {
                            // Nothing that happens before the window is complete is the player's doing.
-                           const bool isHandled = message.window == window_ && handleMessage(message);
+                           const bool isHandled =
+                               message.window == window_ && (handleMessage(message) || followDisplay(message));
                            if (message.is<msg::Destroyed>())
                                window_ = {};
                            return isHandled;
@@ -68,11 +72,18 @@ bool GameWindow::createWindow(Size client)
     window_ = Window::create({.className = std::string(look_.className),
                               .title = std::string(look_.title),
                               .style = style(),
-                              .bounds = Rect::of(screenSize()).centered(windowSizeFor(client)),
+                              .bounds = centredBounds(client),
                               .parent = theModule.desktop,
                               .id = look_.id});
     window_.setCloseItemText("&Close");
     return window_.exists();
+}
+
+bool GameWindow::followDisplay(const Message& message) const
+{
+    return message.match([&](const msg::DisplayChanged&) { keepOnScreen(); },
+                         [&](const msg::QueryPalette&) { tintbox::pal_OnQueryNewPalette(window_); },
+                         [&](const msg::PaletteChanged& change) { tintbox::pal_OnPaletteChanged(window_, change.by); });
 }
 
 bool GameWindow::restorePlacement() const

@@ -12,6 +12,17 @@ namespace ballpark {
 /// Where a picture lies in a client area: in the middle, and reduced if need be but never enlarged.
 platform::Rect fitPicture(platform::Size picture, platform::Size client);
 
+/// The desktop knows the game's window by its id, and passes the focus on to it.
+enum WindowId {
+    TextWindowId = 0,
+    MainWindowId = 2,
+    ScoreWindowId,
+    StatusWindowId,
+    PitchWindowId,
+    RadarWindowId,
+    MessageWindowId = 9
+};
+
 class GameWindow {
 public:
     struct Look {
@@ -19,7 +30,7 @@ public:
         std::string_view title;
         /// Of its keys in the store.
         std::string_view prefix;
-        int id = 0;
+        WindowId id;
         /// In content/art/windows/.
         std::string_view icon;
         platform::Style extraStyle = platform::Style::None;
@@ -36,7 +47,7 @@ public:
     void destroy() const { window_.destroy(); }
 
     /// False when the store holds no place for it.
-    bool restorePlacement() const;
+    virtual bool restorePlacement() const;
     void savePlacement() const;
     void keepOnScreen() const;
 
@@ -44,6 +55,7 @@ protected:
     /// Hidden, in the middle of the desktop.
     bool createWindow(platform::Size client);
     platform::Size windowSizeFor(platform::Size client) const;
+    platform::Rect centredBounds(platform::Size client) const;
     std::string key(std::string_view suffix) const { return std::string(look_.prefix) += suffix; }
 
     virtual bool handleMessage(const platform::Message& message) = 0;
@@ -55,6 +67,7 @@ protected:
 
 private:
     platform::Style style() const;
+    bool followDisplay(const platform::Message& message) const;
 
     Look look_;
     platform::Window window_;

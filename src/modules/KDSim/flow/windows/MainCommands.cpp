@@ -15,7 +15,6 @@
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
 #include "modules/KDSim/liveplay/running/RunnerTeam.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
-#include "modules/KDSim/pitchbat/fielding/Defence.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
 #include "platform/controls/Menu.h"
@@ -49,11 +48,6 @@ constexpr Accelerator Accelerators[] = {
     presetKey(Key::Digit9, 8),     presetKey(Key::Digit0, 9),
 };
 
-bool isBetweenPitches()
-{
-    return theBpi.isNormalPlay() && !theDefence.pitchUnderway();
-}
-
 bool canPause()
 {
     return !theGameSet.isHighlights() && !theGameSet.isSimMode();
@@ -61,18 +55,18 @@ bool canPause()
 
 bool canChangeOptions()
 {
-    return theGame.isStarted() && (!theBpi.isOn() || isBetweenPitches());
+    return theGame.isStarted() && (!theBpi.isOn() || Game::isBetweenPitches());
 }
 
 bool canOpenLens()
 {
-    return theGame.isStarted() && !theGameSet.isSimMode() && !theLens.isOn() && (!theBpi.isOn() || theVcr.isOn());
+    return theGame.isStarted() && !theGameSet.isSimMode() && !theLens.isOn() && !theBpi.isOn();
 }
 
 bool canOpenReplay()
 {
     return theGame.isStarted() && canPause() && !theVcr.replayRequested() &&
-           (!theBpi.isOn() || (isBetweenPitches() && theVcr.hasRecording()));
+           (!theBpi.isOn() || (Game::isBetweenPitches() && theVcr.hasRecording()));
 }
 
 /// Somebody who plays a side has its lineup card in his manager's menu.
@@ -130,11 +124,18 @@ void changeOptions()
     if (theArcade.isOn()) {
         theFieldTeam.setDevices();
         theRunnerTeam.resetControl();
-    } else if (theBpi.isOn() && !theGameSet.isSimMode() && !theVcr.isOn()) {
+    } else if (theBpi.isOn() && !theGameSet.isSimMode()) {
         theBpi.switchOff();
         Game::sendSimReset();
         theBpi.switchOn();
     }
+}
+
+void keepCameraForCancel()
+{
+    // An instant replay has made the copy already, and needs it again when it ends.
+    if (!theVcr.isOn() || theGameSet.isHighlights())
+        theLens.backupSettings();
 }
 
 void selectPreset(int preset)
@@ -177,11 +178,10 @@ void MainWindow::obey(const msg::Command& command)
         break;
     case ExitStadiumCommand: window().send(msg::Close{}); break;
     case LensCommand:
-        if (!canOpenLens())
-            break;
-        if (!theVcr.isOn())
-            theLens.backupSettings();
-        openLensDialog();
+        if (canOpenLens()) {
+            keepCameraForCancel();
+            openLensDialog();
+        }
         break;
     case ReplayCommand:
         if (canOpenReplay())

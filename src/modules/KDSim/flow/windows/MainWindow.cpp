@@ -4,7 +4,6 @@
 #include "engine/Graphics/VmRect.h"
 #include "engine/Utility/input/KeyQueue.h"
 #include "engine/Utility/input/Mouse.h"
-#include "libraries/palette/Tintbox.h"
 #include "modules/KDSim/flow/ControlMenus.h"
 #include "modules/KDSim/flow/Game.h"
 #include "modules/KDSim/flow/GameSet.h"
@@ -49,7 +48,10 @@ std::string statusText()
 
 } // namespace
 
-MainWindow::MainWindow() : GameWindow({"KD98", "Stadium", "Main", 2, "ball", Style::Sizable | Style::MaximizeBox}) {}
+MainWindow::MainWindow()
+    : GameWindow({"KD98", "Stadium", "Main", MainWindowId, "ball", Style::Sizable | Style::MaximizeBox})
+{
+}
 
 bool MainWindow::create()
 {
@@ -72,19 +74,25 @@ bool MainWindow::create()
     return true;
 }
 
+bool MainWindow::restorePlacement() const
+{
+    const bool isStored = GameWindow::restorePlacement();
+    if (!isStored)
+        window().setPlacement({window().isVisible() ? ShowState::Normal : ShowState::Hidden, centredBounds(UsualView)});
+    return isStored;
+}
+
 bool MainWindow::handleMessage(const Message& message)
 {
     return handleInput(message) ||
-           message.match([&](const msg::Paint& request) { paint(request.canvas, viewSize()); },
+           message.match([&](const msg::Paint& request) { paintView(request.canvas); },
                          [&](const msg::Command& command) { obey(command); },
                          [&](const msg::PositionChanged& change) { followPosition(change); },
                          [](const msg::MenuOpening&) { theGameSound.pauseForMenu(true); },
                          [](const msg::MenuClosed&) { theGameSound.resumeForMenu(); },
                          // It is the largest of the windows, and would hide the others.
-                         [&](const msg::ChildActivated&) { window().lower(); },
-                         [&](const msg::QueryPalette&) { tintbox::pal_OnQueryNewPalette(window()); },
-                         [&](const msg::PaletteChanged& change) { tintbox::pal_OnPaletteChanged(window(), change.by); },
-                         [&](const msg::Close&) { close(); }, [&](const msg::Destroy&) { closeFellowWindows(); });
+                         [&](const msg::ChildActivated&) { window().lower(); }, [&](const msg::Close&) { close(); },
+                         [&](const msg::Destroy&) { closeFellowWindows(); });
 }
 
 bool MainWindow::handleInput(const Message& message) const
@@ -101,6 +109,11 @@ bool MainWindow::handleInput(const Message& message) const
                              else
                                  takeMouse(mouse.at, mouse.held);
                          });
+}
+
+void MainWindow::paintView(const Canvas& canvas)
+{
+    paint(canvas, viewSize());
 }
 
 Size MainWindow::viewSize()

@@ -9,9 +9,18 @@ namespace ballpark {
 
 class MainWindow : public GameWindow {
 public:
+    /// Whether the 3D view fills the desktop.
+    static constexpr std::string_view FullScreenKey = "Fullscreen3D";
+
     MainWindow();
 
     bool create();
+    /// Without a stored place it goes to the middle, with room for the broadcast view.
+    bool restorePlacement() const override;
+    void fillDesktop(bool on) const
+    {
+        window().show(on ? platform::ShowState::Maximized : platform::ShowState::Normal);
+    }
     /// Never waits.
     void pump();
 
@@ -22,6 +31,7 @@ public:
     void warn(std::string_view text) const;
 
     void closeLensDialog();
+    platform::Window lensDialog() const { return lensDialog_; }
 
     /// In the section of this kind of game.
     static int configInt(std::string_view key, int fallback);
@@ -34,6 +44,7 @@ private:
     void followPosition(const platform::msg::PositionChanged& change) const;
     void close() const;
     void closeFellowWindows();
+    void paintView(const platform::Canvas& canvas);
     static platform::Size viewSize();
 
     void obey(const platform::msg::Command& command);

@@ -18,7 +18,7 @@ constexpr Size FirstSize{156, 214};
 } // namespace
 
 MessageWindow::MessageWindow()
-    : GameWindow({"TRV_MSG", "Game Updates", "Messages", 9, "updates", Style::Sizable, White})
+    : GameWindow({"TRV_MSG", "Game Updates", "Messages", MessageWindowId, "updates", Style::Sizable, White})
 {
 }
 

@@ -18,6 +18,9 @@ struct ModuleState {
     bool showDebug = false;
 };
 
+/// What the store gives for a coordinate that it does not hold.
+constexpr int NotStored = -1000;
+
 class MainWindow;
 class MessageWindow;
 class PitchWindow;

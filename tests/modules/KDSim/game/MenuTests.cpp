@@ -1,0 +1,197 @@
+#include "libraries/Prefstore/Prefstore.h"
+#include "modules/KDSim/flow/Game.h"
+#include "modules/KDSim/flow/GameSet.h"
+#include "modules/KDSim/flow/RealismSettings.h"
+#include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/flow/lineup/LineupLayout.h"
+#include "modules/KDSim/liveplay/Arcade.h"
+#include "modules/KDSim/pitchbat/Bpi.h"
+#include "modules/KDSim/records/RecordsObjects.h"
+#include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/support/Stadium.h"
+#include "platform/Files.h"
+#include "support/Home.h"
+
+#include <gmock/gmock.h>
+
+using namespace ballpark;
+using platform::Dialog;
+using platform::Key;
+using platform::ShowState;
+using platform::Window;
+using support::Script;
+using testing::HasSubstr;
+
+namespace {
+
+class Menus : public support::Stadium {
+protected:
+    static void chooseFromMenu(Script& player, std::string_view item)
+    {
+        player.press(Key::F10);
+        player.chooseMenuItem(item);
+    }
+
+    static void waitForLivePlay(Script& player)
+    {
+        player.waitUntil([] { return theArcade.isOn(); }, "live play", AllDay);
+    }
+};
+
+} // namespace
+
+TEST_F(Menus, ASimulatedGameCannotPauseAndShowsItsLineupsAndFewerOptions)
+{
+    game.data().type = league::GameType::Simulated;
+    play([](Script& player) {
+        player.waitUntil([] { return theGame.isStarted() && theBpi.isOn(); }, "the first pitch");
+        player.press(Key::Pause);
+        EXPECT_FALSE(theGame.isPaused());
+
+        player.press(Key::F7);
+        const Dialog card = player.waitForWindow(" Lineup - ");
+        EXPECT_FALSE(card.isEnabled(platform::OkId));
+        player.click("Other Team");
+        EXPECT_THAT(card.text(), testing::StartsWith(theGameSet.teamName(Visitors)));
+        player.click(lineup::Places[3].batter);
+        player.click(lineup::Places[4].batter);
+        EXPECT_FALSE(card.isEnabled(lineup::ApplyChangesId)) << "the card is only for looking at";
+        player.click("Cancel");
+
+        player.waitUntil([] { return theArcade.isOn(); }, "live play");
+        player.press(Key::F2);
+        EXPECT_FALSE(player.control(1037).isEnabled()) << "the ground rules come first, and are fixed";
+        player.selectTab("Display Windows");
+        player.choose(3044, "Off");
+        player.click("OK");
+        EXPECT_FALSE(Script::findWindow("Scoreboard"));
+        player.waitForEnd(AllDay);
+    });
+    EXPECT_EQ(prefstore::readInteger("Sim", "ScoreboardVisible", -1), 0);
+    EXPECT_EQ(prefstore::readInteger("Play", "ScoreboardVisible", -1), 1);
+}
+
+TEST_F(Menus, TheViewFillsTheDesktopOnlyDuringLivePlay)
+{
+    play([](Script& player) {
+        const Window view = player.waitForWindow("outs");
+        const platform::Rect usual = view.bounds();
+        waitForLivePlay(player);
+        chooseFromMenu(player, "Game Options...");
+        player.selectTab("Display Windows");
+        player.click("Full-Screen in 3D");
+        player.click("OK");
+        EXPECT_EQ(view.showState(), ShowState::Maximized);
+        player.runFor(200);
+        player.screenshot(support::previewPath("game/full-screen"));
+
+        player.waitUntil([] { return theBpi.isOn(); }, "the next pitch");
+        EXPECT_EQ(view.bounds(), usual);
+        waitForLivePlay(player);
+        EXPECT_EQ(view.showState(), ShowState::Maximized);
+
+        chooseFromMenu(player, "Exit Stadium");
+        player.expectBox("Exit Stadium?", platform::Answer::No);
+        EXPECT_FALSE(theGame.isOver());
+        exitStadium(player);
+    });
+}
+
+TEST_F(Menus, OnePitchModeMakesBothSidesManagersAndShowsOnlyThePitchThatCounts)
+{
+    giveTo(HomeTeam, league::Controller::KeyboardRight);
+    play([](Script& player) {
+        waitForMenu(player);
+        player.press(Key::F2);
+        player.click("Configure Controls");
+        player.click("Close");
+        player.click("One Pitch Mode");
+        EXPECT_FALSE(player.control(1033).isEnabled()) << "a side that only manages has no pitching level";
+        player.click("OK");
+        EXPECT_EQ(theRealism.controlLevel(HomeTeam, Role::Pitching), ControlLevel::Computer);
+
+        while (!theBpi.isFindingPlay()) {
+            player.press(Key::Enter);
+            player.runFor(100);
+        }
+        player.waitUntil([] { return theBpi.isPlayFound(); }, "the play");
+        waitForLivePlay(player);
+        exitStadium(player);
+    });
+}
+
+TEST_F(Menus, TheDebugDialogsCanComeAtTheStartAndAForcedInjuryHappens)
+{
+    for (const char* key : {"DebugMenu", "DebugEnabled", "ShowDebug", "ShowDebugEvent"})
+        prefstore::writeInteger("Debug", key, 1);
+    for (const Side side : BothSides)
+        game.block(side).options.injuries = true;
+    support::writeFile("old.dbg", platform::Bytes(8));
+    shrinkView();
+    play([](Script& player) {
+        EXPECT_TRUE(player.waitForWindow("Debug options").isChecked(1010));
+        player.click("Cancel");
+        EXPECT_FALSE(player.waitForWindow("Log Files").isEnabled(1012));
+        player.click("Cancel");
+        player.waitForWindow("outs");
+
+        chooseFromMenu(player, "Show At Startup");
+        EXPECT_EQ(prefstore::readInteger("Debug", "ShowDebug", -1), 0);
+        chooseFromMenu(player, "Load...");
+        player.waitForWindow("Load game:");
+        player.type("old");
+        player.press(Key::Enter);
+        player.expectBox("Ready to load");
+
+        chooseFromMenu(player, "Force Injury...");
+        player.fill(3005, "250");
+        player.click("OK");
+        const auto isHurt = [](Side side) {
+            for (int index = 0; index < TeamRoster::Size; ++index) {
+                if (theRosters[side].entry(index).status.injuryDuration > 0)
+                    return true;
+            }
+            return false;
+        };
+        EXPECT_FALSE(isHurt(Visitors) || isHurt(HomeTeam));
+        player.waitUntil([&] { return isHurt(Visitors) || isHurt(HomeTeam); }, "the injury", 120'000);
+        player.closeHostWindow();
+        player.waitForEnd();
+    });
+}
+
+TEST_F(Menus, ThePlayEditorStoresNothingUntilOk)
+{
+    for (const char* key : {"DebugEnabled", "EditPlaySetup"})
+        prefstore::writeInteger("Debug", key, 1);
+    play([](Script& player) {
+        const Dialog editor = player.waitForWindow("PlaySetup", AllDay);
+        const BallLaunch ball = theSituation.ball;
+        const auto shortstop = editor.number(1308);
+        player.fill(1276, "3");
+        player.click("Position Defense...");
+        player.click("Deeper");
+        player.click("OK");
+        EXPECT_GT(editor.number(1308), shortstop);
+        EXPECT_EQ(theSituation.ball, ball);
+        player.click("Cancel");
+        exitStadium(player);
+    });
+}
+
+TEST_F(Menus, WithoutStoredPlacesTheViewIsInTheMiddleAtItsFullSize)
+{
+    giveTo(HomeTeam, league::Controller::KeyboardRight);
+    shrinkView();
+    support::writeFile("PNTRY.7", {});
+    play([](Script& player) {
+        waitForMenu(player);
+        player.press(Key::F2);
+        player.selectTab("Display Windows");
+        player.click("Reset Positions");
+        player.click("Cancel");
+        EXPECT_EQ(Script::findWindow("KD98").clientSize(), (platform::Size{640, 400}));
+        exitStadium(player);
+    });
+}
