@@ -3,8 +3,9 @@
 
 #include "platform/Files.h"
 #include "platform/headless/Headless.h"
-#include "simgames/season/Rates.h"
+#include "simgames/season/Plot.h"
 #include "simgames/season/SeededGame.h"
+#include "simgames/season/Talent.h"
 
 #include <atomic>
 #include <charconv>
@@ -20,7 +21,8 @@ using namespace simgames;
 
 namespace {
 
-constexpr std::string_view Usage = "usage: simgames [--count N] [--seed S] [--jobs J] [--out FILE] [--watch]\n";
+constexpr std::string_view Usage =
+    "usage: simgames [--count N] [--seed S] [--jobs J] [--out FILE] [--plot FILE] [--watch]\n";
 constexpr std::int64_t LongestGameMs = std::int64_t{12} * 60 * 60 * 1000;
 
 struct Options {
@@ -28,6 +30,7 @@ struct Options {
     std::uint32_t seed = 1;
     std::uint32_t jobs = 1;
     std::string out;
+    std::string plot;
     /// Normal games between computer sides, with every frame drawn, in place of simulated ones.
     bool watch = false;
 };
@@ -46,6 +49,8 @@ std::optional<Options> parse(std::span<char*> arguments)
         const std::string_view value = ++i < arguments.size() ? arguments[i] : "";
         if (name == "--out" && !value.empty())
             options.out = value;
+        else if (name == "--plot" && !value.empty())
+            options.plot = value;
         else if (!numbers.contains(name) || value.empty() ||
                  std::from_chars(value.begin(), value.end(), *numbers.at(name)).ptr != value.end())
             return std::nullopt;
@@ -53,11 +58,16 @@ std::optional<Options> parse(std::span<char*> arguments)
     return options.jobs > 0 ? std::optional(options) : std::nullopt;
 }
 
+struct Counters {
+    std::atomic<std::uint32_t> nextGame = 0;
+    std::atomic<int> playsCutOff = 0;
+};
+
 /// What the jobs share. Each is a process of its own, since the game keeps its state in statics.
 struct Work {
     Options options;
     fs::path folder;
-    std::atomic<std::uint32_t>* nextGame = nullptr;
+    Counters& counters;
 
     fs::path resultPath(std::uint32_t game) const { return folder / fmt::format("{}.out", game); }
 };
@@ -69,7 +79,7 @@ struct Work {
     platform::files::setProgramFolder(home.string());
     const platform::Window desktop = createDesktop();
 
-    for (std::uint32_t game = (*work.nextGame)++; game < work.options.count; game = (*work.nextGame)++) {
+    for (std::uint32_t game = work.counters.nextGame++; game < work.options.count; game = work.counters.nextGame++) {
         const std::uint32_t seed = work.options.seed + game;
         try {
             platform::files::remove("game.in");
@@ -77,6 +87,10 @@ struct Work {
             writeGame(composeGame(seed, work.options.watch ? league::GameType::Normal : league::GameType::Simulated));
             runBallpark(desktop);
             fs::rename(home / "game.out", work.resultPath(game));
+            if (const int count = playsCutOff(); count > 0) {
+                work.counters.playsCutOff += count;
+                fmt::print(stderr, "\nseed {}: plays cut off: {}\n", seed, count);
+            }
             if (isatty(STDERR_FILENO))
                 fmt::print(stderr, "\rgame {} of {} ", game + 1, work.options.count);
         } catch (const std::exception& error) {
@@ -97,22 +111,30 @@ void runJobs(const Work& work)
     for (std::uint32_t job = 0; job < work.options.jobs; ++job)
         startJob();
     for (int status = 0; wait(&status) > 0;) {
-        if (status != EXIT_SUCCESS && *work.nextGame < work.options.count)
+        if (status != EXIT_SUCCESS && work.counters.nextGame < work.options.count)
             startJob();
     }
     if (isatty(STDERR_FILENO))
         fmt::print(stderr, "\r\x1b[K");
 }
 
-/// False unless every game was played to its end and its books balance.
+/// False, with a complaint, if the file was asked for and has not taken all that was written to it.
+bool finish(std::ofstream& file, const std::string& path)
+{
+    if (path.empty() || file.flush())
+        return true;
+    fmt::print(stderr, "{} cannot be written\n", path);
+    return false;
+}
+
+/// False unless every game and every play came to its end, and the books balance.
 bool gatherResults(const Work& work)
 {
-    std::ofstream out;
-    if (!work.options.out.empty())
-        out.open(work.options.out, std::ios::binary);
-
+    platform::files::setProgramFolder(work.folder.string());
+    std::ofstream out(work.options.out, std::ios::binary);
     LeagueTotals totals;
-    bool isSound = true;
+    TalentTotals talent;
+    bool isSound = work.counters.playsCutOff == 0;
     for (std::uint32_t game = 0; game < work.options.count; ++game) {
         std::ifstream in(work.resultPath(game), std::ios::binary);
         const std::string record(std::istreambuf_iterator<char>(in), {});
@@ -122,17 +144,17 @@ bool gatherResults(const Work& work)
             fmt::print(stderr, "seed {}: {}\n", work.options.seed + game, fault);
             isSound = false;
         }
-        if (!streams.empty())
+        if (!streams.empty()) {
             totals.addGame(streams[0]);
+            talent.addGame(streams[0]);
+        }
         out << record;
     }
-    fmt::print("{}", totals.report());
+    fmt::print("{}\n{}\nplays cut off: {}\n", totals.report(), talent.report(), work.counters.playsCutOff.load());
 
-    if (!work.options.out.empty() && !out.flush()) {
-        fmt::print(stderr, "{} cannot be written\n", work.options.out);
-        return false;
-    }
-    return isSound;
+    std::ofstream plot(work.options.plot);
+    plot << plotRates(totals);
+    return finish(out, work.options.out) && finish(plot, work.options.plot) && isSound;
 }
 
 } // namespace
@@ -146,10 +168,15 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
-    void* shared = mmap(nullptr, sizeof(std::uint32_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    const Work work{*options, folder, new (shared) std::atomic<std::uint32_t>(0)};
+    void* shared = mmap(nullptr, sizeof(Counters), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    const Work work{*options, folder, *new (shared) Counters};
     runJobs(work);
-    const bool isSound = gatherResults(work);
+    bool isSound = false;
+    try {
+        isSound = gatherResults(work);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+    }
     fs::remove_all(folder);
     return isSound ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -63,7 +63,7 @@ Counter about(double expected)
 Odds oddsOf(const Ratings& batter)
 {
     const double contact = batter.contact - 50;
-    const double power = batter.power / 45.0;
+    const double power = batter.power / 39.0;
     return {.walk = 0.062 + 0.025 * power + 0.0005 * contact,
             .strikeout = 0.15 - 0.0032 * contact + 0.025 * power,
             .single = 0.178 + 0.0012 * contact - 0.018 * power,
@@ -76,10 +76,10 @@ Odds oddsAgainst(const PlayerRecordData& pitcher)
 {
     const Ratings& his = pitcher.current;
     const double fourPitches = std::accumulate(his.pitches.begin(), his.pitches.end(), 0) / 4.0;
-    const double stuff = (2 * (fourPitches - 62) + (pitcher.movement - 50) + (his.arm - 60) / 2.0) / 3;
+    const double stuff = (2 * (fourPitches - 65) + (pitcher.movement - 50) + (his.arm - 70) / 2.0) / 3;
     const double hittable = 1 - 0.011 * stuff;
     return {.walk = 0.088 - 0.0016 * (his.control - 55),
-            .strikeout = 0.17 + 0.003 * stuff + 0.0015 * (his.arm - 60),
+            .strikeout = 0.17 + 0.003 * stuff + 0.0015 * (his.arm - 70),
             .single = 0.16 * hittable,
             .twoBagger = 0.045 * hittable,
             .triple = 0.005,

@@ -29,6 +29,11 @@ int countOf(const std::map<Code, int>& counts, Code code)
     return entry == counts.end() ? 0 : entry->second;
 }
 
+inline double ratio(double part, double whole)
+{
+    return whole > 0 ? part / whole : 0;
+}
+
 /// Everything in a game's event stream that does not add up; empty when the books balance.
 std::vector<std::string> audit(std::span<const std::uint8_t> stream);
 

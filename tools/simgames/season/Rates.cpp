@@ -10,11 +10,6 @@ namespace {
 
 constexpr int RegulationOuts = 54;
 
-double ratio(double part, double whole)
-{
-    return whole > 0 ? part / whole : 0;
-}
-
 } // namespace
 
 void LeagueTotals::addGame(std::span<const std::uint8_t> stream)
@@ -53,6 +48,24 @@ std::vector<Rate> LeagueTotals::rates() const
     };
 }
 
+std::vector<std::pair<std::string_view, double>> LeagueTotals::otherRates() const
+{
+    std::vector<std::pair<std::string_view, double>> others = {
+        {"pitches", countOf(tally_.pitching, PitchingCode::PitchThrown)},
+        {"relievers", countOf(tally_.substitutions, SubstitutionKind::ReliefPitcher)},
+        {"pinch hitters", countOf(tally_.substitutions, SubstitutionKind::PinchHitter)},
+        {"sacrifice hits", countOf(tally_.batting, BattingCode::SacrificeHit)},
+        {"sacrifice flies", countOf(tally_.batting, BattingCode::SacrificeFly)},
+        {"wild pitches", countOf(tally_.pitching, PitchingCode::WildPitch)},
+        {"passed balls", countOf(tally_.fielding, FieldingCode::PassedBall)},
+        {"injuries", tally_.injuries},
+        {"extra innings", 2 * extraInningGames_},
+    };
+    for (auto& [name, count] : others)
+        count = ratio(count, 2 * games_);
+    return others;
+}
+
 std::string LeagueTotals::report() const
 {
     std::string text =
@@ -62,18 +75,8 @@ std::string LeagueTotals::report() const
                             rate.low, rate.high, rate.isRealistic() ? "" : "   outside");
     }
 
-    const std::pair<std::string_view, int> others[] = {
-        {"pitches", countOf(tally_.pitching, PitchingCode::PitchThrown)},
-        {"relievers", countOf(tally_.substitutions, SubstitutionKind::ReliefPitcher)},
-        {"pinch hitters", countOf(tally_.substitutions, SubstitutionKind::PinchHitter)},
-        {"sacrifice hits", countOf(tally_.batting, BattingCode::SacrificeHit)},
-        {"sacrifice flies", countOf(tally_.batting, BattingCode::SacrificeFly)},
-        {"wild pitches", countOf(tally_.pitching, PitchingCode::WildPitch)},
-        {"injuries", tally_.injuries},
-        {"extra innings", 2 * extraInningGames_},
-    };
-    for (const auto& [name, total] : others)
-        text += fmt::format("{:<26}{:8.3f}\n", name, ratio(total, 2 * games_));
+    for (const auto& [name, rate] : otherRates())
+        text += fmt::format("{:<26}{:8.3f}\n", name, rate);
     return text;
 }
 

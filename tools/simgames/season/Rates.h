@@ -25,7 +25,8 @@ public:
     const Tally& tally() const { return tally_; }
     /// Counts are for one team and one game.
     std::vector<Rate> rates() const;
-    /// The rates, and how often the rarer things happened.
+    /// Of things that have no range to keep to.
+    std::vector<std::pair<std::string_view, double>> otherRates() const;
     std::string report() const;
 
 private:

@@ -1,6 +1,8 @@
 #include "simgames/season/SeededGame.h"
 
 #include "league/TRV_Sys/League/ComposeGame.h"
+#include "modules/KDSim/liveplay/CutOffNotice.h"
+#include "platform/Files.h"
 
 #include <random>
 #include <stdexcept>
@@ -48,11 +50,16 @@ Weather drawWeather(Dice& dice)
 
 } // namespace
 
+void openDefaultAssociation(Association& association)
+{
+    if (association.open(AssociationFolder, DefaultAssociation, Association::Mode::Whole) != 0)
+        throw std::runtime_error("the default association cannot be opened");
+}
+
 GameRecord composeGame(std::uint32_t seed, GameType type)
 {
     Association association;
-    if (association.open(AssociationFolder, DefaultAssociation, Association::Mode::Whole) != 0)
-        throw std::runtime_error("the default association cannot be opened");
+    openDefaultAssociation(association);
 
     Dice dice(seed);
     const auto teams = static_cast<int>(association.teamList().size());
@@ -97,6 +104,19 @@ platform::ModuleId runBallpark(platform::Window desktop)
     const platform::ModuleId next = entry(&record);
     library.unload();
     return next;
+}
+
+int playsCutOff()
+{
+    const std::optional<platform::Bytes> file = platform::files::read("game.txt");
+    if (!file)
+        throw std::runtime_error("the game has left no play-by-play");
+
+    const std::string_view text = platform::textOf(*file);
+    int count = 0;
+    for (auto at = text.find(ballpark::CutOffNotice); at != text.npos; at = text.find(ballpark::CutOffNotice, at + 1))
+        ++count;
+    return count;
 }
 
 std::vector<platform::Bytes> splitResults(platform::ByteView file)

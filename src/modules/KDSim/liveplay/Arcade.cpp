@@ -5,10 +5,12 @@
 #include "engine/Utility/time/FrameTimer.h"
 #include "modules/KDSim/flow/Game.h"
 #include "modules/KDSim/flow/GameSet.h"
+#include "modules/KDSim/flow/GameUpdates.h"
 #include "modules/KDSim/flow/HitRecord.h"
 #include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/flow/replay/Highlights.h"
 #include "modules/KDSim/flow/replay/Vcr.h"
+#include "modules/KDSim/liveplay/CutOffNotice.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
 #include "modules/KDSim/liveplay/fielding/Sync.h"
@@ -250,8 +252,10 @@ bool Arcade::isPlayOver()
     constexpr int EndDelayTicks = 30;
     const bool isSimulated = theGameSet.isSimMode();
     const bool hasBeenSeen = liveTicks() > ShortestPlayTicks;
-    if (isSimulated && liveTicks() > LongestSimulatedTicks)
+    if (isSimulated && liveTicks() > LongestSimulatedTicks) {
+        theGameUpdates.add(UpdateCategory::Game, CutOffNotice);
         return true;
+    }
     if (theGameSet.isBattingPractice() && hasBeenSeen && input().state().buttonBits() != 0)
         return true;
 

@@ -1,6 +1,7 @@
 /// The plays that a fielder makes himself with the ball: the force, the tag, the run-down, and guarding a base. The
 /// runner is that of the throw plan.
 
+#include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
 #include "modules/KDSim/liveplay/fielding/Fielder.h"
 #include "modules/KDSim/liveplay/fielding/Throw.h"
@@ -148,7 +149,8 @@ bool Fielder::applyTag()
 void Fielder::checkForceAtBase()
 {
     const Base base = NearestBase(point());
-    if (distanceTo(base) >= feet(3))
+    // A ball that he picks up in foul ground is dead, though the runners have not heard the call yet.
+    if (distanceTo(base) >= feet(3) || theBall.isFoul())
         return;
     const Runner* forced = theRunnerTeam.forcedRunner(base);
     if (forced && forced->isOffBag() && isShortOf(*forced, base))

@@ -102,11 +102,13 @@ std::ostream& operator<<(std::ostream& out, const Play& play)
                << play.outfieldDepth << ", " << play.shift << "}";
 }
 
-Diamond::Diamond(league::GameType type, int homeTeam) : screen_(ScreenWidth * ScreenHeight)
+Diamond::Diamond(league::GameType type, int homeTeam, Players players) : screen_(ScreenWidth * ScreenHeight)
 {
     platform::headless::setTimeLimit(std::nullopt);
     VmGraph::setSurface(screen_.data(), ScreenWidth, ScreenHeight, ScreenWidth);
     theGameSet.take(composeGame(type, homeTeam), theRealism);
+    for (const Side side : BothSides)
+        theRealism.setTeamOption(side, UseRatings, players == Players::AsRated);
     setRequestHandlers(true);
     theGame.setup();
     theLens.camera().setViewport({0, 0, ScreenWidth, ScreenHeight});

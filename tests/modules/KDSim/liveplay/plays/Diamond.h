@@ -50,8 +50,12 @@ std::ostream& operator<<(std::ostream& out, const Play& play);
 
 class Diamond {
 public:
+    /// Among average players a play comes out the same however the league is rated.
+    enum class Players { Average, AsRated };
+
     /// Nobody gets hurt.
-    explicit Diamond(league::GameType type = league::GameType::Normal, int homeTeam = 2);
+    explicit Diamond(league::GameType type = league::GameType::Normal, int homeTeam = 2,
+                     Players players = Players::Average);
     ~Diamond();
 
     /// Fails the test if the play does not end. `onTick` runs after every tick.

@@ -22,7 +22,7 @@ using enum BpiExitCode;
 namespace {
 
 constexpr Play GrounderToShort{.mph = 88, .degreesUp = -4, .degreesLeft = 15};
-constexpr Play DoublePlayBall{.mph = 100, .degreesUp = -3, .degreesLeft = 33, .runners = OnFirst};
+constexpr Play DoublePlayBall{.mph = 105, .degreesUp = -3, .degreesLeft = 10, .runners = OnFirst};
 constexpr Play SacrificeFly{.mph = 88, .degreesUp = 36, .degreesLeft = -22, .backspin = 1000, .runners = OnThird};
 constexpr Play GrandSlam{.mph = 115, .degreesUp = 30, .degreesLeft = 25, .backspin = 1000, .runners = Loaded};
 constexpr Play CleanSingle{.mph = 88, .degreesUp = 13, .degreesLeft = 22, .backspin = 400};
@@ -63,7 +63,7 @@ TEST(Plays, ComeOutAsAnyFanKnows)
         RunnerState left;
     } cases[] = {
         {"a groundout", GrounderToShort, 1, 0, 0},
-        {"round the horn", DoublePlayBall, 2, 0, 0},
+        {"short to second to first", DoublePlayBall, 2, 0, 0},
         {"no run on a force for the third out", with(GrounderToShort, Loaded, 2), 1, 0, 0},
         {"a sacrifice fly", SacrificeFly, 1, 1, 0},
         {"the same fly with two out", with(SacrificeFly, OnThird, 2), 1, 0, 0},
@@ -71,6 +71,11 @@ TEST(Plays, ComeOutAsAnyFanKnows)
         {"a single", with(CleanSingle, OnThird), 0, 1, OnFirst},
         {"a grand slam", GrandSlam, 0, 4, 0},
         {"back on a foul", {.mph = 90, .degreesLeft = 55, .runners = OnFirst, .going = OnFirst}, 0, 0, OnFirst},
+        {"no force on a foul at the catcher's feet",
+         {.mph = 91, .degreesUp = -89, .degreesLeft = 100, .runners = Loaded},
+         0,
+         0,
+         Loaded},
         {"a walk forces in a run", {.start = Walk, .runners = Loaded}, 0, 1, Loaded},
         {"a walk forces nobody", {.start = IntentionalWalk, .runners = OnSecond}, 0, 0, OnFirst | OnSecond},
         {"a hit batter", {.start = HitByPitchHigh, .runners = OnFirst | OnThird}, 0, 0, Loaded},
@@ -171,9 +176,9 @@ TEST(Plays, APersonsRunnerTagsUpOnlyWhenTold)
     Diamond::giveTo(Visitors, ControlLevel::Advanced);
     const auto coach = [](bool sendsHim) {
         return [sendsHim] {
-            if (theBall.isLive())
+            if (Arcade::liveTicks() == 1)
                 theRunnerTeam.commandRetreat(ThirdBase);
-            else if (sendsHim)
+            else if (sendsHim && theBall.isNotLive())
                 theRunnerTeam.commandAdvance(HomePlate);
         };
     };

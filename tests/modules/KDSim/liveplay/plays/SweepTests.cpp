@@ -84,7 +84,7 @@ void pressSomething(std::mt19937& generator)
 
 TEST(Sweep, EveryPlayEndsWithEverybodyAccountedForAndAllOfBaseballHappens)
 {
-    Diamond diamond;
+    Diamond diamond(league::GameType::Normal, 2, Diamond::Players::AsRated);
     std::set<std::string> seen;
     for (std::uint32_t seed = 1; seed <= 3000 && !HasFailure(); ++seed) {
         const Play play = randomPlay(seed);
@@ -104,7 +104,7 @@ TEST(Sweep, EveryPlayEndsWithEverybodyAccountedForAndAllOfBaseballHappens)
 
 TEST(Sweep, ThePlaySurvivesPeopleWhoPressAnythingAndThenWalkAway)
 {
-    Diamond diamond;
+    Diamond diamond(league::GameType::Normal, 2, Diamond::Players::AsRated);
     for (std::uint32_t seed = 1; seed <= 500 && !HasFailure(); ++seed) {
         const Play play = randomPlay(seed);
         SCOPED_TRACE(play);

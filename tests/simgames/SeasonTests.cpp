@@ -1,0 +1,63 @@
+#include "simgames/season/Rates.h"
+#include "simgames/season/SeededGame.h"
+#include "simgames/season/Talent.h"
+#include "support/Home.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+using namespace simgames;
+
+namespace {
+
+/// The program fails on an assertion, a play that is cut off, and books that do not balance.
+std::vector<platform::Bytes> simulate(std::string_view options)
+{
+    const std::string command = fmt::format("'{}' {} --out '{}/season.out'", SIMGAMES, options, support::homePath());
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return splitResults(support::readFile("season.out"));
+}
+
+} // namespace
+
+TEST(Season, ComesOutLikeARealOne)
+{
+    const std::vector<platform::Bytes> games = simulate("--count 400 --jobs 4");
+    ASSERT_EQ(games.size(), 400u);
+    LeagueTotals totals;
+    TalentTotals talent;
+    for (const platform::Bytes& game : games) {
+        totals.addGame(game);
+        talent.addGame(game);
+    }
+
+    // So few games leave this much to luck.
+    for (const Rate& rate : totals.rates()) {
+        const double slack = (rate.high - rate.low) / 2.5;
+        EXPECT_GE(rate.measured, rate.low - slack) << rate.name;
+        EXPECT_LE(rate.measured, rate.high + slack) << rate.name;
+    }
+    for (const auto& [name, rate] : totals.otherRates())
+        EXPECT_GT(rate, 0) << name;
+
+    EXPECT_GT(talent.averageByContact().best, talent.averageByContact().worst + .030);
+    EXPECT_GT(talent.homeRunsByPower().best, 1.5 * talent.homeRunsByPower().worst);
+    EXPECT_GT(talent.winsByStrength().best, talent.winsByStrength().worst);
+}
+
+TEST(Season, ASeedGivesTheSameGameHoweverTheWorkIsShared)
+{
+    const std::vector<platform::Bytes> alone = simulate("--seed 1000 --count 12 --jobs 1");
+    ASSERT_EQ(alone.size(), 12u);
+    EXPECT_NE(alone[0], alone[1]);
+    EXPECT_EQ(simulate("--seed 1004 --count 8 --jobs 3"), std::vector(alone.begin() + 4, alone.end()));
+}
+
+TEST(Season, APlayThatWillNotEndIsCutOffAndCounted)
+{
+    // Everybody takes a minute and a half from base to base.
+    support::writeText("PB.INI", "[PlayBalance]\r\nspeedBase=1\r\nspeedPct=0\r\n");
+    writeGame(composeGame(1, league::GameType::Simulated));
+    runBallpark(createDesktop());
+    EXPECT_GT(playsCutOff(), 0);
+}
