@@ -1,16 +1,23 @@
+#include "engine/Graphics/VmGraph.h"
 #include "engine/Utility/random/Random.h"
+#include "league/Records/GameFile.h"
 #include "libraries/Prefstore/Prefstore.h"
 #include "modules/KDSim/flow/Game.h"
 #include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/liveplay/Arcade.h"
+#include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/records/RecordsObjects.h"
+#include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
 #include "modules/KDSim/stadium/park/DisplayOptions.h"
 #include "modules/KDSim/stadium/park/StadiumList.h"
+#include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
 #include "modules/KDSim/support/Stadium.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "simgames/season/Books.h"
 #include "support/Home.h"
 
 using namespace ballpark;
@@ -54,6 +61,21 @@ int stored(std::string_view section, std::string_view key)
 {
     prefstore::open("PNTRY.9");
     return prefstore::readInteger(section, key, -1);
+}
+
+/// The play as it stands, from each of the cameras: none of them sees everything.
+platform::Bytes drawnField()
+{
+    platform::Bytes pixels;
+    for (int preset = 0; preset < LensSettings::PresetCount; ++preset) {
+        theLens.selectPreset(preset);
+        theArcade.drawFrame();
+        for (int y = 0; y < VmGraph::height; ++y) {
+            const std::uint8_t* row = VmGraph::drawPage + VmGraph::rowTable[y];
+            pixels.insert(pixels.end(), row, row + VmGraph::width);
+        }
+    }
+    return pixels;
 }
 
 } // namespace
@@ -148,6 +170,72 @@ TEST_F(Options, GraphicsAreKeptForLaterGamesAndTheParkCanChange)
         EXPECT_EQ(stored("PlayerInfo", "RunnersNumber"), 1);
         EXPECT_EQ(stored("TopView", "ShowBall"), 0);
     });
+}
+
+TEST_F(Options, EachGraphicsOptionChangesThePicture)
+{
+    const struct {
+        const char* page;
+        platform::headless::Target control;
+        const char* choice = nullptr;
+    } changes[] = {
+        {"Ball Graphics", "Ballpath Projection"},
+        {"Ball Graphics", "Magnify Ball"},
+        {"Ball Graphics", "Ball Trail"},
+        {"Ball Graphics", 1069, "None"},
+        {"Player Graphics", 1070},
+        {"Player Graphics", 1083},
+        {"Player Graphics", 1087},
+        {"Player Graphics", 1088},
+        {"Stadium Graphics", 1060, "Low"},
+        {"Stadium Graphics", 1059, "Low"},
+        {"Stadium Graphics", "Field Texture"},
+        {"Stadium Graphics", "Stadium Texture"},
+        {"Stadium Graphics", "Sky Texture"},
+    };
+    play([&](Script& player) {
+        player.waitUntil(
+            [] {
+                return theArcade.isOn() && theBall.isBattedBall() && !theBall.hasLanded() &&
+                       theBall.position().y > 100 * UnitsPerFoot + std::abs(theBall.position().x);
+            },
+            "a fly ball", AllDay);
+        open(player);
+        drawnField();
+        platform::Bytes picture = drawnField();
+        ASSERT_TRUE(drawnField() == picture);
+        for (const auto& [page, control, choice] : changes) {
+            player.selectTab(page);
+            choice ? player.choose(control, choice) : player.click(control);
+            player.click("Apply");
+            const platform::Bytes before = std::exchange(picture, drawnField());
+            EXPECT_TRUE(picture != before) << control.text << control.id.value_or(0);
+        }
+        player.click("OK");
+        exitStadium(player);
+    });
+}
+
+TEST_F(Options, AGameWhoseRulesAndParkHaveChangedIsResumedAndPlayedToItsEnd)
+{
+    shrinkView();
+    play([](Script& player) {
+        player.waitUntil([] { return theSituation.runnersOn() > 0 && Game::isBetweenPitches(); }, "a runner", AllDay);
+        open(player);
+        player.selectTab("Ground Rules");
+        for (int id = 1037; id <= 1050; ++id)
+            player.click(id);
+        player.selectTab("Stadium Graphics");
+        player.choose(1051, theStadiumList.entries()[(theStadiumList.currentIndex() + 1) % 24].record.displayName);
+        player.click("OK");
+        EXPECT_FALSE(theRosters[HomeTeam].atPosition(PosDH).isPresent());
+        const int outs = theScoreboard.outsPlayed();
+        player.waitUntil([&] { return theScoreboard.outsPlayed() > outs + 3; }, "four more outs", AllDay);
+        exitStadium(player);
+    });
+    league::ChangeGameType("game.in", 1, league::GameType::Simulated);
+    simgames::runBallpark(desktop);
+    EXPECT_EQ(simgames::audit(simgames::splitResults(support::readFile("game.out")).at(0)), std::vector<std::string>{});
 }
 
 TEST_F(Options, AWindowKeepsItsPlaceUntilThePositionsAreReset)
