@@ -189,15 +189,14 @@ void Arcade::switchOff()
     if (isRecorded_)
         theVcr.finishRecording();
 
-    // One Pitch Mode plays its pitch twice, and it counts once.
-    const bool isNewBattedBall = theBall.isBattedBall() && !theBpi.isPlayFound();
-    if (isNewBattedBall)
+    // One Pitch Mode plays its pitch twice. The log takes the first, and the highlights the one that is recorded.
+    if (theBall.isBattedBall() && !theBpi.isPlayFound())
         theHitRecord.append("hit.log");
     if (theGame.isOver())
         return;
     if (theVcr.replayRequested() && !theGameSet.isSimMode() && !theBpi.isFindingPlay())
         theVcr.playReplay();
-    else if (isNewBattedBall && !theBall.isFoul() && !theGameSet.isExhibition())
+    else if (isRecorded_ && theBall.isBattedBall() && !theBall.isFoul() && !theGameSet.isExhibition())
         theHighlights.considerClip();
 }
 

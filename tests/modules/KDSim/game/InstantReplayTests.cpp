@@ -1,5 +1,6 @@
 #include "engine/Utility/memory/MemBuf.h"
 #include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/flow/replay/Tapes.h"
 #include "modules/KDSim/flow/replay/Vcr.h"
 #include "modules/KDSim/liveplay/Arcade.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
@@ -161,6 +162,24 @@ TEST_F(InstantReplay, TheCamerasKeysStillTypeAPresetsName)
         player.fill(3083, "wide deck");
         player.click("OK");
         EXPECT_EQ(theLens.presetName(2), "wide deck");
+        exitStadium(player);
+    });
+}
+
+TEST_F(InstantReplay, InOnePitchModeAHighlightIsThePlayThatWasShown)
+{
+    game.data().phase = league::SeasonPhase::RegularSeason;
+    game.data().onePitchMode = true;
+    shrinkView();
+    play([](Script& player) {
+        bool wasShown = false;
+        player.waitUntil(
+            [&] {
+                wasShown = theArcade.isOn() ? theBpi.isPlayFound() : wasShown;
+                return !theArcade.isOn() && !theTapeLibrary.scan().empty();
+            },
+            "a highlight", AllDay);
+        EXPECT_TRUE(wasShown) << "the search records nothing, so its tape would hold the play before";
         exitStadium(player);
     });
 }

@@ -79,6 +79,12 @@ std::vector<TapeId> CTapeLibrary::scan() const
     return {tapes.begin(), tapes.end()};
 }
 
+std::optional<Tape> CTapeLibrary::loadFirst() const
+{
+    const std::vector<TapeId> tapes = scan();
+    return tapes.empty() ? std::nullopt : Tape::read(tapes.front().path());
+}
+
 void CTapeLibrary::deleteAll() const
 {
     for (const TapeId tape : scan())

@@ -49,6 +49,7 @@ public:
 
     /// The folder's tapes, in order.
     std::vector<TapeId> scan() const;
+    std::optional<Tape> loadFirst() const;
     void deleteAll() const;
 
 private:

@@ -136,8 +136,7 @@ void Vcr::playReplay()
 void Vcr::playHighlights()
 {
     theTapeLibrary.useHighlightsFolder();
-    const std::vector<TapeId> tapes = theTapeLibrary.scan();
-    const auto first = tapes.empty() ? std::nullopt : Tape::read(tapes.front().path());
+    const std::optional<Tape> first = theTapeLibrary.loadFirst();
     if (first && readFrom(*first) && !theGame.isOver())
         run();
 }
