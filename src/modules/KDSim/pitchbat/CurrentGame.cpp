@@ -48,9 +48,18 @@ void crowdReacts(CrowdEvent event)
     theCrowdSound.react(theScoreboard.battingTeam(), event);
 }
 
-void maybeShout(FanShout shout, int oneTimeIn)
+bool happensOneTimeIn(int times)
 {
-    if (theShowRandom.below(oneTimeIn) == 0)
+    return theShowRandom.below(times) == 0;
+}
+
+void maybeShout(FanShout shout)
+{
+    constexpr int StrikesPerShout = 10;
+    constexpr int BattersPerShout = 5;
+    const bool isAtStrike = shout == FanShout::AtVisitorsMiss || shout == FanShout::AtCalledStrike ||
+                            shout == FanShout::AtCalledThirdStrike;
+    if (happensOneTimeIn(isAtStrike ? StrikesPerShout : BattersPerShout))
         theCrowdCueQueue.add(shout);
 }
 

@@ -33,7 +33,7 @@ enum PitchSound : int {
     BatCrushSound,
     MittFastballSound,
     MittSound,
-    GloveSound, ///< The first of three.
+    GloveSound, ///< The first of GloveSoundCount.
     BallCall = 137,
     BallOneCall, ///< Followed by those for two, three and four.
     PlayBallCall = 147,
@@ -44,11 +44,16 @@ enum PitchSound : int {
     HitHighSound,
 };
 
+constexpr int GloveSoundCount = 3;
+
 constexpr Vec3 UmpiresVoice = {0, -120, 0};
 
 void playSound(int sound, Vec3 from);
 void crowdReacts(CrowdEvent event);
 
-void maybeShout(FanShout shout, int oneTimeIn);
+/// For what is only show: it leaves the default generator alone.
+bool happensOneTimeIn(int times);
+/// Now and then. The fans have more to say of a turn at bat than of one pitch.
+void maybeShout(FanShout shout);
 
 } // namespace ballpark

@@ -1,11 +1,14 @@
 #include "modules/KDSim/pitchbat/Introductions.h"
 
 #include "engine/Math/Integer.h"
+#include "modules/KDSim/records/Scoreboard.h"
 
 #include <fmt/core.h>
 
 namespace ballpark {
 namespace {
+
+constexpr int OutsPerGame = RegulationInnings * OutsPerHalf;
 
 struct Tally {
     int count;
@@ -49,12 +52,13 @@ std::string pitcherIntroduction(const RosterEntry& pitcher, std::string_view tea
 {
     const int pitches = pitcher.status.pitchCount;
     const PitchingLine& line = pitches > 0 ? pitcher.game.pitching : pitcher.season.pitching;
-    const int era = line.outs == 0 ? 0 : line.earnedRuns * 2700 / line.outs;
+    const int era = line.outs == 0 ? 0 : 100 * line.earnedRuns * OutsPerGame / line.outs;
     const std::string headline = pitches > 0
                                      ? fmt::format("{} PT", pitches)
                                      : fmt::format("{}-{}, {}.{:02} ERA", line.wins, line.losses, era / 100, era % 100);
     return fmt::format(
-        "{} pitching for {}\r\n  {}, {}.{} IP\r\n{}", pitcher.lastName(), team, headline, line.outs / 3, line.outs % 3,
+        "{} pitching for {}\r\n  {}, {}.{} IP\r\n{}", pitcher.lastName(), team, headline, line.outs / OutsPerHalf,
+        line.outs % OutsPerHalf,
         lineOf(
             {{line.hits, "H"}, {line.runs, "R"}, {line.earnedRuns, "ER"}, {line.walks, "BB"}, {line.strikeouts, "K"}}));
 }

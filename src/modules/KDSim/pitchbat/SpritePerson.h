@@ -59,8 +59,6 @@ public:
     void setPosition(Vec3 position) { position_ = position; }
     void setPose(Vec3 position, int heading);
 
-    const SpriteAnim& sprite() const { return sprite_; }
-
     /// Moves him if this is an animation frame, and puts him in the frame's picture.
     void takeTurn();
 

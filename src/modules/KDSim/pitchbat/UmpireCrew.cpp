@@ -23,18 +23,18 @@ struct Post {
 
 constexpr int RegularCount = 4;
 constexpr Post Posts[UmpireCrew::MaxCount] = {
-    {{0, -225}, 0},          // home plate
-    {{2758, 2758}, 0x6000},  // first base
-    {{450, 4800}, 0x7A00},   // second base
-    {{-2758, 2758}, 0xA000}, // third base
-    {{4879, 4879}, 0x6000},  // right-field line
-    {{-4879, 4879}, 0xA000}, // left-field line
+    {{0, -225}, 0},                          // home plate
+    {{2758, 2758}, angleFromDegrees(135)},   // first base
+    {{450, 4800}, 0x7A00},                   // second base
+    {{-2758, 2758}, angleFromDegrees(-135)}, // third base
+    {{4879, 4879}, angleFromDegrees(135)},   // right-field line
+    {{-4879, 4879}, angleFromDegrees(-135)}, // left-field line
 };
 
 /// Now and then he leaves out the number, but never on the call that ends a turn at bat.
 bool callsWithoutNumber(bool isDeciding)
 {
-    return theGameSet.isBattingPractice() || (!isDeciding && theShowRandom.below(4) == 0);
+    return theGameSet.isBattingPractice() || (!isDeciding && happensOneTimeIn(4));
 }
 
 void callStrike(bool wasSwungAt)
@@ -49,20 +49,20 @@ void callStrike(bool wasSwungAt)
         roster.recordPitchResult(PitchResult::SwingingStrike);
         playSound(callsWithoutNumber(isThird) ? StrikeCall : StrikeOneCall + 2 * before.strikes, UmpiresVoice);
         if (!homeBats)
-            maybeShout(FanShout::AtVisitorsMiss, 10);
+            maybeShout(FanShout::AtVisitorsMiss);
         crowdReacts(CrowdEvent::SwingingStrike);
     } else {
         roster.recordPitchResult(PitchResult::CalledStrike);
         playSound(CalledStrikeCall, UmpiresVoice);
         if (homeBats)
-            maybeShout(isThird ? FanShout::AtCalledThirdStrike : FanShout::AtCalledStrike, 10);
+            maybeShout(isThird ? FanShout::AtCalledThirdStrike : FanShout::AtCalledStrike);
         crowdReacts(CrowdEvent::CalledStrike);
     }
 
     if (isThird) {
         crowdReacts(CrowdEvent::StrikeThree);
         if (homeBats)
-            maybeShout(FanShout::AtHomeStrikeout, 5);
+            maybeShout(FanShout::AtHomeStrikeout);
     }
     theEventLog.addPitching(roster.side(), roster.pitcher().id(), PitchingCode::StrikeThrown);
 }
@@ -78,7 +78,7 @@ void callBall()
     if (isFourth) {
         crowdReacts(CrowdEvent::BallFour);
         const bool homeBats = theScoreboard.battingTeam() == HomeTeam;
-        maybeShout(homeBats ? FanShout::AtWalkToHomeBatter : FanShout::AtWalkToVisitor, 5);
+        maybeShout(homeBats ? FanShout::AtWalkToHomeBatter : FanShout::AtWalkToVisitor);
     }
     crowdReacts(CrowdEvent::Ball);
 }

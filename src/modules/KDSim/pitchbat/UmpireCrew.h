@@ -36,7 +36,6 @@ public:
     void step();
 
     bool hasCalled() const { return state_ == State::Called; }
-    int count() const { return count_; }
 
 private:
     enum class State { AwaitingDelivery, PitchUnderWay, Called };

@@ -3,6 +3,8 @@
 #include "engine/Math/RotMatrix.h"
 #include "modules/KDSim/pitchbat/Tuning.h"
 
+#include <algorithm>
+
 namespace ballpark {
 namespace {
 
@@ -25,7 +27,8 @@ int meetingAngle(int step)
 BinAngle headingAtContact(const Swing& swing, int mph)
 {
     constexpr int Reach = 36;
-    const int inchesOff = swing.timingError * mph * 704 / 40000;
+    constexpr int InchesPerSecondAtTenMph = 176;
+    const int inchesOff = swing.timingError * mph * InchesPerSecondAtTenMph / (10 * 1000);
     return wrap16(swing.angles.heading + Atan2Angle(Reach - AbsInt(inchesOff), inchesOff));
 }
 
@@ -50,7 +53,8 @@ std::optional<BatSpot> spotAt(int along, bool isSquare)
 
 std::optional<BatSpot> drawSpot(Vec2 misjudged, int squareness, int batSize)
 {
-    const int above = misjudged.y * 200 + theRandom.range(-100, 100);
+    // A cell is as high as a real bat, from edge to edge.
+    const int above = misjudged.y * 2 * RealBatSize + theRandom.range(-RealBatSize, RealBatSize);
     if (AbsInt(above) > batSize)
         return std::nullopt;
     return spotAt(misjudged.x * RealBatSize / batSize, theRandom.below(100) < squareness);
@@ -98,7 +102,7 @@ std::optional<BatContact> meetBall(const Swing& swing, const Delivery& pitch, in
 
 int drawLaunchOffset(SwingMode mode, int groundFly)
 {
-    const auto ofMode = [&](Tune key) { return tuned(key, MinInt(static_cast<int>(mode), 3)); };
+    const auto ofMode = [&](Tune key) { return tuned(key, static_cast<int>(std::min(mode, SwingMode::Bunt))); };
     const int roll = Random::dice(ofMode(Tune::hitAngleCountPower), ofMode(Tune::hitAngleFacesPower),
                                   ofMode(Tune::hitAngleBasePower));
     const int step = ClampInt(roll, 0, 2 * DeadCentre - 1);

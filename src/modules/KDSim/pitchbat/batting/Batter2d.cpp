@@ -16,8 +16,6 @@
 namespace ballpark {
 namespace {
 
-/// Every swing but the chop starts on this frame of its script, and a swing that is taken back ends there.
-constexpr int SwingStartFrame = 2;
 /// A bunt offered sooner than this is no offer yet.
 constexpr int BuntOfferTicks = 9;
 /// How long a bunted ball is watched before live play takes it.
@@ -67,13 +65,13 @@ void Batter2d::attachPlayer(const RosterEntry& entry)
     sprite_.wearNumber(entry.player.uniformNumber, theGameSet.hasDarkColours(entry.player.side));
 }
 
-void Batter2d::facePitcher(const RosterEntry& pitcher)
+void Batter2d::adjustForMatchup(const RosterEntry& pitcher)
 {
     const Splits splits = {.batterAtHome = theOffence.side() == HomeTeam,
                            .scoringPosition =
                                theSituation.hasRunnerOn(SecondBase) || theSituation.hasRunnerOn(ThirdBase),
                            .closeAndLate = isCloseAndLate()};
-    hitter_ = adjustForMatchup(hitter_, entry().skills, pitcher, splits);
+    hitter_ = scaledBySplits(hitter_, entry().skills, pitcher, splits);
 }
 
 void Batter2d::clearPitch()
@@ -237,7 +235,7 @@ void Batter2d::standToBunt()
 
 void Batter2d::startSwing()
 {
-    play(swingScriptFor(swing_), 0, swing_.isChop() ? 0 : SwingStartFrame);
+    play(swingScriptFor(swing_), 0, swing_.startFrame());
     state_.set(Swinging);
     CheckInjuryById(InjuryKind::Batting, theOffence.side(), playerId());
 }
@@ -253,7 +251,7 @@ void Batter2d::continueSwing(ScriptId script)
             sprite_.setBackward();
         }
         const bool isTakenBack =
-            sprite_.isBackward() && script != SwingLow && sprite_.currentFrame() == SwingStartFrame;
+            sprite_.isBackward() && script != SwingLow && sprite_.currentFrame() == Swing::StartFrame;
         if (!isTakenBack)
             return;
     }

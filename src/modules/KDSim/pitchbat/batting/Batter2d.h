@@ -30,8 +30,8 @@ public:
     void resetAnimation() override;
     void prepareForPitch() override;
     bool isReady() const override { return state_.test(Ready); }
-    /// Once after each attachPlayer.
-    void facePitcher(const RosterEntry& pitcher);
+    /// Scales his ratings in place: once after each attachPlayer.
+    void adjustForMatchup(const RosterEntry& pitcher);
 
     void request(unsigned requests) { requests_.set(requests); }
     void setHitLow() { hitScript_ = HitLow; }
@@ -53,8 +53,10 @@ public:
     bool isWaiting() const { return state_.test(Waiting); }
     /// He has offered at this pitch.
     bool isSwinging() const { return state_.test(Swinging); }
+    /// He is stepping out.
+    bool isFinishing() const { return state_.test(Finishing); }
     bool hasFinished() const { return state_.test(Finished); }
-    bool canBeHit() const { return swing_.isBunt() || state_.noneSet(Swinging | Finishing | Finished); }
+    bool canBeHit() const { return swing_.isBunt() || !(isSwinging() || isFinishing() || hasFinished()); }
 
 private:
     enum State : unsigned { Ready = 1, Waiting = 2, Swinging = 4, Finished = 8, Finishing = 16 };

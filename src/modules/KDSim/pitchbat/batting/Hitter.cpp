@@ -22,7 +22,7 @@ Hitter hitterFacing(const RosterEntry& batter, Hand pitcher)
             .trend = batter.status.trend()};
 }
 
-Hitter adjustForMatchup(Hitter hitter, const PlayerSkills& batter, const RosterEntry& pitcher, Splits splits)
+Hitter scaledBySplits(Hitter hitter, const PlayerSkills& batter, const RosterEntry& pitcher, Splits splits)
 {
     int sum = 0;
     int count = 0;

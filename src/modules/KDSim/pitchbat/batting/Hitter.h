@@ -30,6 +30,6 @@ struct Splits {
 Hitter hitterFacing(const RosterEntry& batter, Hand pitcher);
 
 /// Scales his contact and power by the mean of his splits against the pitcher's.
-Hitter adjustForMatchup(Hitter hitter, const PlayerSkills& batter, const RosterEntry& pitcher, Splits splits);
+Hitter scaledBySplits(Hitter hitter, const PlayerSkills& batter, const RosterEntry& pitcher, Splits splits);
 
 } // namespace ballpark

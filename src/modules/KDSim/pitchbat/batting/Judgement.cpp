@@ -232,9 +232,8 @@ private:
     /// The harder he swings, the more he pulls.
     int heading() const
     {
-        const int pull = hitter_.pull + (swing_.mode == SwingMode::Power     ? 15
-                                         : swing_.mode == SwingMode::Contact ? -10
-                                                                             : 0);
+        constexpr int PullByMode[] = {15, 0, -10, 0, 0};
+        const int pull = hitter_.pull + PullByMode[static_cast<int>(swing_.mode)];
         const int angle = angleFromDegrees((2 * pull - 100) / 5);
         return hitter_.batsLeft() ? -angle : angle;
     }

@@ -104,7 +104,7 @@ void Offence::placeBatters()
     onDeck_.attachPlayer(theRosters[side_].batter(1));
     batter_.attachPlayer(theRosters[side_].batter());
     storeBatterIds();
-    batter_.facePitcher(fieldingRoster().pitcher());
+    batter_.adjustForMatchup(fieldingRoster().pitcher());
 }
 
 void Offence::storeBatterIds() const

@@ -20,11 +20,15 @@ constexpr Lead Leads[] = {{{-1, 1}, {0, 6, 9, 12, 15}}, {{-1, -1}, {0, 8, 13, 18
 /// The man on second sees the pitcher turn, and mostly gets a step back; all but always before the first pitch.
 bool readsPickoff(const RunnerActor& runner)
 {
+    constexpr int LeastChance = 69;
+    constexpr int AllButSure = 99;
     if (theSituation.exitCode != BpiExitCode::Pickoff || runner.base() != SecondBase ||
         runner.leadState() != RunnerActor::LongestLead)
         return false;
     const int hold = theDefence.pitcher().entry().skills.at(Skill::HoldRunners);
-    const int chance = theDefence.pitchesToBatter() == 0 ? 99 : 69 + PercentOf((runner.speed() + 100 - hold) / 2, 31);
+    const int edge = (runner.speed() + 100 - hold) / 2;
+    const int chance =
+        theDefence.pitchesToBatter() == 0 ? AllButSure : LeastChance + PercentOf(edge, 100 - LeastChance);
     return theRandom.below(100) < chance;
 }
 

@@ -22,6 +22,8 @@ namespace {
 
 /// The bat meets the ball a foot in front of the plate's point.
 constexpr int ContactDepth = 30;
+/// On average, while he waits for the pitch.
+constexpr int TicksPerFidget = 100;
 
 /// Only a ball that is hit hard and on a line cracks.
 int batSound(const Swing& swing, BatSpot spot, const BallLaunch& launch)
@@ -70,7 +72,7 @@ void Offence::update()
 
     if (is(State::SteppingIn) && allReady()) {
         if (side_ == Visitors)
-            maybeShout(FanShout::AtVisitingBatter, 5);
+            maybeShout(FanShout::AtVisitingBatter);
         state_ = State::Waiting;
     }
     if (is(State::Waiting))
@@ -165,9 +167,9 @@ void Offence::passTheTime()
         prompt_ = Prompt::BaseRunner;
     else if (theDefence.pitchUnderway())
         return;
-    else if (theShowRandom.below(100) == 0)
+    else if (happensOneTimeIn(TicksPerFidget))
         batter_.request(Batter2d::Rock);
-    else if (theShowRandom.below(100) == 0)
+    else if (happensOneTimeIn(TicksPerFidget))
         batter_.request(Batter2d::Waggle);
 }
 
@@ -182,13 +184,13 @@ void Offence::watchBall()
 /// So that the bat will be in the zone when the ball is.
 bool Offence::isTimeToSwing() const
 {
-    constexpr int SkippedFrames = 2;
+    constexpr int BuntFrames = 2;
     const Swing& swing = batter_.swing();
     const int framesToGo = (theDefence.flight().ticksToPlate() - 1) / TicksPerFrame;
     if (swing.isBunt())
-        return framesToGo < 2;
+        return framesToGo < BuntFrames;
     const bool startsFromFirstFrame = swing.mode == SwingMode::Contact && swing.isChop();
-    return swing.phaseAt(framesToGo + (startsFromFirstFrame ? 0 : SkippedFrames)) == SwingPhase::InZone;
+    return swing.phaseAt(framesToGo + (startsFromFirstFrame ? 0 : Swing::StartFrame)) == SwingPhase::InZone;
 }
 
 void Offence::swingNow()

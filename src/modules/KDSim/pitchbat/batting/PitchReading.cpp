@@ -27,8 +27,8 @@ TypeWeights scoutedWeights(const PitchFaced& pitch)
             weights[type] -= Doubt;
     }
     const int count = pitch.count.index();
-    weights[pitch.repertoire.primary] += PrimaryBonus + tuned(Tune::lookPrimaryType00CountAdjust, count);
-    weights[pitch.repertoire.best()] += tuned(Tune::lookBestType00CountAdjust, count);
+    weights[pitch.repertoire.primaryPitch] += PrimaryBonus + tuned(Tune::lookPrimaryType00CountAdjust, count);
+    weights[pitch.repertoire.bestPitch()] += tuned(Tune::lookBestType00CountAdjust, count);
     return weights;
 }
 
@@ -49,7 +49,7 @@ PitchType lookForPitch(const PitchFaced& pitch, Random& random)
                 MulDivSat(scouted[type] * thrownTotal + thrown[type] * scoutedTotal, 100, scoutedTotal * thrownTotal);
     }
     if (totalOf(weights) == 0)
-        return pitch.repertoire.primary;
+        return pitch.repertoire.primaryPitch;
     return static_cast<PitchType>(drawWeighted(weights, random).value_or(Fastball));
 }
 
@@ -150,7 +150,7 @@ void PitchReading::identifyType()
     std::ranges::transform(repertoire.pitches(), ratings.begin(),
                            [&](PitchType type) { return pitchRating(pitch_.pitcher.skills, type); });
     const std::optional<int> slot = drawWeighted(ratings, random_);
-    seen_.type = slot ? repertoire.slots[*slot] : repertoire.primary;
+    seen_.type = slot ? repertoire.slots[*slot] : repertoire.primaryPitch;
 }
 
 void PitchReading::identifyLocation()

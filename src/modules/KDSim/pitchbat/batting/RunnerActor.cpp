@@ -30,6 +30,10 @@ constexpr BasePath BasePaths[] = {
     {{-1879, 1849}, angleFromDegrees(-45), {9, -9}, LeadOffThird, RunFromThird},
 };
 
+/// In animation frames: before his first step off the base, and between steps.
+constexpr int LongestFirstDelay = 10;
+constexpr int LongestStepDelay = 5;
+
 /// The frame of the run scripts at which he is in full stride.
 constexpr int StrideFrame = 3;
 
@@ -99,13 +103,13 @@ void RunnerActor::prepareForPitch()
 void RunnerActor::startLead()
 {
     order(LeadOff);
-    delay_ = theShowRandom.below(10);
+    delay_ = theShowRandom.below(LongestFirstDelay);
 }
 
 void RunnerActor::startSecondaryLead()
 {
     order(SecondaryLead);
-    delay_ = theShowRandom.below(10);
+    delay_ = theShowRandom.below(LongestFirstDelay);
 }
 
 void RunnerActor::chooseLead()
@@ -128,7 +132,12 @@ void RunnerActor::chooseLead()
 /// A slow man on the mound, an early start and a slow pitch all help.
 int RunnerActor::jumpAt(int deliveryFrame) const
 {
-    return 4 - pitchersQuickness() / 16 - deliveryFrame + 400 / MaxInt(theDefence.pitcher().pitchSpeed(), 1);
+    constexpr int SlowestMotionFrames = 4;
+    constexpr int QuicknessPerFrame = 16;
+    constexpr int FlightFramesAtOneMph = 400;
+    const int motion = SlowestMotionFrames - pitchersQuickness() / QuicknessPerFrame;
+    const int flight = FlightFramesAtOneMph / MaxInt(theDefence.pitcher().pitchSpeed(), 1);
+    return motion + flight - deliveryFrame;
 }
 
 void RunnerActor::update()
@@ -170,7 +179,7 @@ bool RunnerActor::isDelayOver()
 {
     if (delay_-- > 0)
         return false;
-    delay_ = theShowRandom.below(5);
+    delay_ = theShowRandom.below(LongestStepDelay);
     return true;
 }
 

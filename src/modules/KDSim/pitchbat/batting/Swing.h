@@ -5,6 +5,8 @@
 #include "engine/Math/Vec.h"
 #include "modules/KDSim/Baseball.h"
 
+#include <iterator>
+
 namespace ballpark {
 
 /// The first four are in the order of the tuning keys.
@@ -17,6 +19,9 @@ enum class CheckSwing { None, Held, Failed };
 enum class SwingPhase { None, Starting, InZone, Past, FollowThrough };
 
 struct Swing {
+    /// Every swing but the chop starts on this frame of its script, and a swing that is taken back ends there.
+    static constexpr int StartFrame = 2;
+
     /// The computer's decision. A person makes his own.
     bool willSwing = false;
     SwingMode mode = SwingMode::Undecided;
@@ -25,7 +30,7 @@ struct Swing {
     CheckSwing check = CheckSwing::None;
     /// Where he thinks that the pitch is.
     Vec2 location;
-    int timingError = 0;
+    int timingError = 0; ///< In thousandths of a second.
     Angles3 angles;
     int speed = 0; ///< In mph.
 
@@ -36,12 +41,15 @@ struct Swing {
         return height == SwingHeight::Low && (mode == SwingMode::Normal || mode == SwingMode::Contact);
     }
 
+    int startFrame() const { return isChop() ? 0 : StartFrame; }
+
     SwingPhase phaseAt(int frame) const
     {
         constexpr int FollowThroughFrame = 7;
-        const int sinceStart = frame - (isChop() ? 1 : 3);
-        if (sinceStart >= 0 && sinceStart < 3)
-            return static_cast<SwingPhase>(static_cast<int>(SwingPhase::Starting) + sinceStart);
+        constexpr SwingPhase Passing[] = {SwingPhase::None, SwingPhase::Starting, SwingPhase::InZone, SwingPhase::Past};
+        const int sinceStart = frame - startFrame();
+        if (sinceStart >= 0 && sinceStart < std::ssize(Passing))
+            return Passing[sinceStart];
         return frame == FollowThroughFrame ? SwingPhase::FollowThrough : SwingPhase::None;
     }
 };

@@ -67,7 +67,7 @@ void Defence::newHalfInning()
     for (FielderActor* fielder : figures_)
         fielder->setPosition(spots_[side_][fielder->slot()]);
     theSituation.fielderPositions = spots_[side_];
-    visitedPitcher_ = positionedBatter_ = announcedPitcher_ = 0;
+    visitedPitcher_ = announcedPitcher_ = 0;
 }
 
 void Defence::newBatter()
@@ -126,7 +126,6 @@ void Defence::decide()
         options_.clear(FirstCharges | ThirdCharges | Pickoff | PitchOut);
     if (theBpi.isNormalPlay() || computerManages) {
         positionDefence(game);
-        positionedBatter_ = battingRoster().batter().id();
         applySpots();
     }
 
@@ -279,17 +278,11 @@ void Defence::endPositioning()
 {
     requests_.clear(PositioningOpen);
     applySpots();
-    positionedBatter_ = battingRoster().batter().id();
 }
 
 bool Defence::pitcherChangedSinceVisit() const
 {
     return pitcher_.playerId() != visitedPitcher_;
-}
-
-bool Defence::batterChangedSincePositioning() const
-{
-    return battingRoster().batter().id() != positionedBatter_;
 }
 
 void Defence::pitchCommand(int slot)

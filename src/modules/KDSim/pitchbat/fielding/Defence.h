@@ -86,7 +86,6 @@ public:
     void endPositioning();
     bool awaitsDialog() const { return requests_.anySet(LineupOpen | VisitOpen | PositioningOpen); }
     bool pitcherChangedSinceVisit() const;
-    bool batterChangedSincePositioning() const;
 
     /// The situation's fielder positions become the side's own.
     void applySpots();
@@ -190,7 +189,6 @@ private:
     bool isNewBatter_ = false;
     std::int16_t pitchesToBatter_ = 0;
     int visitedPitcher_ = 0;
-    int positionedBatter_ = 0;
     int announcedPitcher_ = 0;
 };
 

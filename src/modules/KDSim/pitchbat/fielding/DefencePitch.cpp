@@ -22,6 +22,8 @@ namespace {
 
 /// How long the computer stays set.
 constexpr int SetTicks = 48;
+/// On average, while he waits for the batter.
+constexpr int TicksPerPause = 100;
 constexpr Vec3 CatchersMitt = {0, -60, 0};
 
 /// The pitcher is drawn behind the whole of the ball's path and behind a first baseman at the bag.
@@ -141,7 +143,7 @@ void Defence::comeSet()
         if (theOffence.awaitsPitch()) {
             delay_.start(SetTicks);
             state_ = State::AboutToThrow;
-        } else if (theShowRandom.below(100) == 0) {
+        } else if (happensOneTimeIn(TicksPerPause)) {
             pitcher_.request(Pitcher::HoldStill);
         }
     }
@@ -223,7 +225,7 @@ void Defence::followReturnThrow()
     if (depth > to.y - TicksToRaiseGlove * ReturnSpeed)
         pitcher_.request(Pitcher::FollowThrough);
     if (depth > to.y - ReturnSpeed) {
-        playSound(GloveSound + theShowRandom.below(3), {0, to.y, 0});
+        playSound(GloveSound + theShowRandom.below(GloveSoundCount), {0, to.y, 0});
         theBall2d.hide();
         state_ = State::BallReturned;
     }

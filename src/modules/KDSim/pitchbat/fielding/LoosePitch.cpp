@@ -18,16 +18,20 @@ LoosePitch loosePitch(int catchChance, int draw, int mph)
     constexpr int CleanMiss = 96;
     constexpr int NearMissMargin = 10;
     constexpr int MuffChance = 5;
+    constexpr int StraightBack = 180;
+    constexpr int Spread = 10; ///< In degrees.
+    constexpr int KnockDownLoss = 10;
 
     LoosePitch loose;
     loose.launch.speed = launchSpeedOf(mph);
-    loose.launch.direction.heading = angleFromDegrees(theRandom.range(170, 189));
+    loose.launch.direction.heading =
+        angleFromDegrees(theRandom.range(StraightBack - Spread, StraightBack + Spread - 1));
     loose.isPassedBall = draw >= CleanMiss || theRandom.below(100) < MuffChance;
 
     // He nearly had it, and knocks it down.
     if (!loose.isPassedBall && draw <= catchChance + NearMissMargin) {
         loose.launch.direction.heading = angleFromDegrees(theRandom.below(360));
-        loose.launch.speed /= 10;
+        loose.launch.speed /= KnockDownLoss;
     }
     return loose;
 }

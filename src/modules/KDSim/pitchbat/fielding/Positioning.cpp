@@ -5,6 +5,7 @@
 #include "modules/KDSim/liveplay/fielding/Defpos.h"
 #include "modules/KDSim/pitchbat/Tuning.h"
 #include "modules/KDSim/pitchbat/managers/Outlook.h"
+#include "modules/KDSim/records/Scoreboard.h"
 
 namespace ballpark {
 namespace {
@@ -36,7 +37,8 @@ Defpos::Setup infieldSetup(const Outlook& game)
 
 OutfieldDepth outfieldDepth(const Outlook& game)
 {
-    if (game.homeBats && game.inning >= 9 && game.lead == 0 && game.isOn(ThirdBase) && !game.hasTwoOut())
+    if (game.homeBats && game.inning >= RegulationInnings && game.lead == 0 && game.isOn(ThirdBase) &&
+        !game.hasTwoOut())
         return ToCutDownWinningRun;
     if (game.isCloseAndLate && game.isOn(SecondBase) && -game.lead == 1 + game.isOn(ThirdBase))
         return ToCutDownTyingRun;

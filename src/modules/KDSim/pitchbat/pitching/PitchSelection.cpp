@@ -42,14 +42,14 @@ int PitchSelection::scoreOf(PitchType type) const
     int score = pitcher_.base.ofPitchKind(type);
     if (!isEstablished(type))
         score += tuned(Tune::nonEstablishedPitchTypeAdjust);
-    if (type == repertoire_.primary)
+    if (type == repertoire_.primaryPitch)
         score += tuned(Tune::primaryPitchTypeAdjust);
     return score;
 }
 
 PitchType PitchSelection::highestScoring(bool onlyUnseen) const
 {
-    PitchType best = repertoire_.best();
+    PitchType best = repertoire_.bestPitch();
     int bestScore = 0;
     for (const PitchType type : repertoire_.pitches()) {
         if (!(onlyUnseen && isEstablished(type)) && scoreOf(type) > bestScore) {
@@ -66,7 +66,7 @@ PitchType PitchSelection::choosePitchType(PitchObjective objective)
     case PitchObjective::Establish: return highestScoring(true);
     case PitchObjective::Best:
     case PitchObjective::BestCenter: return highestScoring(false);
-    case PitchObjective::FastCenter: return repertoire_.has(Fastball) ? Fastball : repertoire_.best();
+    case PitchObjective::FastCenter: return repertoire_.has(Fastball) ? Fastball : repertoire_.bestPitch();
     case PitchObjective::Outside:
     case PitchObjective::Plus: break;
     }

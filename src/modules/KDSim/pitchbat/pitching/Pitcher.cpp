@@ -59,11 +59,6 @@ void Pitcher::markRunners()
     requests_.setTo(LookToThird, theOffence.runnerOnThird() != nullptr);
 }
 
-int Pitcher::pitchRatingOf(int slot) const
-{
-    return pitchRating(entry().skills, slot == ChosenSlot ? chosenPitch() : repertoire(slot));
-}
-
 void Pitcher::transfer(Transfer& io)
 {
     io.within(objective_, PitchObjective::Establish, PitchObjective::Plus);

@@ -23,8 +23,6 @@ public:
         HoldStill = 256,
         PitchOut = 512,
     };
-    /// For pitchRatingOf.
-    static constexpr int ChosenSlot = -1;
 
     Pitcher() : FielderActor(SlotP) {}
 
@@ -48,7 +46,7 @@ public:
     const Repertoire& repertoire() const { return repertoire_; }
     PitchType repertoire(int slot) const { return repertoire_.slots[slot]; }
     int pitchCount() const { return repertoire_.size; }
-    int pitchRatingOf(int slot) const;
+    int pitchRatingOf(int slot) const { return pitchRating(entry().skills, repertoire(slot)); }
 
     /// These hold from deliver until the next one.
     const Delivery& delivery() const { return delivery_; }

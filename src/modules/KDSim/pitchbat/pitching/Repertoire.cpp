@@ -13,13 +13,13 @@ constexpr PitchType Preference[] = {Fastball, Curveball, Slider, Changeup, Sinke
 /// A knuckleballer lives on his knuckleball, and anybody else on his best hard pitch if he has one.
 PitchType primaryOf(const Repertoire& repertoire)
 {
-    if (repertoire.best() == Knuckleball)
+    if (repertoire.bestPitch() == Knuckleball)
         return Knuckleball;
     for (const PitchType type : repertoire.pitches()) {
         if (type == Fastball || type == Sinker)
             return type;
     }
-    return repertoire.best();
+    return repertoire.bestPitch();
 }
 
 } // namespace
@@ -46,7 +46,7 @@ Repertoire buildRepertoire(const PlayerSkills& skills)
     }
     if (repertoire.size == 0)
         return {};
-    repertoire.primary = primaryOf(repertoire);
+    repertoire.primaryPitch = primaryOf(repertoire);
     return repertoire;
 }
 

@@ -14,10 +14,10 @@ struct Repertoire {
     std::array<PitchType, MaxSize> slots{}; ///< The best first.
     int size = 1;
     /// The one that he works from.
-    PitchType primary = Fastball;
+    PitchType primaryPitch = Fastball;
 
     std::span<const PitchType> pitches() const { return std::span(slots).first(size); }
-    PitchType best() const { return slots.front(); }
+    PitchType bestPitch() const { return slots.front(); }
     bool has(PitchType type) const;
 };
 

@@ -32,7 +32,7 @@ TEST(Hitter, ASwitchHitterTurnsRoundAndTheSplitsScaleHisRatings)
                  {{true, true, false}, 58},  // 470 / 8
                  {{true, true, true}, 52}};  // 520 / 10
     for (const auto& [splits, contact] : cases)
-        EXPECT_EQ(adjustForMatchup(AverageHitter, batter.skills, pitcher, splits).contact, contact);
+        EXPECT_EQ(scaledBySplits(AverageHitter, batter.skills, pitcher, splits).contact, contact);
 }
 
 /// Unless a test dulls him, this batter cannot be fooled.

@@ -100,7 +100,7 @@ TEST(Repertoire, HoldsTheFourBestUsablePitches)
     for (const auto& [pitcher, pitches, primary] : cases) {
         const Repertoire repertoire = buildRepertoire(pitcher.skills);
         EXPECT_EQ(std::vector(repertoire.pitches().begin(), repertoire.pitches().end()), pitches);
-        EXPECT_EQ(repertoire.primary, primary);
+        EXPECT_EQ(repertoire.primaryPitch, primary);
     }
 }
 
