@@ -34,7 +34,7 @@ Weather drawWeather(Dice& dice)
     Weather weather{.windDirection = WindDirection{byte(0, 7)},
                     .windSpeed = byte(0, 18),
                     .sky = Sky{byte(0, 2)},
-                    .temperature = byte(52, 92),
+                    .temperature = byte(45, 98),
                     .rainKind = Weather::NoRain};
     if (dice.below(10) == 0) {
         weather.sky = Sky::RainPossible;
