@@ -1,4 +1,5 @@
 #include "engine/Graphics/VmGraph.h"
+#include "engine/Utility/memory/MemBuf.h"
 #include "engine/Utility/random/Random.h"
 #include "league/Records/GameFile.h"
 #include "libraries/Prefstore/Prefstore.h"
@@ -63,12 +64,30 @@ int stored(std::string_view section, std::string_view key)
     return prefstore::readInteger(section, key, -1);
 }
 
-/// The play as it stands, from each of the cameras: none of them sees everything.
-platform::Bytes drawnField()
+/// On its way from the bat, with a trail behind it and its landing place ahead.
+bool isFairBallInTheAir()
 {
-    platform::Bytes pixels;
+    const Vec3 ball = theBall.position();
+    return theArcade.isOn() && Arcade::liveTicks() == 30 && theBall.isBattedBall() && !theBall.hasLanded() &&
+           ball.z > 15 * UnitsPerFoot && ball.y > 2 * std::abs(ball.x);
+}
+
+/// Where each preset's camera stands now. None of them sees everything.
+void noteCameras(MemBuf& cameras)
+{
+    cameras.allocate(1000);
     for (int preset = 0; preset < LensSettings::PresetCount; ++preset) {
         theLens.selectPreset(preset);
+        theLens.saveState(cameras);
+    }
+}
+
+platform::Bytes drawnField(MemBuf& cameras)
+{
+    cameras.rewind();
+    platform::Bytes pixels;
+    for (int preset = 0; preset < LensSettings::PresetCount; ++preset) {
+        theLens.loadState(cameras);
         theArcade.drawFrame();
         for (int y = 0; y < VmGraph::height; ++y) {
             const std::uint8_t* row = VmGraph::drawPage + VmGraph::rowTable[y];
@@ -193,22 +212,20 @@ TEST_F(Options, EachGraphicsOptionChangesThePicture)
         {"Stadium Graphics", "Stadium Texture"},
         {"Stadium Graphics", "Sky Texture"},
     };
+    // Or the clouds would move from one picture to the next.
+    game.data().weather.windSpeed = 0;
     play([&](Script& player) {
-        player.waitUntil(
-            [] {
-                return theArcade.isOn() && theBall.isBattedBall() && !theBall.hasLanded() &&
-                       theBall.position().y > 100 * UnitsPerFoot + std::abs(theBall.position().x);
-            },
-            "a fly ball", AllDay);
+        player.waitUntil(isFairBallInTheAir, "a fly ball", AllDay);
         open(player);
-        drawnField();
-        platform::Bytes picture = drawnField();
-        ASSERT_TRUE(drawnField() == picture);
+        MemBuf cameras;
+        noteCameras(cameras);
+        platform::Bytes picture = drawnField(cameras);
+        EXPECT_TRUE(drawnField(cameras) == picture);
         for (const auto& [page, control, choice] : changes) {
             player.selectTab(page);
             choice ? player.choose(control, choice) : player.click(control);
             player.click("Apply");
-            const platform::Bytes before = std::exchange(picture, drawnField());
+            const platform::Bytes before = std::exchange(picture, drawnField(cameras));
             EXPECT_TRUE(picture != before) << control.text << control.id.value_or(0);
         }
         player.click("OK");
