@@ -70,15 +70,24 @@ private:
         set({}, isTime ? PadState::South : 0);
     }
 
-    void field()
+    void runTo(const Fielder& fielder, Vec2 place)
     {
         constexpr Vec2 Sticks[] = {{0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}};
+        const int turn = fielder.point().headingTo(place) - theLens.angles().heading;
+        set(Sticks[static_cast<std::uint16_t>(turn + FullTurn / 16) / (FullTurn / 8)]);
+    }
+
+    void field()
+    {
         const Fielder* fielder = theFieldTeam.selectedFielder();
         if (fielder && theFieldTeam.isSelectedHolding()) {
-            set({}, tick_ % 12 < 6 ? PadState::East : 0);
+            // The plain throw is to the pitcher, who has to bring the ball in himself if he has chased it far.
+            if (fielder->isPitcher() && fielder->isDeep())
+                runTo(*fielder, MoundPoint);
+            else
+                set({}, tick_ % 12 < 6 ? PadState::East : 0);
         } else if (fielder && fielder->point().distanceTo(theBall.playPoint()) > UnitsPerFoot) {
-            const int turn = fielder->point().headingTo(theBall.playPoint()) - theLens.angles().heading;
-            set(Sticks[static_cast<std::uint16_t>(turn + FullTurn / 16) / (FullTurn / 8)]);
+            runTo(*fielder, theBall.playPoint());
             ++chases;
         } else {
             set({});
