@@ -23,7 +23,7 @@ if(PENNANTRY_SANITIZERS)
     add_compile_options(-O1 -fsanitize=${PENNANTRY_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${PENNANTRY_SANITIZERS})
-else()
+elseif(PENNANTRY_OPTIMISE)
     add_compile_options(-O2)
 endif()
 

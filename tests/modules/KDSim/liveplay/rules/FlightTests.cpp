@@ -202,9 +202,16 @@ TEST(Flight, AReplayHoldsThePathOnlyWhenItIsNew)
     EXPECT_EQ(replayed.stepsToLanding(), ball.stepsToLanding());
     EXPECT_EQ(replayed.pointAt(replayed.lastStep()).xy(), ball.endPoint());
 
-    // A last step beyond the longest path.
-    tape.setPosition(5);
-    tape.put(std::int32_t{Projectile::MaxPathPoints});
-    tape.rewind();
-    EXPECT_FALSE(replayed.loadPath(tape));
+    // The current step, the last, and the five at which something happens, each just outside the longest path.
+    for (int field = 0; field < 7; ++field) {
+        for (const std::int32_t step : {field < 2 ? -1 : -2, Projectile::MaxPathPoints}) {
+            MemBuf damaged;
+            damaged.allocate(tape.size());
+            damaged.write(tape.bytes());
+            damaged.setPosition(1 + 4 * field);
+            damaged.put(step);
+            damaged.rewind();
+            EXPECT_FALSE(replayed.loadPath(damaged)) << field << ": " << step;
+        }
+    }
 }

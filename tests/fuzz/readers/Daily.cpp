@@ -1,0 +1,33 @@
+/// A game's daily file.
+
+#include "fuzz/Reader.h"
+#include "fuzz/Stage.h"
+#include "modules/KDSim/flow/Game.h"
+#include "modules/Tallyman/DailyFile.h"
+#include "modules/Tallyman/Gameout.h"
+
+namespace fuzz {
+namespace {
+
+Seeds prepare()
+{
+    scheduleGame(league::GameType::Simulated);
+    inOwnProcess([] {
+        openStadium();
+        playPitches(5);
+        ballpark::theGame.end();
+    });
+    const Bytes results = contentsOf("game.out");
+    const ByteView events = league::SplitResults(results).front();
+    return {tallyman::EncodeDailyFile(tallyman::ReplayGame(league::ReadGames("game.in").front(), events))};
+}
+
+void read(ByteView input)
+{
+    tallyman::DecodeDailyFile(input);
+}
+
+const Reader reader(prepare, read);
+
+} // namespace
+} // namespace fuzz
