@@ -99,7 +99,8 @@ void inOwnProcess(const std::function<void()>& work)
     }
 
     int status = -1;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
     if (status != 0) {
         fmt::print(stderr, "The reader {}.\n", WTERMSIG(status) == SIGALRM ? "hung" : "crashed");
         std::abort();

@@ -37,7 +37,8 @@ Bytes contentsOf(std::string_view name);
 /// For work that needs fresh statics, as a game does. Its files stay, and libFuzzer learns what code it reached.
 void inOwnProcess(const std::function<void()>& work);
 
-/// For files too large to be inputs themselves. The input is then a list of edits, each of a region, a place and a byte.
+/// For files too large to be inputs themselves. The input is then a list of edits, each of a region, a place and a
+/// byte.
 void applyEdits(ByteView edits, std::span<const std::span<std::uint8_t>> regions);
 /// The seeds of such a reader: an edit near the start of each region.
 Seeds firstEdits(std::size_t regionCount);

@@ -15,6 +15,8 @@
 #include "platform/headless/Headless.h"
 #include "simgames/season/SeededGame.h"
 
+#include <limits>
+
 namespace fuzz {
 
 using namespace ballpark;
@@ -65,6 +67,17 @@ void playOpening()
     });
     for (const char* name : {"game.sav", "game.evt", "game.upd"})
         files::remove(name);
+}
+
+Bytes playWholeGame()
+{
+    scheduleGame(league::GameType::Simulated);
+    inOwnProcess([] {
+        openStadium();
+        playPitches(std::numeric_limits<int>::max());
+        theGame.end();
+    });
+    return contentsOf("game.out");
 }
 
 } // namespace fuzz

@@ -14,5 +14,7 @@ bool openStadium();
 void playPitches(int count);
 /// In a process of its own: the first few batters of "game.in", from whatever else the program folder holds.
 void playOpening();
+/// Schedules a game, has it played out in a process of its own, and gives the "game.out" of it.
+platform::Bytes playWholeGame();
 
 } // namespace fuzz

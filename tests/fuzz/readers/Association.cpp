@@ -2,8 +2,8 @@
 
 #include "fuzz/Reader.h"
 #include "fuzz/Stage.h"
-#include "simgames/season/SeededGame.h"
 #include "league/TRV_Sys/League/ComposeGame.h"
+#include "simgames/season/SeededGame.h"
 
 namespace fuzz {
 namespace {
@@ -27,7 +27,8 @@ void read(ByteView edits)
     for (std::size_t i = 0; i < Names.size(); ++i)
         files::write(Names[i], edited[i]);
 
-    if (Association association; association.open(AssociationFolder, DefaultAssociation, Association::Mode::Whole) == 0) {
+    if (Association association;
+        association.open(AssociationFolder, DefaultAssociation, Association::Mode::Whole) == 0) {
         association.distributeSchedule();
         association.advanceDate(false);
         const int teams = std::max<int>(std::ssize(association.teamList()), 1);

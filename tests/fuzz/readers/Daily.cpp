@@ -2,7 +2,6 @@
 
 #include "fuzz/Reader.h"
 #include "fuzz/Stage.h"
-#include "modules/KDSim/flow/Game.h"
 #include "modules/Tallyman/DailyFile.h"
 #include "modules/Tallyman/Gameout.h"
 
@@ -11,13 +10,7 @@ namespace {
 
 Seeds prepare()
 {
-    scheduleGame(league::GameType::Simulated);
-    inOwnProcess([] {
-        openStadium();
-        playPitches(5);
-        ballpark::theGame.end();
-    });
-    const Bytes results = contentsOf("game.out");
+    const Bytes results = playWholeGame();
     const ByteView events = league::SplitResults(results).front();
     return {tallyman::EncodeDailyFile(tallyman::ReplayGame(league::ReadGames("game.in").front(), events))};
 }

@@ -1,4 +1,4 @@
-/// "game.in", as the shells read it and as the game plays it.
+/// "game.in", from which a game is set up and played.
 
 #include "fuzz/Reader.h"
 #include "fuzz/Stage.h"
@@ -15,10 +15,6 @@ Seeds prepare()
 void read(ByteView input)
 {
     files::write("game.in", input);
-    if (league::GameRecord game; game.readGameIn(1)) {
-        game.getTeamRecord(league::HomeSide);
-        game.getRosterRecord(league::HomeSide);
-    }
     playOpening();
 }
 

@@ -1,11 +1,11 @@
 /// A park's archive, and "lens.cfg": the model and the walls are loaded, drawn and hit.
 
-#include "fuzz/Reader.h"
 #include "engine/Utility/files/VolFile.h"
+#include "fuzz/Reader.h"
 #include "modules/KDSim/stadium/park/StadiumList.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
-#include "modules/KDSim/stadium/park/stage/ParkStage.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/stadium/park/stage/ParkStage.h"
 
 namespace fuzz {
 namespace {
@@ -60,15 +60,13 @@ void read(ByteView edits)
     files::write(ArchiveName, archive);
     files::write(LensFileName, cameras);
 
-    inOwnProcess([&] {
-        theStadiumList.scan();
-        theLens.init();
-        theStage->enter(theStadiumList.indexOfFile(files::lastPart(ArchiveName)));
-        hitTheWalls();
-        theStage->play.fly({0, 6000, 900}, {0, 11000});
-        theStage->drawFrame();
-        theStage->drawBroadcastView();
-    });
+    theStadiumList.scan();
+    theLens.init();
+    theStage->enter(theStadiumList.indexOfFile(files::lastPart(ArchiveName)));
+    hitTheWalls();
+    theStage->play.fly({0, 6000, 900}, {0, 11000});
+    theStage->drawFrame();
+    theStage->drawBroadcastView();
 }
 
 const Reader reader(prepare, read);

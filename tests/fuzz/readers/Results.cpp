@@ -6,7 +6,6 @@
 #include "modules/Tallyman/DailyFile.h"
 #include "modules/Tallyman/Gameout.h"
 #include "modules/Tallyman/UpdateFailure.h"
-#include "modules/KDSim/flow/Game.h"
 
 namespace fuzz {
 namespace {
@@ -15,15 +14,9 @@ league::GameRecordData theStart;
 
 Seeds prepare()
 {
-    constexpr int Pitches = 40;
-    scheduleGame(league::GameType::Simulated);
+    const Bytes results = playWholeGame();
     theStart = league::ReadGames("game.in").front();
-    inOwnProcess([] {
-        openStadium();
-        playPitches(Pitches);
-        ballpark::theGame.end();
-    });
-    return {contentsOf("game.out")};
+    return {results};
 }
 
 void read(ByteView input)

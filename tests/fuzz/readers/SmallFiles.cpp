@@ -1,7 +1,6 @@
 /// The files that are read whole into one record or list. The first byte of an input says which it is.
 
 #include "fuzz/Reader.h"
-#include "simgames/season/SeededGame.h"
 #include "league/Records/FreePlayerList.h"
 #include "league/Records/GlueRecord.h"
 #include "league/Records/ShellSettings.h"
@@ -12,6 +11,7 @@
 #include "modules/KDSim/flow/replay/Highlights.h"
 #include "modules/KDSim/liveplay/fielding/Defpos.h"
 #include "platform/drawing/Dib.h"
+#include "simgames/season/SeededGame.h"
 
 namespace fuzz {
 namespace {
@@ -33,6 +33,15 @@ void readAlignments(std::string_view name)
     }
 }
 
+void readGames(std::string_view name)
+{
+    league::ReadGames(name);
+    if (league::GameRecord game; game.read(1, name)) {
+        game.getTeamRecord(league::HomeSide);
+        game.getRosterRecord(league::HomeSide);
+    }
+}
+
 void readReel(std::string_view)
 {
     theHighlights.loadReel();
@@ -44,6 +53,7 @@ const struct {
     std::string_view name;
     void (*read)(std::string_view name);
 } Kinds[] = {
+    {"game.in", readGames},
     {"glue.dat", [](std::string_view) { league::GlueRecord().loadQuietly(); }},
     {"kd.cfg", [](std::string_view) { league::ShellSettings().validateControllers(); }},
     {"game.upd", [](std::string_view name) { theGameUpdates.loadFile(name); }},

@@ -1,11 +1,12 @@
 /// A tape whose checksum fits: it is loaded, and its first and last frames are drawn.
 
+#include "engine/Utility/Reporter.h"
 #include "fuzz/Reader.h"
 #include "fuzz/Stage.h"
+#include "libraries/Prefstore/Prefstore.h"
 #include "modules/KDSim/flow/replay/Recording.h"
 #include "modules/KDSim/flow/replay/Tapes.h"
 #include "modules/KDSim/flow/replay/Vcr.h"
-#include "libraries/Prefstore/Prefstore.h"
 
 namespace fuzz {
 namespace {
@@ -32,6 +33,8 @@ Seeds prepare()
     prefstore::writeInteger("Play", "MainW", 164);
     prefstore::writeInteger("Play", "MainH", 126);
     openStadium();
+    // One game serves for every tape, so none may end it.
+    engine::SetShutdownRoutine(nullptr);
     return firstEdits(3);
 }
 
@@ -43,14 +46,12 @@ void read(ByteView edits)
     const std::span frames = recording.subspan(ReplayScene::SnapshotSize);
     applyEdits(edits, {{recording.first(ReplayScene::SnapshotSize), frames, frames.first(frames.size() / 8)}});
     tape.write("fuzz.tap");
-    inOwnProcess([] {
-        if (!theVcr.loadTape("fuzz.tap"))
-            return;
-        theVcr.paint();
-        theVcr.toEnd();
-        theVcr.step();
-        theVcr.paint();
-    });
+    if (!theVcr.loadTape("fuzz.tap"))
+        return;
+    theVcr.paint();
+    theVcr.toEnd();
+    theVcr.step();
+    theVcr.paint();
 }
 
 const Reader reader(prepare, read);

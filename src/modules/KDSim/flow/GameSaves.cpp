@@ -62,6 +62,25 @@ bool appendResult()
     return false;
 }
 
+/// False, with the game as it was, when the state is none that a game could have saved.
+bool resume(Game& game, MemBuf& buffer, platform::ByteView state)
+{
+    // An object stops at a value that it refuses, so only a good state is read to its very end.
+    const auto load = [&](platform::ByteView bytes) {
+        buffer.rewind();
+        buffer.write(bytes);
+        game.loadState();
+        return buffer.position() == std::ssize(bytes);
+    };
+
+    game.saveState();
+    const platform::Bytes newGame(buffer.bytes().begin(), buffer.bytes().begin() + buffer.position());
+    if (load(state))
+        return true;
+    load(newGame);
+    return false;
+}
+
 } // namespace
 
 void Game::saveState()
@@ -153,19 +172,17 @@ void Game::abandonSaveFiles()
 
 void Game::loadSave()
 {
-    ownsSaveFiles_ = true;
     const std::optional<SaveFile> save = SaveFile::read();
     const bool isResumable = save && std::cmp_equal(save->gameIndex, theGameSet.gamesFinished()) &&
-                             save->eventBytes <= EventLog::fileLength() && EventLog::cutFileTo(save->eventBytes);
+                             save->eventBytes <= EventLog::fileLength() && EventLog::cutFileTo(save->eventBytes) &&
+                             resume(*this, assets_->saveBuffer, save->state);
+    ownsSaveFiles_ = true;
     if (!isResumable) {
         removeSaveFiles();
         theEventLog.addEnterGame();
         return;
     }
 
-    assets_->saveBuffer.rewind();
-    assets_->saveBuffer.write(save->state);
-    loadState();
     theHighlights.adoptTapesOfReel();
     theGameUpdates.loadFile(UpdatesFile);
 }

@@ -114,6 +114,25 @@ TEST_F(WholeGame, ACutSaveStartsTheGameAfresh)
     EXPECT_EQ(league::readEvents(support::readFile("game.evt")).records.front().index(), 0u);
 }
 
+TEST_F(WholeGame, ASaveOfNonsenseStartsTheGameAfreshThoughItsChecksumFits)
+{
+    shrinkView();
+    writeGame(game);
+    playInLibrary([&](Script& player) {
+        waitFor(player, "Bottom of 1st");
+        exitStadium(player);
+    });
+    SaveFile save = SaveFile::read().value();
+    std::fill(save.state.begin() + std::ssize(save.state) / 4, save.state.end(), 0x7F);
+    save.write();
+
+    play([&](Script& player) {
+        waitFor(player, "outs");
+        EXPECT_EQ(theScoreboard.outsPlayed(), 0);
+        exitStadium(player);
+    });
+}
+
 TEST_F(WholeGame, AResultThatCannotBeWrittenLeavesTheGameSaved)
 {
     game.data().type = GameType::Simulated;
