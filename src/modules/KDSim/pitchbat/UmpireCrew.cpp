@@ -2,6 +2,7 @@
 
 #include "modules/KDSim/flow/GameSet.h"
 #include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/liveplay/umpires/UmpirePosts.h"
 #include "modules/KDSim/pitchbat/CurrentGame.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
@@ -16,20 +17,8 @@ UmpireCrew theUmpireCrew;
 
 namespace {
 
-struct Post {
-    Vec2 spot;
-    int heading;
-};
-
 constexpr int RegularCount = 4;
-constexpr Post Posts[UmpireCrew::MaxCount] = {
-    {{0, -225}, 0},                          // home plate
-    {{2758, 2758}, angleFromDegrees(135)},   // first base
-    {{450, 4800}, 0x7A00},                   // second base
-    {{-2758, 2758}, angleFromDegrees(-135)}, // third base
-    {{4879, 4879}, angleFromDegrees(135)},   // right-field line
-    {{-4879, 4879}, angleFromDegrees(-135)}, // left-field line
-};
+static_assert(std::size(UmpirePosts) == UmpireCrew::MaxCount);
 
 /// Now and then he leaves out the number, but never on the call that ends a turn at bat.
 bool callsWithoutNumber(bool isDeciding)
@@ -128,7 +117,7 @@ void UmpireCrew::resetForPitch()
 {
     for (int index = 0; index < count_; ++index) {
         figures_[index].reset();
-        figures_[index].setPose({Posts[index].spot, 0}, Posts[index].heading);
+        figures_[index].setPose({UmpirePosts[index].spot, 0}, UmpirePosts[index].heading);
     }
     state_ = State::AwaitingDelivery;
 }

@@ -169,12 +169,14 @@ void Ball::throwTo(Vec2 target)
 
 void Ball::drop(BinAngle heading)
 {
+    constexpr int LeastFeetPerSecond = 15;
+    constexpr int MostFeetPerSecond = 25;
     const Fielder* dropping = release();
     if (!dropping)
         return;
     const BinAngle away = wrap16(heading + theRandom.range(-angleFromDegrees(30), angleFromDegrees(30)));
     flight_.setPosition({dropping->point(), feet(1)});
-    flight_.setSpeed(theRandom.range(15, 25));
+    flight_.setSpeed(theRandom.range(LeastFeetPerSecond, MostFeetPerSecond));
     flight_.toss(away, conditionsNow());
     // A deflection goes on from the ball's latest step, so it needs one to squirt away with.
     flight_.step();

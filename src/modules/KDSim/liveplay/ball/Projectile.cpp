@@ -24,6 +24,9 @@ constexpr LongVec3 GravityAlone{0, 0, -Gravity};
 constexpr int LeastSpeed = fine(4);
 constexpr int HighestBounceSpeed = fine(50);
 constexpr int DeflectionSteps = 15;
+/// A smash that is worth a dive, and a ball that anybody can pick up.
+constexpr int FastSpeed = fine(150);
+constexpr int SlowSpeed = fine(50);
 
 /// How much of its spin, in percent, the ball still has.
 int spinLeftAt(int step)
@@ -307,12 +310,12 @@ Vec2 Projectile::judgedLandingPoint(int skill) const
 
 bool Projectile::isFast() const
 {
-    return displacement().approxLength() > fine(150);
+    return displacement().approxLength() > FastSpeed;
 }
 
 bool Projectile::isSlowOrDone() const
 {
-    return !inFlight() || displacement().approxLength() < fine(50);
+    return !inFlight() || displacement().approxLength() < SlowSpeed;
 }
 
 void Projectile::transfer(Transfer& io)

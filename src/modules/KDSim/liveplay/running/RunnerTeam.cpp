@@ -8,6 +8,7 @@
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
 #include "modules/KDSim/liveplay/fielding/Fielder.h"
 #include "modules/KDSim/liveplay/running/Runner.h"
+#include "modules/KDSim/pitchbat/Count.h"
 #include "modules/KDSim/records/scoring/PlayResult.h"
 
 #include <algorithm>
@@ -164,7 +165,6 @@ void RunnerTeam::startPickoffOrSteal(bool isDoubleSteal)
 
 void RunnerTeam::startWildPitch()
 {
-    constexpr int StrikesForOut = 3;
     if (theScoreboard.strikes() < StrikesForOut) {
         startWithoutBatter();
     } else if (runner(FromFirstSlot).isActive() && !areTwoOut()) {

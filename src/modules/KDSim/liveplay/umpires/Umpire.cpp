@@ -3,26 +3,11 @@
 #include "modules/KDSim/flow/GameSet.h"
 #include "modules/KDSim/liveplay/Surroundings.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
-#include "modules/KDSim/liveplay/umpires/UmpireCalls.h"
+#include "modules/KDSim/liveplay/umpires/UmpirePosts.h"
 #include "modules/KDSim/liveplay/umpires/UmpireVoice.h"
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
 
 namespace ballpark {
-namespace {
-
-constexpr struct {
-    Vec2 point;
-    int heading;
-} Posts[UmpireCalls::UmpireCount] = {
-    {{2758, 2758}, 0x6000},  // first base
-    {{450, 4800}, 0x7A00},   // second base
-    {{-2758, 2758}, 0xA000}, // third base
-    {{0, -225}, 0},          // home plate
-    {{4879, 4879}, 0x6000},  // the right-field line
-    {{-4879, 4879}, 0xA000}, // the left-field line
-};
-
-} // namespace
 
 Umpire::Umpire(int post) : post_(post), sinceArrival_(theLiveTicks) {}
 
@@ -36,8 +21,8 @@ void Umpire::setUp()
 {
     resetFigure(ownVersionOf(UMP_SET));
     anim().setVisible(!theGameSet.isBattingPractice());
-    anim().setPosition({Posts[post_].point, 0});
-    anim().setHeading(Posts[post_].heading);
+    anim().setPosition({UmpirePosts[post_].spot, 0});
+    anim().setHeading(UmpirePosts[post_].heading);
     firstArrival_ = Arrival::None;
     hasCircledOnce_ = false;
 }
@@ -70,7 +55,7 @@ void Umpire::finishSignal()
 
 void Umpire::getOutOfWay()
 {
-    anim().setHeading(Posts[post_].heading);
+    anim().setHeading(UmpirePosts[post_].heading);
     anim().changeId(ownVersionOf(UMP_TROTS)).playReversed();
 }
 

@@ -97,8 +97,10 @@ UmpireCalls::Banner UmpireCalls::bannerForPlay()
 void UmpireCalls::drawBanner() const
 {
     constexpr int TopRow = 10;
+    constexpr int BottomMargin = 30;
+    constexpr int MarginWhileMovingCamera = 40;
     const int x = VmGraph::width / 2;
-    const int y = VmGraph::height - (theLens.isOn() ? 40 : 30);
+    const int y = VmGraph::height - (theLens.isOn() ? MarginWhileMovingCamera : BottomMargin);
     switch (banner_) {
     case Banner::None: break;
     case Banner::FoulBall: font_->drawText("FOUL BALL", x, y); break;

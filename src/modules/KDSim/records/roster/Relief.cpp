@@ -29,6 +29,10 @@ const std::initializer_list<StaffRole> Preferences[] = {
 
 constexpr int ClosersInning = 8;
 constexpr int BiggestSaveLead = 3;
+constexpr int LastInningOfLongRelief = 4;
+/// Early on a side can still make up this many runs; beyond the other margin the game is decided either way.
+constexpr int BiggestEarlyDeficit = 4;
+constexpr int BiggestContestedLead = 9;
 /// A bullpen is short, or deep, with fewer or more pitches than these for each inning to come.
 constexpr int FewPitchesPerInning = 50;
 constexpr int ManyPitchesPerInning = 100;
@@ -52,6 +56,7 @@ int starterThreshold(Side side, int bullpenPitches)
 /// The part of a starter's score that can be read off the scoreboard.
 int scoreboardPoints(Side side)
 {
+    constexpr int InningsWithoutBonus = 4;
     const int inning = theScoreboard.inning();
     int outs = (inning - 1) * OutsPerHalf;
     if (side == theScoreboard.fieldingTeam())
@@ -59,7 +64,7 @@ int scoreboardPoints(Side side)
     else if (side == HomeTeam)
         outs += OutsPerHalf;
     return outs * pointsFor(PitchScore::Out) + theScoreboard.runs(side) * pointsFor(PitchScore::OwnRun) +
-           MaxInt(inning - 4, 0) * pointsFor(PitchScore::InningAfterFourth) +
+           MaxInt(inning - InningsWithoutBonus, 0) * pointsFor(PitchScore::InningAfterFourth) +
            theScoreboard.runs(opponentOf(side)) * pointsFor(PitchScore::Run);
 }
 
@@ -196,9 +201,9 @@ TeamRoster::ReliefSituation TeamRoster::reliefSituation() const
     const int firstLateInning = side_ == HomeTeam ? LastMiddleInning : LastMiddleInning + 1;
     if (inning >= firstLateInning && lead >= 0 && lead <= BiggestSaveLead && tyingRunIsOnDeck)
         return LateWithSmallLead;
-    if (inning <= 4 && lead >= -4)
+    if (inning <= LastInningOfLongRelief && lead >= -BiggestEarlyDeficit)
         return EarlyAndClose;
-    return AbsInt(lead) > 9 ? Lopsided : Middle;
+    return AbsInt(lead) > BiggestContestedLead ? Lopsided : Middle;
 }
 
 const RosterEntry& TeamRoster::chooseReliever() const
@@ -214,8 +219,10 @@ const RosterEntry& TeamRoster::chooseReliever() const
 /// From which side most of our batters hit, or of the three who will be up once a reliever is warm. Switch is neither.
 Hand TeamRoster::upcomingHandedness(bool wholeLineup) const
 {
-    const int first = wholeLineup ? 0 : cursor_ + 3;
-    const int count = wholeLineup ? LineupSize : 3;
+    constexpr int BattersWhileWarming = 3;
+    constexpr int BattersToFace = 3;
+    const int first = wholeLineup ? 0 : cursor_ + BattersWhileWarming;
+    const int count = wholeLineup ? LineupSize : BattersToFace;
     int leftOverRight = 0;
     for (int slot = first; slot < first + count; ++slot) {
         const Hand bats = battingOrderEntry(slot % LineupSize).player.bats;
