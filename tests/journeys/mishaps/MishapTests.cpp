@@ -194,10 +194,10 @@ protected:
     {
         configure("Dugout", "DesktopShell", 1);
         support::thinSchedule(LeagueGames);
-        support::writeLeagueDay({.withLineups = true});
+        support::writeLeagueDay({.withLineups = false});
     }
 
-    static inline const Plan WholeDay{.startButton = "Quick Start"};
+    static inline const Plan WholeDay{.startButton = "Lineup"};
 
     /// The at-bats in the league's books, whose files must all open.
     static int atBatsOfTheSeason()

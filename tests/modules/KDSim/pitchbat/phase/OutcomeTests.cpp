@@ -1,0 +1,242 @@
+#include "modules/KDSim/flow/RealismSettings.h"
+#include "modules/KDSim/pitchbat/phase/PitchPhase.h"
+#include "modules/KDSim/records/PlayBalance.h"
+#include "modules/KDSim/records/roster/TeamRoster.h"
+
+#include <algorithm>
+#include <set>
+
+namespace ballpark {
+namespace {
+
+using Code = BpiExitCode;
+using league::ControlCode;
+using league::Controller;
+
+/// Wild pitchers, catchers who cannot catch, and managers who try everything.
+constexpr std::string_view Sandlot = "controlBoxIncreaseEffCOPct=28\neffCOPct=40\nhbpBatterStepOutChance=40\n"
+                                     "wildCatchChanceBase=-20\npickoffChanceBase=35\noffManStealChancePct=400\n"
+                                     "stealChance00Count=30\nsacChanceMaxCH=99\nsacChanceMaxPH=99\nsacChanceBase=20\n"
+                                     "pitchAroundChanceNoInn=0\npitchAroundChanceBase=99\n";
+
+TEST_F(PitchPhase, ASimulatedGameEndsItsPitchesInEveryWayThatTheComputerCan)
+{
+    tune(Sandlot);
+    game.data().type = league::GameType::Simulated;
+    std::set<BpiExitCode> codes;
+    play([&](Script& player) {
+        watchUntil(player, "every ending", [&] {
+            // Level, so that the managers go on managing and the game does not end.
+            theScoreboard.setScore(0, 0);
+            if (!theBpi.isOn())
+                codes.insert(theSituation.exitCode);
+            return codes.size() == 10 || theScoreboard.inning() > 60;
+        });
+        exitStadium(player);
+    });
+    EXPECT_EQ(codes, (std::set{Code::Swing, Code::Bunt, Code::Strikeout, Code::Walk, Code::IntentionalWalk,
+                               Code::Pickoff, Code::PassedBall, Code::WildPitch, Code::Steal, Code::HitByPitchLow}));
+}
+
+TEST_F(PitchPhase, NoWatchedPitchStallsWhoeverThrowsItAndWhateverHappens)
+{
+    tune(Sandlot);
+    std::set<BpiExitCode> codes;
+    play([&](Script& player) {
+        int plays = 0;
+        watchUntil(player, "forty plays", [&] {
+            theScoreboard.setScore(0, 0);
+            if (theBpi.isOn())
+                return false;
+            codes.insert(theSituation.exitCode);
+            RosterPlayer& pitcher = editable(fieldingRoster().pitcher()).player;
+            pitcher.throws = plays % 2 == 0 ? Hand::Left : Hand::Right;
+            pitcher.isSidearm = plays % 4 < 2;
+            editable(battingRoster().batter(1)).player.bats = static_cast<Hand>(plays % 3);
+            return ++plays == 40;
+        });
+        exitStadium(player);
+    });
+    EXPECT_GE(codes.size(), 6U);
+}
+
+/// A person on each side, who gives his commands as the control menus would.
+class TwoPeople : public PitchPhase {
+protected:
+    struct Plan {
+        unsigned signals = 0;
+        std::optional<SwingMode> swing;
+        int zone = 0;
+        Base pickoff = NoBase;
+    };
+
+    void SetUp() override
+    {
+        PitchPhase::SetUp();
+        if (IsSkipped())
+            return;
+        giveTo(Visitors, Controller::KeyboardRight, ControlCode::Standard);
+        giveTo(HomeTeam, Controller::KeyboardLeft, ControlCode::Standard);
+        for (const Side side : BothSides)
+            game.block(side).control.fielding = game.block(side).control.running = ControlCode::Computer;
+    }
+
+    static void followPlan(const Plan& plan)
+    {
+        switch (theDefence.prompt()) {
+        case Defence::Prompt::Pitch: theDefence.pitchCommand(0); break;
+        case Defence::Prompt::Location: theDefence.locationCommand(plan.zone); break;
+        case Defence::Prompt::StartPitch:
+            plan.pickoff == NoBase ? theDefence.throwPitch() : theDefence.pickoffCommand(plan.pickoff);
+            break;
+        default: break;
+        }
+
+        const int ticksAhead = plan.swing == SwingMode::Bunt ? 3 : 9;
+        if (theOffence.prompt() == Offence::Prompt::Swing) {
+            theOffence.addSignals(plan.signals);
+            theOffence.chooseSwing(plan.swing.value_or(SwingMode::Normal));
+        } else if (theOffence.prompt() == Offence::Prompt::StartSwing && plan.swing && theBall2d.isShown() &&
+                   !theOffence.batter().isSwinging() && theDefence.flight().ticksToPlate() <= ticksAhead) {
+            theOffence.startSwing();
+        }
+    }
+
+    /// From a fresh count with nobody out and men on these bases.
+    static BpiExitCode outcomeOf(Script& player, std::initializer_list<Base> bases, const Plan& plan)
+    {
+        watchUntil(player, "a new pitch",
+                   [] { return theBpi.isOn() && theOffence.prompt() == Offence::Prompt::Swing; });
+        for (const Base base : {FirstBase, SecondBase, ThirdBase})
+            theSituation.ids.runners[runnerSlotOn(base)] = 0;
+        for (const Base base : bases)
+            theSituation.ids.runners[runnerSlotOn(base)] = wrap16(battingRoster().batter(7 - base).id());
+        theScoreboard.setOuts(0);
+        theScoreboard.resetCount();
+        theBpi.requestReset();
+        watchUntil(player, "the end of the phase", [&] {
+            editable(theOffence.batter().entry()).player.bats = Hand::Left;
+            if (theBpi.isOn())
+                followPlan(plan);
+            return !theBpi.isOn();
+        });
+        return theSituation.exitCode;
+    }
+};
+
+TEST_F(TwoPeople, ReachTheEndingsThatTheyPlayFor)
+{
+    enum Zone : int { Middle = 0, PitchOut = 1, High = 10, UpAndIn = 12, DownAndIn = 17 };
+    const struct {
+        BpiExitCode code;
+        std::initializer_list<Base> bases;
+        Plan plan;
+    } cases[] = {
+        {Code::Strikeout, {}, {.swing = {}}},
+        {Code::Walk, {}, {.swing = {}, .zone = High}},
+        {Code::IntentionalWalk, {}, {.swing = {}, .zone = PitchOut}},
+        {Code::Swing, {}, {.swing = SwingMode::Power}},
+        {Code::Bunt, {}, {.swing = SwingMode::Bunt}},
+        {Code::Pickoff, {SecondBase}, {.swing = {}, .pickoff = SecondBase}},
+        {Code::Steal, {FirstBase}, {.signals = Offence::StealSecond, .swing = {}}},
+        {Code::DoubleSteal, {FirstBase, ThirdBase}, {.signals = Offence::DoubleSteal, .swing = {}}},
+    };
+    tune("effCOPct=9999\neffMOPct=9999\nidRatingBase=999\nhbpBatterStepOutChance=0\n");
+    play([&](Script& player) {
+        for (const auto& [code, bases, plan] : cases)
+            EXPECT_EQ(outcomeOf(player, bases, plan), code);
+        EXPECT_EQ(theSituation.runsWithPitch, (std::array{false, false, true, false, false}));
+        EXPECT_GT(theSituation.runnerPositions[FromFirstSlot].y, 1909 + 15 * 21) << "he has a jump beyond his lead";
+
+        // With all of his pitches flying open, he soon hits a man whom he pitches inside.
+        std::string wide;
+        for (const char* type : {"fb", "cb", "cu", "sl", "sb", "kb", "si"})
+            wide += std::string(type) + "ControlBoxWidth=16\n";
+        tune(wide + "wildCatchChanceBase=999\n");
+        PlayBalance::load();
+        for (const auto& [zone, code] :
+             {std::pair(UpAndIn, Code::HitByPitchHigh), std::pair(DownAndIn, Code::HitByPitchLow)}) {
+            int tries = 0;
+            while (tries < 40 && outcomeOf(player, {}, {.swing = {}, .zone = zone}) != code)
+                ++tries;
+            EXPECT_EQ(theSituation.exitCode, code);
+        }
+        exitStadium(player);
+    });
+}
+
+TEST_F(PitchPhase, OnePitchModeShowsTheVeryPitchThatItFound)
+{
+    struct Pitch {
+        int batter;
+        int balls, strikes;
+        int type, mph, across, up;
+        BpiExitCode code;
+        int launchSpeed;
+
+        bool operator==(const Pitch&) const = default;
+    };
+    const auto lastPitch = [] {
+        const Delivery& pitch = theDefence.pitcher().delivery();
+        const BpiExitCode code = theSituation.exitCode;
+        return Pitch{theOffence.batter().playerId(),
+                     theScoreboard.balls(),
+                     theScoreboard.strikes(),
+                     pitch.type,
+                     pitch.mph,
+                     pitch.aim.x,
+                     pitch.aim.y,
+                     code,
+                     code == Code::Swing ? theSituation.ball.speed : 0};
+    };
+
+    game.data().onePitchMode = true;
+    giveTo(Visitors, Controller::KeyboardRight);
+    game.block(Visitors).control.manageOnly = true;
+    play([&](Script& player) {
+        int shown = 0;
+        Pitch found{};
+        watchUntil(player, "twenty-five plays", [&] {
+            if (theOffence.prompt() == Offence::Prompt::ManagerMenu)
+                theOffence.closeManagerMenu();
+            if (theDefence.prompt() == Defence::Prompt::ManagerMenu)
+                theDefence.closeManagerMenu();
+            if (theBpi.isPlayFound()) {
+                EXPECT_FALSE(theDefence.pitchFinished() && theSituation.exitCode == Code::None)
+                    << "it did not end the phase";
+            }
+            if (theBpi.isOn())
+                return false;
+            EXPECT_FALSE(theBpi.isNormalPlay());
+            if (theBpi.isFindingPlay()) {
+                found = lastPitch();
+                return false;
+            }
+            EXPECT_TRUE(lastPitch() == found) << "play " << shown;
+            return ++shown == 25;
+        });
+        exitStadium(player);
+    });
+}
+
+TEST_F(PitchPhase, BattingPracticeKeepsNoCountAndOneBatter)
+{
+    game.data().type = league::GameType::BattingPractice;
+    play([&](Script& player) {
+        std::set<int> batters;
+        int plays = 0;
+        watchUntil(player, "five balls in play", [&] {
+            batters.insert(theOffence.batter().playerId());
+            EXPECT_EQ(theScoreboard.balls(), 0);
+            return !theBpi.isOn() && ++plays == 5;
+        });
+        EXPECT_EQ(batters.size(), 1U);
+        EXPECT_EQ(std::ranges::count(theSituation.ids.fielders, 0), 7);
+        EXPECT_EQ(theSituation.ids.fielders[SlotC], fieldingRoster().atPosition(PosC).id());
+        EXPECT_EQ(theSituation.ids.runners[OnDeckSlot], 0);
+        exitStadium(player);
+    });
+}
+
+} // namespace
+} // namespace ballpark
