@@ -15,14 +15,16 @@ using namespace ballpark;
 constexpr std::string_view ArchiveName = "stadia\\BEACON.DAT";
 constexpr int MemberCount = 18;
 
-std::optional<ParkStage> theStage;
+ParkStage* theStage = nullptr;
 Bytes theArchive;
 Bytes theCameras;
 std::vector<std::size_t> theMemberEnds;
 
 Seeds prepare()
 {
-    theStage.emplace();
+    // Made here, so that it goes before the objects that it uses.
+    static ParkStage stage;
+    theStage = &stage;
     engine::VolFile cameras;
     cameras.open(LensFileName);
     theLens.readConfig(cameras);

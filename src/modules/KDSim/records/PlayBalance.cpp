@@ -4,12 +4,15 @@
 #include "platform/Bytes.h"
 #include "platform/Ini.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace ballpark {
 namespace {
 
 constexpr std::string_view Section = "PlayBalance";
+/// Far beyond any value that makes sense, and small enough for the rules to add and multiply.
+constexpr int Largest = 10000;
 
 constexpr std::string_view KeyNames[] = {
 #define TUNE(key, value) #key,
@@ -31,7 +34,7 @@ void PlayBalance::load()
     const platform::Ini& ini = platform::Ini::of("PB.INI");
     for (int i = 0; i < KeyCount; ++i) {
         if (ini.find(Section, KeyNames[i]))
-            values_[i] = ini.integer(Section, KeyNames[i], 0);
+            values_[i] = std::clamp(ini.integer(Section, KeyNames[i], 0), -Largest, Largest);
     }
 }
 

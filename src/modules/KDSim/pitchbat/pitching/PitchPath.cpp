@@ -87,8 +87,8 @@ Offset splineAt(const Shape& shape, int depth)
 
 PitchPath::PitchPath(PitchType type, int mph, bool isMirrored, int breakValue, Vec3 release, Vec3 target)
     : type_(type), isMirrored_(isMirrored), release_(release.x, ReleaseDepth, release.z),
-      target_(target.x, TargetDepth, target.z), speed_(mph * 5280 / 3600), breakScale_(Fix8From(breakValue) / 10),
-      arcHeight_((200 - speed_) >> 2)
+      target_(target.x, TargetDepth, target.z), speed_(MulDivSat(mph, 5280, 3600)),
+      breakScale_(Fix8From(breakValue) / 10), arcHeight_((200 - speed_) >> 2)
 {
 }
 
