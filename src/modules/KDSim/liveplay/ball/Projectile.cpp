@@ -151,7 +151,7 @@ private:
     {
         // However slowly it rolls, the ball loses something.
         const auto slowed = [this](int speed) {
-            const int change = -speed * conditions_.rollFriction / 1000;
+            const int change = MulDivSat(-speed, ClampInt(conditions_.rollFriction, 0, 1000), 1000);
             return speed + (change != 0 ? change : (speed < 0) - (speed > 0));
         };
         velocity = {slowed(velocity.x), slowed(velocity.y), 0};

@@ -6,10 +6,12 @@ namespace {
 /// The spline is worked with 8 fraction bits.
 using Fix8 = int;
 constexpr int Fix8Bits = 8;
+/// Only a PB.INI gone wrong asks for more.
+constexpr int FastestMph = 999;
 
 constexpr Fix8 Fix8From(int value)
 {
-    return value * (1 << Fix8Bits);
+    return value << Fix8Bits;
 }
 constexpr int Fix8ToInt(Fix8 value)
 {
@@ -17,7 +19,7 @@ constexpr int Fix8ToInt(Fix8 value)
 }
 constexpr Fix8 Fix8Mul(Fix8 a, Fix8 b)
 {
-    return a * b >> Fix8Bits;
+    return wrap32(std::int64_t{a} * b >> Fix8Bits);
 }
 constexpr Fix8 Fix8Div(Fix8 a, Fix8 b)
 {
@@ -87,7 +89,7 @@ Offset splineAt(const Shape& shape, int depth)
 
 PitchPath::PitchPath(PitchType type, int mph, bool isMirrored, int breakValue, Vec3 release, Vec3 target)
     : type_(type), isMirrored_(isMirrored), release_(release.x, ReleaseDepth, release.z),
-      target_(target.x, TargetDepth, target.z), speed_(MulDivSat(mph, 5280, 3600)),
+      target_(target.x, TargetDepth, target.z), speed_(ClampInt(mph, -FastestMph, FastestMph) * 5280 / 3600),
       breakScale_(Fix8From(breakValue) / 10), arcHeight_((200 - speed_) >> 2)
 {
 }
