@@ -33,6 +33,7 @@ TEST(MainWindow, AsksBeforeLeavingAndRemembersTheMusicSwitch)
 
 TEST(MainWindow, OpensItsPagesAndOffersTheHintsToAnIdlePlayer)
 {
+    support::writeText("clubhouse.cfg", "[Misc]\nauto preview=1\n");
     visit([](Script& player) {
         const auto& pages = headless::pagesOpened();
         player.click("Web Site");

@@ -59,7 +59,7 @@ std::string iniText(const Store& store)
 
 void makeSettings(Build& build)
 {
-    for (const std::string name : {"STANDARD.JOY", "HALVOR.INF", "HALVOR.INI", "KD98.HLP", "PB.INI"})
+    for (const std::string name : {"STANDARD.JOY", "HALVOR.INF", "HALVOR.INI", "KD98.HLP", "PB.INI", "clubhouse.cfg"})
         build.writeData(name, platform::bytesOf(build.readSource("settings/" + name)));
 
     const Toml source = Toml::load(build, "settings/stores.toml");
