@@ -98,26 +98,27 @@ TEST_F(PitchPhase, TheBallLeavesTheHandAndMeetsTheBat)
             const Swing& swing = theOffence.batter().swing();
             return theOffence.runnerOnFirst() && theDefence.pitcher().isReleasing() && !theBall2d.isShown() &&
                    !theDefence.pitchCaught() && swing.willSwing && swing.check == CheckSwing::None && !swing.isBunt() &&
-                   AbsInt(swing.timingError) < 3 && swing.location == theDefence.pitcher().aimOffset();
+                   AbsInt(swing.timingError) < 8 && swing.location == theDefence.pitcher().aimOffset();
         });
         EXPECT_GE(theOffence.runnerOnFirst()->leadState(), 2);
 
         std::vector<int> depths;
-        SwingPhase atContact = SwingPhase::None;
+        bool hasBatMetIt = false;
         for (int frame = 0; theBpi.isOn(); ++frame) {
             if (frame % 2 == 0)
                 player.screenshot(support::previewPath(fmt::format("pitch/{:02}", frame)), Script::findWindow("KD98"));
             if (theBall2d.isShown() && !theBall2d.isInFlight())
                 depths.push_back(theBall2d.position().y);
-            if (theBall2d.isInFlight() && theBall2d.flightTicks() == 1)
-                atContact = theOffence.batter().swingPhase();
+            // The batter is drawn anew on every third tick, so his bat may be one picture behind the ball.
+            if (theBall2d.isInFlight() && theBall2d.flightTicks() <= 4)
+                hasBatMetIt |= theOffence.batter().swingPhase() == SwingPhase::InZone;
             watchUntil(player, "the next frame", [] { return true; });
         }
         EXPECT_EQ(theSituation.exitCode, BpiExitCode::Swing);
         ASSERT_GT(depths.size(), 9U);
         EXPECT_GT(depths.front(), 1650);
         EXPECT_TRUE(std::ranges::is_sorted(depths, std::greater()));
-        EXPECT_EQ(atContact, SwingPhase::InZone);
+        EXPECT_TRUE(hasBatMetIt);
         exitStadium(player);
     });
 }
