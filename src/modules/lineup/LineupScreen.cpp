@@ -213,14 +213,17 @@ void LineupScreen::showCard()
 void LineupScreen::showOpposingBatters()
 {
     constexpr std::size_t TopOfOrder = 3;
-    constexpr StatColumns Columns = {stat::Bats, stat::Name,     stat::Contact,      stat::Power, stat::AtBats,
-                                     stat::Hits, stat::HomeRuns, stat::RunsBattedIn, stat::Walks, stat::Strikeouts};
+    StatColumns columns = {stat::Bats, stat::Name,     stat::Contact,      stat::Power, stat::AtBats,
+                           stat::Hits, stat::HomeRuns, stat::RunsBattedIn, stat::Walks, stat::Strikeouts};
     const int other = 1 - shownSide();
+    // The list has the shown team's statistics open, and in another association the same ids are other men's.
+    if (matchup_.associations.at(other) != matchup_.associations.at(shownSide()))
+        std::fill(std::ranges::find(columns, stat::AtBats), columns.end(), stat::Count);
     opposingBatters_.clear();
     for (const PlayerId id :
          std::span(draft_.getBattingOrder(other)).first(mode_ == EditMode::Starter ? 0 : TopOfOrder)) {
         if (const PlayerRecord* batter = matchup_.teams.at(other)->playerById(id))
-            list_.fillRow(opposingBatters_, *batter, Periods[period_], Columns);
+            list_.fillRow(opposingBatters_, *batter, Periods[period_], columns);
     }
     for (int column = 0; column < ListColumns; ++column) {
         theScreenRequester.setListCallback(FirstOpposingColumn + column, [this, column](int row, int) {

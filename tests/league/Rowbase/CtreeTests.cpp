@@ -199,6 +199,9 @@ TEST(StatSuperFile, KeepsLinesByPeriodAndPlayer)
     EXPECT_EQ(file.readRecord(line, StatPeriod::Season, 100, StatType::Batting), Failure) << "not opened yet";
     EXPECT_FALSE(file.openBattingSplits());
     EXPECT_TRUE(file.superFile().selectTable(splitOf(StatType::Batting, Split::AtHome))->isOpen());
+    EXPECT_EQ(file.superFile().closeMember(splitOf(StatType::Batting, Split::VsLeft)), 0);
+    EXPECT_FALSE(file.closeBattingSplits());
+    EXPECT_FALSE(file.superFile().selectTable(splitOf(StatType::Batting, Split::AtHome))->isOpen());
     EXPECT_FALSE(file.openTotals());
     EXPECT_EQ(file.superFile().openMember(StatType{StatTypeCount}), Failure);
 

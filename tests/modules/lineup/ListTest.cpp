@@ -101,6 +101,9 @@ TEST(StatList, ShowsEachStatisticUnderItsOwnHeading)
         EXPECT_NE(StatCellFiller({.team = association.teamAt(1)}, player, StatPeriod::Week).cell(id).type,
                   ValueType::Empty)
             << id;
+
+    const PlayerRecord retired({.id = FirstPlayerId, .experience = static_cast<std::uint8_t>(-12)});
+    EXPECT_EQ(StatCellFiller({}, retired, StatPeriod::Week).cell(stat::Experience).shown(), "12");
 }
 
 TEST(StatSet, RefusesBadFilesAndNamesAndNumbersTheNewOnes)

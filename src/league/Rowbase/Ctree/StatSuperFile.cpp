@@ -98,7 +98,10 @@ bool StatSuperFileHandle::openTotals()
 
 bool StatSuperFileHandle::closeTotals()
 {
-    return std::ranges::all_of(Totals, [&](StatType type) { return file_.closeMember(type) == 0; });
+    bool areClosed = true;
+    for (const StatType type : Totals)
+        areClosed &= file_.closeMember(type) == 0;
+    return areClosed;
 }
 
 int StatSuperFileHandle::addRecord(ByteView record, StatKey key, StatType type)
@@ -133,10 +136,10 @@ bool StatSuperFileHandle::openSplits(StatType totals)
 
 bool StatSuperFileHandle::closeSplits(StatType totals)
 {
+    bool areClosed = true;
     for (int split = 0; split < SplitCount; ++split)
-        if (file_.closeMember(splitOf(totals, static_cast<Split>(split))) != 0)
-            return false;
-    return true;
+        areClosed &= file_.closeMember(splitOf(totals, static_cast<Split>(split))) == 0;
+    return areClosed;
 }
 
 } // namespace league

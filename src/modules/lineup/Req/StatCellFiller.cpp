@@ -149,7 +149,8 @@ StatCell StatCellFiller::personal(StatId id) const
     case stat::Bats: return coded(ValueType::Hand, data.bats);
     case stat::Throws: return coded(ValueType::Hand, data.throws);
     case stat::Age: return number(engine::YearsBetween(data.birthDate, source_.today));
-    case stat::Experience: return number(data.experience);
+    // The years of a man who has retired are kept below zero.
+    case stat::Experience: return number(std::abs(static_cast<std::int8_t>(data.experience)));
     case stat::RosterStatus:
         return coded(ValueType::RosterStatus, roster ? roster->playerStatus(data.id) : SlotStatus::None);
     case stat::Health:
