@@ -166,7 +166,8 @@ void Build::writeStamps() const
     fs::create_directories(buildFolder_ / "stamps");
     const std::string stamp = (buildFolder_ / "stamps" / family_).string() + ".stamp";
 
-    std::string dependencies = escaped(stamp) + ':';
+    // CMake drops an empty list, and the family would then be built every time.
+    std::string dependencies = escaped(stamp) + ": " + escaped(fs::canonical("/proc/self/exe").string());
     for (const std::string& source : sources_)
         dependencies += ' ' + escaped(source);
     writeFile(fs::path(stamp).replace_extension(".d"), dependencies + '\n');
