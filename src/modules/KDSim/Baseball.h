@@ -10,6 +10,9 @@ namespace engine {
 
 namespace ballpark {
 
+constexpr int BallsForWalk = 4;
+constexpr int StrikesForOut = 3;
+
 using namespace engine;
 
 /// The field has home plate at the origin, +y toward second base and z up.

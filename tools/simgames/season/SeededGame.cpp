@@ -1,5 +1,6 @@
 #include "simgames/season/SeededGame.h"
 
+#include "league/Records/GameFile.h"
 #include "league/TRV_Sys/League/ComposeGame.h"
 #include "modules/KDSim/liveplay/CutOffNotice.h"
 #include "platform/Files.h"
@@ -122,10 +123,8 @@ int playsCutOff()
 std::vector<platform::Bytes> splitResults(platform::ByteView file)
 {
     std::vector<platform::Bytes> bodies;
-    for (platform::ByteReader in(file); in.matches("GDO:");) {
-        const platform::ByteView body = in.bytes(in.u32());
+    for (const platform::ByteView body : league::SplitResults(file))
         bodies.emplace_back(body.begin(), body.end());
-    }
     return bodies;
 }
 

@@ -14,11 +14,6 @@ inline int tuned(Tune key)
     return PlayBalance::value(key);
 }
 
-inline bool isSideOut()
-{
-    return theScoreboard.outs() >= OutsPerHalf;
-}
-
 /// The next out ends the inning, which changes what both sides will risk.
 inline bool areTwoOut()
 {

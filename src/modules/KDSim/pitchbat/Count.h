@@ -7,9 +7,6 @@
 
 namespace ballpark {
 
-constexpr int BallsForWalk = 4;
-constexpr int StrikesForOut = 3;
-
 struct Count {
     int balls = 0;
     int strikes = 0;

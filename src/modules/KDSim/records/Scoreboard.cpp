@@ -11,7 +11,6 @@
 namespace ballpark {
 namespace {
 
-constexpr int BallsForWalk = 4;
 constexpr int SecondsBetweenHalves = 150;
 /// The clock runs fast, so that relievers have time to warm up; the box score gives a likelier time of game.
 constexpr int TimeOfGamePercent = 85;

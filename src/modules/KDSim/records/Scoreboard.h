@@ -52,6 +52,7 @@ public:
     int clock() const { return state_.clock; }
     /// By both sides together.
     int outsPlayed() const { return (2 * (inning() - 1) + isBottomHalf()) * OutsPerHalf + outs(); }
+    bool isSideOut() const { return outs() >= OutsPerHalf; }
     bool isTopHalf() const { return state_.flags.test(TopHalf); }
     bool isBottomHalf() const { return !isTopHalf(); }
     bool isFinal() const { return state_.flags.test(Final); }

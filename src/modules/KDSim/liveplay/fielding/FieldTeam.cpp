@@ -92,7 +92,7 @@ void FieldTeam::tick()
         --ticksToRechoice_;
     updateChaser(ticksToRechoice_ == 0);
 
-    if (isSideOut())
+    if (theScoreboard.isSideOut())
         allToDugout();
     else if (theBall.isLoose() && theBall.flight().isAtExitStep())
         settleActions();
@@ -116,7 +116,7 @@ void FieldTeam::settleActions()
 bool FieldTeam::isPlayOver() const
 {
     const Fielder* holder = theBall.holder();
-    if (theRunnerTeam.anyOtherRunning() || (holder && holder->isDeep() && !isSideOut()))
+    if (theRunnerTeam.anyOtherRunning() || (holder && holder->isDeep() && !theScoreboard.isSideOut()))
         return false;
     if (!theGameSet.isSimMode() && theRunnerTeam.anyBasesToGo())
         return false;

@@ -69,7 +69,7 @@ void FieldTeam::readInput()
 void FieldTeam::chooseSelected()
 {
     Fielder* selected = selectedFielder();
-    if (isSideOut() || (theBall.isLoose() && controlLevel() == ControlLevel::Basic)) {
+    if (theScoreboard.isSideOut() || (theBall.isLoose() && controlLevel() == ControlLevel::Basic)) {
         clearSelection();
     } else if (isComputerFielding()) {
         // The person has handed the side over in the middle of a play.

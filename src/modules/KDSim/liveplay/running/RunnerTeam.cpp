@@ -251,7 +251,7 @@ void RunnerTeam::applyDeadBallRules()
         awardForOverthrow();
     else if (theBall.hasLeftField())
         AssertionFailed("Ball over wall, don't know how.");
-    else if (isSideOut())
+    else if (theScoreboard.isSideOut())
         forEachFromLead([](Runner& runner) { runner.setLogic(GO_TO_DUGOUT); });
 }
 

@@ -22,11 +22,6 @@
 namespace ballpark {
 namespace {
 
-bool sideIsOut()
-{
-    return theScoreboard.outs() >= OutsPerHalf;
-}
-
 } // namespace
 
 PlayResult thePlayResult;
@@ -113,7 +108,7 @@ bool PlayResult::hasScored(RunnerSlot runner) const
 
 void PlayResult::recordRun(RunnerSlot runner)
 {
-    if (sideIsOut() || hasScored(runner))
+    if (theScoreboard.isSideOut() || hasScored(runner))
         return;
     runs_.push_back(runner);
     gameHost().crowdReacts(CrowdEvent::RunScores);
@@ -121,7 +116,7 @@ void PlayResult::recordRun(RunnerSlot runner)
 
 bool PlayResult::putout(FielderSlot fielder, RunnerSlot runner, bool isForce)
 {
-    if (sideIsOut())
+    if (theScoreboard.isSideOut())
         return false;
 
     const int id = runnerId(runner);
@@ -157,7 +152,7 @@ void PlayResult::recordRunnerOut(int id)
 /// No run counts when the third out is a force or a caught fly, however early it crossed the plate.
 void PlayResult::cancelRunsOnThirdOut()
 {
-    if (sideIsOut())
+    if (theScoreboard.isSideOut())
         runs_.clear();
 }
 
@@ -172,7 +167,7 @@ void PlayResult::tagOut(FielderSlot fielder, RunnerSlot runner)
 {
     if (field_->ball().isCaughtOnFly) {
         doubledOff(fielder, runner);
-    } else if (!sideIsOut()) {
+    } else if (!theScoreboard.isSideOut()) {
         gameHost().addHighlightPoints(excitement::OutOnTheBases);
         field_->signalOutAt(fielder);
         putout(fielder, runner, true);
@@ -184,7 +179,7 @@ void PlayResult::tagOut(FielderSlot fielder, RunnerSlot runner)
 
 void PlayResult::doubledOff(FielderSlot fielder, RunnerSlot runner)
 {
-    if (sideIsOut())
+    if (theScoreboard.isSideOut())
         return;
     gameHost().addHighlightPoints(excitement::OutOnTheBases);
     field_->signalOutAt(runner);
