@@ -13,6 +13,7 @@
 #include "toolkit/Vm/Music.h"
 #include "toolkit/Vm/drawing/FnxFont.h"
 #include "toolkit/Vm/drawing/PcxPicture.h"
+#include "toolkit/Vm/drawing/ScreenCapture.h"
 #include "toolkit/Vm/drawing/ShellBackdrop.h"
 #include "toolkit/stage/ShellStage.h"
 
@@ -111,6 +112,85 @@ TEST(Shell, TellsTheTimeAndSwitchesMusicThatGoesOnByItself)
         player.press(Key::M);
         EXPECT_FALSE(IsMusicPlaying());
     });
+}
+
+/// The pixels of a picture file as a paint program reads them, with its size and colours.
+struct LbmPicture {
+    int width = 0;
+    int height = 0;
+    Bytes colours;
+    Bytes pixels;
+};
+
+LbmPicture readLbm(const Bytes& file)
+{
+    const auto number = [&](std::size_t at, int size) {
+        std::uint32_t value = 0;
+        for (int byte = 0; byte < size; ++byte)
+            value = value << 8 | file.at(at + byte);
+        return value;
+    };
+    LbmPicture picture;
+    EXPECT_EQ(platform::textOf(platform::ByteView(file).subspan(0, 4)), "FORM");
+    EXPECT_EQ(number(4, 4), file.size() - 8);
+    EXPECT_EQ(platform::textOf(platform::ByteView(file).subspan(8, 4)), "PBM ");
+    for (std::size_t at = 12; at + 8 <= file.size();) {
+        const std::string_view tag = platform::textOf(platform::ByteView(file).subspan(at, 4));
+        const std::size_t size = number(at + 4, 4);
+        const std::size_t body = at + 8;
+        if (tag == "BMHD") {
+            picture.width = static_cast<int>(number(body, 2));
+            picture.height = static_cast<int>(number(body + 2, 2));
+            EXPECT_EQ(file.at(body + 8), 8);  // a byte a pixel
+            EXPECT_EQ(file.at(body + 10), 1); // rows packed by runs
+        } else if (tag == "CMAP") {
+            picture.colours.assign(file.begin() + body, file.begin() + body + size);
+        } else if (tag == "BODY") {
+            for (std::size_t in = body; in < body + size;) {
+                const int count = static_cast<std::int8_t>(file.at(in++));
+                if (count >= 0) {
+                    picture.pixels.insert(picture.pixels.end(), file.begin() + in, file.begin() + in + count + 1);
+                    in += count + 1;
+                } else if (count != -128) {
+                    picture.pixels.insert(picture.pixels.end(), 1 - count, file.at(in++));
+                }
+            }
+        }
+        at = body + size + size % 2;
+    }
+    return picture;
+}
+
+TEST(ScreenCapture, PacksRowsIntoRunsAndLiterals)
+{
+    platform::ColorTable colours{};
+    colours[1] = platform::Color::hex(0x102030);
+    const Bytes rows{5, 5, 5, 5, 1, 2, 3, 7, 7, 7, 7, 7, 7, 9};
+    const Bytes file = EncodeLbm({{7, 2}, rows}, colours);
+    const LbmPicture picture = readLbm(file);
+    EXPECT_EQ(picture.width, 7);
+    EXPECT_EQ(picture.height, 2);
+    EXPECT_EQ(picture.pixels, rows);
+    EXPECT_EQ(Bytes(picture.colours.begin() + 3, picture.colours.begin() + 6), (Bytes{0x10, 0x20, 0x30}));
+    // Four fives as a run, three literals; then six sevens as a run and a literal nine.
+    const Bytes body{253, 5, 2, 1, 2, 3, 251, 7, 0, 9};
+    EXPECT_NE(std::ranges::search(file, body).begin(), file.end());
+}
+
+TEST(ScreenCapture, F6KeepsTheScreenInTheFirstFreeName)
+{
+    support::writeFile("kd1.LBM", Bytes{1});
+    gallery::run([](headless::Script& player) {
+        player.press(Key::F6);
+        player.press(Key::F6);
+        const LbmPicture picture = readLbm(support::readFile("kd0.LBM"));
+        EXPECT_EQ(picture.width, 640);
+        EXPECT_EQ(picture.height, 480);
+        EXPECT_EQ(picture.pixels, support::shellPixels());
+        EXPECT_EQ(picture.colours.size(), 768u);
+        EXPECT_EQ(readLbm(support::readFile("kd2.LBM")).pixels, support::shellPixels());
+    });
+    EXPECT_EQ(support::readFile("kd1.LBM"), Bytes{1});
 }
 
 TEST(AutoAdvance, TypesIntoTheMenuBarUntilItsDaysAreUsedUp)

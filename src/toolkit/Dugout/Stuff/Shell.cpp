@@ -18,6 +18,7 @@
 #include "toolkit/Dugout/Stuff/Switches.h"
 #include "toolkit/Vm/Music.h"
 #include "toolkit/Vm/drawing/PcxPicture.h"
+#include "toolkit/Vm/drawing/ScreenCapture.h"
 #include "toolkit/Vm/drawing/ShellBackdrop.h"
 #include "toolkit/Vm/input/InputDevices.h"
 
@@ -91,6 +92,10 @@ bool handleHotkeys(const InputEvent& event)
         toggleMusic();
     } else if (event.scanCode == ScanCode::F9) {
         showTime();
+    } else if (event.scanCode == ScanCode::F6) {
+        SetBusyCursor();
+        CaptureScreen();
+        SetNormalCursor();
     }
     return false;
 }

@@ -15,7 +15,7 @@ using platform::Rect;
 // clang-format off
 enum class ScanCode : std::uint8_t {
     None = 0, Escape = 1, Tab = 15, P = 25, Enter = 28, A = 30, F = 33, H = 35, J = 36, K = 37, N = 49, M = 50,
-    F1 = 59, F8 = 66, F9 = 67, Home = 71, Up = 72, PageUp = 73, Left = 75, Right = 77, End = 79, Down = 80,
+    F1 = 59, F6 = 64, F8 = 66, F9 = 67, Home = 71, Up = 72, PageUp = 73, Left = 75, Right = 77, End = 79, Down = 80,
     PageDown = 81, Delete = 83,
 };
 // clang-format on
