@@ -106,11 +106,22 @@ TEST(Shell, TellsTheTimeAndSwitchesMusicThatGoesOnByItself)
         player.press(Key::F9);
         EXPECT_EQ(headless::boxesShown().size(), 1u);
 
+        // The key's message stays for five seconds, or until the next key.
+        const Bytes screen = support::shellPixels();
         player.press(Key::M);
-        player.runFor(5000);
+        EXPECT_NE(support::shellPixels(), screen);
+        headless::screenshot(ShellWindow()).savePng(support::previewPath("shell/music"));
+        player.runFor(4000);
+        EXPECT_NE(support::shellPixels(), screen);
+        player.runFor(1300);
+        EXPECT_EQ(support::shellPixels(), screen);
         EXPECT_TRUE(IsMusicPlaying());
+
         player.press(Key::M);
         EXPECT_FALSE(IsMusicPlaying());
+        EXPECT_NE(support::shellPixels(), screen);
+        player.press(Key::Z);
+        EXPECT_EQ(support::shellPixels(), screen);
     });
 }
 

@@ -66,11 +66,53 @@ void serveLeague()
     });
 }
 
+/// A line that says what a key has done, in the middle of the screen, until the next key or click or five seconds.
+class TransientMessage {
+public:
+    void show(std::string_view text)
+    {
+        constexpr int Margin = 20;
+        constexpr int Height = 26;
+        constexpr int Ticks = 20;
+
+        dismiss();
+        const int width = DrawFontTextWidth(0, text) + 2 * Margin;
+        const Rect box = Rect::at(ShellScreen.center() - Point{width / 2, Height / 2}, {width, Height});
+        behind_.emplace(box);
+        MenuPictureRestore(box);
+        GadgetDrawFrame(box, {colour::Rim, colour::Ink, colour::Ink, colour::Ink});
+        DrawSelectColorScheme(0, scheme::Panel);
+        DrawText({box.x + Margin, box.y + (Height - DrawFontHeight(0)) / 2}, text);
+        DrawShow();
+        tickSlot_ = theShellApp.addTickHandler([this, until = theShellApp.tickCount() + Ticks](std::uint32_t tick) {
+            if (tick >= until)
+                dismiss();
+            return false;
+        });
+    }
+
+    void dismiss()
+    {
+        theShellApp.removeTickHandler(std::exchange(tickSlot_, NoSlot));
+        if (behind_) {
+            behind_.reset();
+            DrawShow();
+        }
+    }
+
+private:
+    std::optional<SavedArea> behind_;
+    int tickSlot_ = NoSlot;
+};
+
+TransientMessage transientMessage;
+
 void toggleMusic()
 {
-    league::theShellSettings.toggleMusic();
+    const std::string_view said = league::theShellSettings.toggleMusic();
     StopShellMusic();
     StartShellMusic();
+    transientMessage.show(said);
 }
 
 void showTime()
@@ -83,6 +125,8 @@ void showTime()
 /// The menu bar and the requester see these keys too.
 bool handleHotkeys(const InputEvent& event)
 {
+    if (event.scanCode != ScanCode::None || event.button0 || event.button1)
+        transientMessage.dismiss();
     const bool typing = Gadget::active() && Gadget::active()->type() == GadgetType::Edit;
     const bool plainKey = !typing && !event.alt && !event.ctrl;
     if (event.scanCode == ScanCode::J && plainKey) {
@@ -223,6 +267,7 @@ void ShowShellWindow()
 void ShellEnd()
 {
     SetBusyCursor();
+    transientMessage.dismiss();
     RemoveKeyboardHook();
     shell.desktop.removeFilter(shell.desktopFilter);
     StopShellMusic();
@@ -253,6 +298,7 @@ int ShellMessageLoop()
 
 void EndModule(int exitCode)
 {
+    transientMessage.dismiss();
     league::OfficeAssociationClose();
     league::OfficeAssociationForget();
     SetMenuBarActive(false);
