@@ -125,6 +125,31 @@ TEST(Gadgets, TheArrowKeysMoveAHeldSelection)
     });
 }
 
+TEST(Gadgets, AreSetByTheirIds)
+{
+    run([](Script& player) {
+        theScreenRequester.setSliderValue(Volume, 200, Redraw::Yes);
+        EXPECT_EQ(theScreenRequester.find<GadSlide>(Volume)->getValue(), 90);
+
+        const platform::Bytes screen = support::shellPixels();
+        theScreenRequester.highlightButton(Tools, true, Redraw::Yes);
+        EXPECT_NE(support::shellPixels(), screen);
+        theScreenRequester.highlightButton(Tools, false, Redraw::Yes);
+        EXPECT_EQ(support::shellPixels(), screen);
+
+        DrawBlock(theScreenRequester.findGadget(Names)->bounds(), colour::Red); // The screen is the requester.
+        ASSERT_NE(support::shellPixels(), screen);
+        theScreenRequester.redrawScrollList(0);
+        EXPECT_EQ(support::shellPixels(), screen);
+
+        theScreenRequester.setListItems(Averages, false, 0, Redraw::Yes);
+        for (const int column : {Names, Positions, HomeRuns, Averages})
+            EXPECT_TRUE(theScreenRequester.findGadget(column)->state().test(GadgetState::Disabled));
+        click(player, rowOf(Names, 5));
+        EXPECT_EQ(happened(), "");
+    });
+}
+
 TEST(Gadgets, LabelsKeepToTheirRoom)
 {
     run([](Script&) {

@@ -11,6 +11,7 @@
 #include "toolkit/Dugout/Stuff/FormatValue.h"
 #include "toolkit/Gallery.h"
 #include "toolkit/Vm/Music.h"
+#include "toolkit/Vm/Paths.h"
 #include "toolkit/Vm/drawing/FnxFont.h"
 #include "toolkit/Vm/drawing/PcxPicture.h"
 #include "toolkit/Vm/drawing/ScreenCapture.h"
@@ -359,6 +360,21 @@ TEST(Drawing, ReadsPlanarPicturesAndPackedFontsButNoCutOnes)
     EXPECT_EQ(FnxFont::decode(font).value().textWidth("A?BC"), 6);
     for (const Bytes& cut : support::cutCopies(font))
         EXPECT_FALSE(FnxFont::decode(cut));
+}
+
+TEST(MakePath, JoinsWithOneBackslashAndPutsTheExtensionAfterTheFirstPoint)
+{
+    const struct {
+        const char* folder;
+        const char* name;
+        const char* extension;
+        const char* path;
+    } cases[] = {{"StatSets\\", "Power", ".sts", "StatSets\\Power.sts"},
+                 {"StatSets", "A.B.C", ".D", "StatSets\\A.D"},
+                 {"", "0", ".fnx", "0.fnx"},
+                 {"Art", "menu.pcx", "", "Art\\menu.pcx"}};
+    for (const auto& [folder, name, extension, path] : cases)
+        EXPECT_EQ(MakePath(folder, name, extension), path);
 }
 
 TEST(FormatValue, WritesAsABoxScoreDoes)

@@ -1,7 +1,6 @@
 #include "toolkit/Vm/Paths.h"
 
 #include "engine/Utility/files/Folders.h"
-#include "platform/Files.h"
 
 namespace toolkit {
 
@@ -10,11 +9,6 @@ std::string MakePath(std::string_view folder, std::string_view name, std::string
     if (!extension.empty())
         name = name.substr(0, name.find('.'));
     return engine::EnsureTrailingBackslash(std::string(folder)).append(name).append(extension);
-}
-
-bool CopyFileOver(std::string_view newName, std::string_view existingName)
-{
-    return platform::files::copy(existingName, newName);
 }
 
 } // namespace toolkit

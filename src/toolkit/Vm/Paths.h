@@ -10,7 +10,4 @@ namespace toolkit {
 /// The folder and the extension may be empty. An extension takes the place of all from the name's first point on.
 std::string MakePath(std::string_view folder, std::string_view name, std::string_view extension = {});
 
-/// The new name comes first. A file that has it already is replaced.
-bool CopyFileOver(std::string_view newName, std::string_view existingName);
-
 } // namespace toolkit

@@ -28,7 +28,6 @@ public:
 
     /// False when it is that mode already.
     bool setVideoMode(int mode);
-    int videoMode() const { return videoMode_; }
 
     /// An input cycle runs only while the gate says so.
     void setInputGate(bool (*gate)()) { gate_ = gate; }

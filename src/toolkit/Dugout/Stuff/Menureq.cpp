@@ -12,7 +12,6 @@ struct Screens {
     std::array<ScreenFunction, ScreenCount> table{}; ///< Null stands for the default screen.
     int number = DefaultScreenNumber;
     ScreenExit exit = nullptr;
-    bool leaveRefused = false;
 };
 
 Screens screens;
@@ -82,16 +81,11 @@ void SetScreenExit(ScreenExit exit)
 bool LeaveScreen(ScreenExit newExit, int newScreen)
 {
     SetBusyCursor();
-    screens.leaveRefused = screens.exit && !screens.exit(newExit == screens.exit);
+    const bool refused = screens.exit && !screens.exit(newExit == screens.exit);
     screens.exit = nullptr;
-    if (screens.leaveRefused)
+    if (refused)
         screens.number = newScreen;
-    return !screens.leaveRefused;
-}
-
-bool WasLeaveRefused()
-{
-    return screens.leaveRefused;
+    return !refused;
 }
 
 void OpenScreenRequester(int screen, int requesterNumber, bool reload, GadgetCallback callback)

@@ -47,7 +47,6 @@ void SetScreenNumber(int number);
 void SetScreenExit(ScreenExit exit);
 /// What every screen does first. When it is refused, the screen returns at once and RerunScreen leads to it later.
 bool LeaveScreen(ScreenExit newExit, int newScreen);
-bool WasLeaveRefused();
 
 /// These two select a layout without drawing it, and are fatal when it cannot be loaded.
 void OpenScreenRequester(int screen, int requesterNumber, bool reload, GadgetCallback callback);

@@ -85,11 +85,6 @@ void DrawSetColors(int pen, int fill)
         state.fill = static_cast<Colour>(fill);
 }
 
-void DrawLine(Point from, Point to)
-{
-    vm_line(from, to, state.pen);
-}
-
 void DrawBox(Rect box)
 {
     vm_box(box, state.pen, state.fill);
@@ -140,11 +135,6 @@ SchemeEntry DrawSelectColorScheme(int font, int entry)
     const SchemeEntry colours = table && static_cast<std::size_t>(entry) < table->size() ? (*table)[entry] : Unused;
     std::ranges::copy(colours, &state.glyphColours[1]);
     return colours;
-}
-
-void DrawSetTextColor(Colour colour)
-{
-    state.glyphColours[1] = colour;
 }
 
 void DrawText(Point at, std::string_view text)

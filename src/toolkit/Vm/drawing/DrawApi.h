@@ -14,8 +14,6 @@ void DrawShow();
 /// For either colour of DrawSetColors.
 constexpr int KeepColour = -1;
 void DrawSetColors(int pen, int fill = KeepColour);
-/// In the pen's colour; both ends are drawn.
-void DrawLine(Point from, Point to);
 /// Filled, and framed with the pen.
 void DrawBox(Rect box);
 
@@ -33,7 +31,6 @@ bool DrawSelectFont(int font);
 using SchemeEntry = std::array<Colour, 3>;
 /// Each font has a table of sixteen entries; see `scheme` for those of font 0.
 SchemeEntry DrawSelectColorScheme(int font, int entry);
-void DrawSetTextColor(Colour colour);
 
 void DrawText(Point at, std::string_view text);
 int DrawGlyphWidth(char character);

@@ -31,7 +31,6 @@ public:
     void setCount(int count, bool keepTop);
 
     /// From 1 within the window; 0 for none.
-    int selectedRow() const { return selectedRow_; }
     /// Items and these rows count from 0.
     int itemAt(int row) const { return row > visibleRows_ ? NoItem : top_ + row; }
     int selectedItem() const;
