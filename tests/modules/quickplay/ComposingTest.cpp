@@ -139,6 +139,10 @@ TEST(Composing, BattingPracticeNeedsTwoMenAndFieldsOnlyThose)
         player.click("Starters");
         List(player.control(PitcherList)).select(0);
         player.click(OkId);
+        // Filters that would hide him are not kept.
+        player.click("Change Pitcher");
+        player.choose("Team:", "Denver");
+        player.click(CancelId);
         player.click("Start Practice");
         player.expectBox("Please pick both");
 

@@ -1,6 +1,7 @@
 /// The weather, the lineups and the pictures, without a window.
 
 #include "league/TRV_Sys/League/ComposeGame.h"
+#include "league/TRV_Sys/League/TeamColours.h"
 #include "libraries/palette/Tintbox.h"
 #include "modules/quickplay/dialogs/PlayerDlg.h"
 #include "modules/quickplay/game/GameLineup.h"
@@ -115,6 +116,30 @@ TEST(PlayerDlg, AnAverageLosesOnlyALeadingZero)
 {
     EXPECT_EQ(formatAverage(300), ".300");
     EXPECT_EQ(formatAverage(1000), "1.000");
+}
+
+TEST(TeamColours, EachDyeIsKeptInItsRangeAndShaded)
+{
+    ColourBlock colours;
+    colours.sets[ColourBlock::Road] = {{{60, 0, -3}, {60, 30, 10}, {63, 63, 63}, {20, 52, 53}, {40, 4, 48}}};
+    const UniformRamps ramps = TeamColours::ramp(colours, ColourBlock::Road);
+    constexpr struct {
+        std::size_t entry;
+        std::array<std::uint8_t, 3> colour;
+    } Shades[] = {
+        {0, {248, 24, 24}},    // the cap's brightest: the dye is cut to 52, and the light to the full scale
+        {5, {144, 12, 12}},    // its darkest, at 70
+        {6, {248, 156, 52}},   // the jersey's brightest, at 130 of a dye cut to 48
+        {13, {112, 72, 24}},   // its darkest, at 60
+        {14, {248, 248, 248}}, // the trousers
+        {22, {96, 248, 248}},  // the sleeves are cut to 52 too
+        {28, {208, 24, 248}},  // the trim has only four shades
+        {31, {96, 12, 112}},
+    };
+    for (const auto& [entry, colour] : Shades)
+        EXPECT_EQ(ramps.at(entry), colour) << entry;
+    // The other set is the other uniform.
+    EXPECT_EQ(TeamColours::ramp(colours, ColourBlock::Home)[0], (std::array<std::uint8_t, 3>{24, 24, 24}));
 }
 
 TEST(Pictures, AllLoadAndThoseBesideThePreviewLeaveItsColoursAlone)

@@ -168,6 +168,7 @@ Layout PlayerDlg::content() const
 
 void PlayerDlg::init()
 {
+    opened_ = choice_.filters();
     const PlayerPoolMod& pool = mods().get<PlayerPoolMod>();
     const List teams = dialog().list(form_.teamBox);
     for (int team = 0; team < pool.teamCount(); ++team)
@@ -217,6 +218,14 @@ void PlayerDlg::apply()
 {
     choice_.select(selected(form_.list, Nobody));
     send(parent(), form_.chosen);
+}
+
+/// His place in his list is what is kept for next time.
+void PlayerDlg::cancel()
+{
+    const std::vector<const PoolEntry*> listed = choice_.matches();
+    if (choice_.player() && std::ranges::find(listed, choice_.player()) == listed.end())
+        choice_.filters() = opened_;
 }
 
 } // namespace clubhouse

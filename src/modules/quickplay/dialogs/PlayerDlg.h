@@ -1,8 +1,10 @@
 #pragma once
 
-/// The choice of a batter or a pitcher, from a list that three filters narrow. They hold even after Cancel.
+/// The choice of a batter or a pitcher, from a list that three filters narrow. They hold even after Cancel, unless
+/// they would hide the man who is chosen.
 
 #include "modules/quickplay/dialogs/BaseDlg.h"
+#include "modules/quickplay/models/PlayerPoolMod.h"
 
 #include <span>
 
@@ -10,7 +12,6 @@ namespace clubhouse {
 
 class ChosenPlayerMod;
 struct PlayerForm;
-struct PoolEntry;
 
 /// ".300", and "1.000".
 std::string formatAverage(int thousandths);
@@ -24,12 +25,14 @@ private:
     void init() override;
     void changed(int id) override;
     void apply() override;
+    void cancel() override;
 
     void fillList();
     void showLine() const;
 
     ChosenPlayerMod& choice_;
     const PlayerForm& form_;
+    FilterKey opened_;
     std::vector<const PoolEntry*> listed_;
 };
 
