@@ -8,6 +8,8 @@ namespace {
 
 using namespace platform;
 
+constexpr int StadiumList = 2600;
+
 /// What the exhibition screen shows of the preview, less its buttons.
 Image preview(Script& player)
 {
@@ -69,7 +71,7 @@ TEST(MainWindow, AMissingPictureEndsTheProgram)
     EXPECT_EQ(visit([](Script& player) {
                   player.click("Exhibition Play");
                   player.click("Change Stadium");
-                  player.control(2600).focus();
+                  player.control(StadiumList).focus();
                   player.press(Key::Home);
                   player.expectBox("File not Found: AAA.bmp");
               }),
@@ -81,8 +83,9 @@ TEST(MainWindow, ThePreviewFollowsEveryChoice)
     visit([](Script& player) {
         player.click("Exhibition Play");
         std::vector<Image> seen = {preview(player)};
-        const auto expectNewPicture = [&](const char* change) {
-            player.click(OkId);
+        const auto expectNewPicture = [&](const char* change, bool pressOk = true) {
+            if (pressOk)
+                player.click(OkId);
             const Image now = preview(player);
             EXPECT_TRUE(std::ranges::find(seen, now) == seen.end()) << change;
             seen.push_back(now);
@@ -93,8 +96,11 @@ TEST(MainWindow, ThePreviewFollowsEveryChoice)
             expectNewPicture(button);
         }
         player.click("Change Stadium");
-        player.choose(2600, "Beacon Yard");
-        expectNewPicture("the park");
+        player.choose(StadiumList, "Beacon Yard");
+        const List parks(player.control(StadiumList));
+        const int line = parks.selection() - parks.topIndex();
+        player.doubleClickAt(parks, {20, line * parks.itemHeight() + parks.itemHeight() / 2 + 2});
+        expectNewPicture("a double click on the park", false);
         player.click("Change Stadium");
         player.click("Artificial Turf");
         expectNewPicture("the surface");

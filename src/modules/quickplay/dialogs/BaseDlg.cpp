@@ -32,7 +32,11 @@ bool BaseDlg::dialogProc(const Message& message)
 
 void BaseDlg::command(const msg::Command& command)
 {
-    if (command.id == OkId || (command.notice == Notice::DoubleClicked && !isPage_)) {
+    const bool isDoubleClick = command.notice == Notice::DoubleClicked;
+    if (isDoubleClick && isPage_) {
+        // As the sheet's OK, which applies every page that was shown.
+        dialog_.root().post(msg::Command{OkId});
+    } else if (command.id == OkId || isDoubleClick) {
         apply();
         dialog_.end(OkId);
     } else if (command.id == CancelId) {

@@ -28,7 +28,7 @@ protected:
     /// A button was clicked, or a list has a new selection.
     virtual void changed(int /*id*/) {}
     virtual void scrolled(const platform::msg::Scroll&) {}
-    /// OK, a double click in a list, or a sheet's Apply.
+    /// OK, a double click in a list, or a sheet's OK or Apply.
     virtual void apply() = 0;
     virtual void cancel() {}
 
