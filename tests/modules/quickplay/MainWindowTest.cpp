@@ -33,6 +33,22 @@ TEST(MainWindow, AsksBeforeLeavingAndRemembersTheMusicSwitch)
     EXPECT_FALSE(files::exists("game.in"));
 }
 
+TEST(MainWindow, ThePlayerMayLeaveFromInsideAnyDialog)
+{
+    using Steps = std::vector<std::function<void(Script&)>>;
+    const auto click = [](const char* control) { return [=](Script& player) { player.click(control); }; };
+    const Steps custom = {click("Start Game"), [](Script& player) { player.choose("Home Difficulty:", "Custom"); }};
+    for (const Steps& steps : {Steps{click("Change Home Team")}, Steps{click("Change Stadium")}, custom}) {
+        EXPECT_EQ(visit([&](Script& player) {
+                      player.click("Exhibition Play");
+                      for (const auto& step : steps)
+                          step(player);
+                      leave(player);
+                  }),
+                  ModuleId::End);
+    }
+}
+
 TEST(MainWindow, OpensItsPagesAndOffersTheHintsToAnIdlePlayer)
 {
     support::writeText("clubhouse.cfg", "[Misc]\nauto preview=1\n");
