@@ -221,6 +221,21 @@ TEST(MenuBar, IsWorkedByTheMouse)
     });
 }
 
+TEST(MenuBar, RenamesOnlyWhatMayBeRenamedAndNoLonger)
+{
+    run([](Script&) {
+        Menu& view = *theMenuBar.menu(2);
+        view.setChoiceText(EveryItem, std::string(40, 'V'));
+        EXPECT_EQ(view.text(), std::string(32, 'V'));
+        view.setChoiceText(0, "Lineup Card for Today");
+        EXPECT_EQ(view.choices()[0].text(), "Lineup Card f") << "no longer than \"Batting Order\"";
+        view.setChoiceText(1, "Outfield");
+        EXPECT_EQ(view.choices()[1].text(), "Fielders");
+        theMenuBar.menu(1)->setChoiceText(EveryItem, "Roster");
+        EXPECT_EQ(theMenuBar.menu(1)->text(), "Lineup");
+    });
+}
+
 TEST(MenuBar, IsWorkedByTheKeys)
 {
     run([](Script& player) {

@@ -80,7 +80,8 @@ width = 640
 menus = [
     { title = "&File", choices = ["&Open"] },
     { title = "&Lineup", choices = ["&Edit Stat Set", "-", "&Load", "&Revert", { text = "&Accept", ctrl = "A" }] },
-    { title = "&View", choices = ["&Batting Order", "&Fielders", "&Starting Pitcher"] },
+    { title = "&View", renamable = true, choices = [{ text = "&Batting Order", renamable = true }, "&Fielders",
+      "&Starting Pitcher"] },
 ]
 )";
 

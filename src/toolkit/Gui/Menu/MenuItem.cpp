@@ -22,6 +22,12 @@ int MenuRowHeight()
     return DrawFontHeight(MenuFont) + 6;
 }
 
+void MenuItem::setText(std::string_view text)
+{
+    if (capacity_ > 0)
+        text_ = text.substr(0, capacity_);
+}
+
 bool MenuItem::matchShortcut(const InputEvent& event) const
 {
     const bool modified = ((modifiers_ & WithAlt) && event.alt) || ((modifiers_ & WithCtrl) && event.ctrl);
@@ -86,6 +92,7 @@ bool MenuChoice::load(engine::ChunkReader& in)
     }
     loadKeys(in);
     text_ = in.readString().value_or("");
+    capacity_ = kind_ == ChoiceKind::Renamable ? text_.size() : 0;
     return in.ready() && kind_ <= ChoiceKind::Renamable;
 }
 
@@ -136,8 +143,10 @@ bool Menu::load(engine::ChunkReader& in)
     loadKeys(in);
     const int count = in.readU16();
     text_ = in.readString().value_or("");
-    if (kind == MenuKind::Renamable)
-        text_.resize(std::min(text_.size(), TitleCapacity));
+    if (kind == MenuKind::Renamable) {
+        capacity_ = TitleCapacity;
+        text_.resize(std::min(text_.size(), capacity_));
+    }
     for (int loaded = 0; loaded < count; ++loaded) {
         if (!choices_.emplace_back().load(in))
             return false;
@@ -203,6 +212,14 @@ bool Menu::change(int index, void (MenuItem::*setter)(bool), bool on)
     if (found)
         (found->*setter)(on);
     return found != nullptr;
+}
+
+void Menu::setChoiceText(int index, std::string_view text)
+{
+    if (index == EveryItem)
+        setText(text);
+    else if (MenuChoice* found = choice(index))
+        found->setText(text);
 }
 
 bool Menu::setChoiceCallback(int index, MenuChoice::Callback callback)

@@ -28,6 +28,8 @@ public:
     bool isEnabled() const { return enabled_; }
     bool isTicked() const { return ticked_; }
 
+    /// Only an item whose kind allows it takes another text.
+    void setText(std::string_view text);
     void setEnabled(bool on) { enabled_ = on; }
     void setTicked(bool on) { ticked_ = on; }
 
@@ -40,6 +42,7 @@ protected:
     void drawText(int margin, bool highlighted, Colour underBar) const;
 
     std::string text_;
+    std::size_t capacity_ = 0; ///< 0 when the text is fixed.
     Rect bounds_;
 
 private:
@@ -94,6 +97,8 @@ public:
     /// With EveryItem these also act on the title. False when there is no such choice.
     bool enableChoice(int index, bool on) { return change(index, &MenuItem::setEnabled, on); }
     bool checkChoice(int index, bool on) { return change(index, &MenuItem::setTicked, on); }
+    /// With EveryItem it is the title's text.
+    void setChoiceText(int index, std::string_view text);
     bool setChoiceCallback(int index, MenuChoice::Callback callback);
 
 private:
