@@ -230,7 +230,23 @@ TEST(AutoAdvance, TypesIntoTheMenuBarUntilItsDaysAreUsedUp)
         {"-ez3"});
 }
 
-TEST(Screens, MayRefuseToBeLeftAndWaitForAPassword)
+void typeIntoDialog(std::string_view text)
+{
+    for (const char character : text) {
+        const ScanCode key = character == '\r' ? ScanCode::Enter : ScanCode::A;
+        theDialogRequester.inputHandler(
+            {.button0 = key == ScanCode::Enter, .scanCode = key, .character = static_cast<std::uint8_t>(character)});
+    }
+}
+
+void clickInDialog(int id)
+{
+    const Point at = theDialogRequester.findGadget(id)->bounds().center() + theDialogRequester.bounds().origin();
+    theDialogRequester.inputHandler({.at = at, .button0 = true});
+    theDialogRequester.inputHandler({.at = at});
+}
+
+TEST(Screens, MayRefuseToBeLeft)
 {
     static int entered = 0;
     inShell([] {
@@ -239,16 +255,54 @@ TEST(Screens, MayRefuseToBeLeftAndWaitForAPassword)
         RunScreen(31);
         EXPECT_FALSE(RunScreen(ScreenCount));
         EXPECT_EQ(entered, 0);
+        EXPECT_EQ(ScreenNumber(), 31);
+        RerunScreen();
+        EXPECT_EQ(entered, 1);
+    });
+}
+
+TEST(Screens, AskForATeamsPasswordUntilItIsGivenOrTheyAreLeftLocked)
+{
+    constexpr int PasswordField = 9;
+    constexpr int Cancel = 10;
+    static int entered = 0;
+    inShell([] {
+        SetScreenFunction(31, [] { entered += LeaveScreen(nullptr, 31); });
+        GadgetLoadButtonImages();
+        RunScreen(0);
+        SetScreenNumber(31);
 
         league::Team team;
         team.edit().control.personControlled = true;
-        team.edit().password = "Slider";
         CheckTeamPassword(team);
-        EXPECT_FALSE(team.claimed());
-        team.edit().password.clear();
-        CheckTeamPassword(team);
-        EXPECT_TRUE(team.claimed());
+        EXPECT_TRUE(team.claimed()) << "without a password the player's own team is his";
         EXPECT_EQ(entered, 1);
+
+        team = {};
+        team.edit().name = "Boston";
+        team.edit().nickname = "Lamplighters";
+        team.edit().password = "Slider";
+        bool gaveUp = false;
+        CheckTeamPassword(team, [&] { gaveUp = true; });
+        ASSERT_EQ(Requester::current(), &theDialogRequester);
+        typeIntoDialog("slider\r");
+        EXPECT_FALSE(team.claimed()) << "the case counts";
+        EXPECT_EQ(theDialogRequester.getGadgetText(PasswordField), "");
+        typeIntoDialog("Slid");
+        DrawShow();
+        headless::screenshot(ShellWindow()).savePng(support::previewPath("shell/password"));
+        typeIntoDialog("er\r");
+        EXPECT_TRUE(team.claimed());
+        EXPECT_EQ(entered, 2);
+        EXPECT_EQ(theDialogRequester.id(), 0) << "the dialog is closed";
+
+        team.setClaimed(false);
+        CheckTeamPassword(team, [&] { gaveUp = true; });
+        EXPECT_EQ(theDialogRequester.getGadgetText(PasswordField), "") << "the last one typed is forgotten";
+        clickInDialog(Cancel);
+        EXPECT_TRUE(gaveUp);
+        EXPECT_FALSE(team.claimed());
+        EXPECT_EQ(entered, 2);
     });
 }
 

@@ -97,11 +97,7 @@ ModuleId LineupScreen::run(Team& home)
     enterScreen = [this] { enter(); };
     SetScreenFunction(LineupScreenNumber, [] { enterScreen(); });
     SetScreenNumber(LineupScreenNumber);
-    CheckTeamPassword(home);
-    if (!unlocked_) {
-        platform::messageBox({}, FormatTeamName(home) + " are locked by a password.", std::string(ShellCaption()));
-        return ModuleId::LeagueShell;
-    }
+    CheckTeamPassword(home, [] { EndModule(static_cast<int>(ModuleId::LeagueShell)); });
     DrawShow();
     const auto next = static_cast<ModuleId>(ShellMessageLoop());
     list_.unbind();
@@ -110,7 +106,6 @@ ModuleId LineupScreen::run(Team& home)
 
 void LineupScreen::enter()
 {
-    unlocked_ = true;
     if (LeaveScreen(nullptr, LineupScreenNumber))
         drawPregame();
 }

@@ -66,7 +66,6 @@ private:
     bool listsPitchers_ = true;
     int period_;
     int scrollList_ = 0;
-    bool unlocked_ = false;
 };
 
 } // namespace lineup

@@ -25,6 +25,79 @@ void defaultScreen()
     theScreenRequester.draw();
 }
 
+/// The password dialog, and the steps by which a team with a password is asked for it.
+struct PasswordPrompt {
+    static constexpr int Dialog = 30;
+    static constexpr int TeamLine = 2;
+    static constexpr int Check = 7; ///< The OK button.
+    static constexpr int AskAgain = 8;
+    static constexpr int Field = 9; ///< Enter in it checks too.
+    static constexpr int Cancel = 10;
+    static constexpr std::size_t Longest = 8;
+
+    enum class State { Idle, AskedOnce, Waiting };
+
+    league::Team* team = nullptr;
+    State state = State::Idle;
+    std::string password;
+    std::function<void()> giveUp;
+};
+
+PasswordPrompt prompt;
+
+void promptStep(int input);
+
+void closePasswordDialog()
+{
+    theDialogRequester.setGadgetText(PasswordPrompt::Field, {});
+    theDialogRequester.close();
+}
+
+void showPasswordDialog()
+{
+    OpenDialogRequester(PasswordPrompt::Dialog, true, [](int id) {
+        if (id == PasswordPrompt::Check || id == PasswordPrompt::Field) {
+            promptStep(id);
+        } else if (id == PasswordPrompt::Cancel) {
+            closePasswordDialog();
+            const std::function<void()> giveUp = std::exchange(prompt, {}).giveUp;
+            if (giveUp)
+                giveUp();
+        }
+    });
+    theDialogRequester.setGadgetText(PasswordPrompt::TeamLine,
+                                     league::FormatTeamName(*prompt.team) + " are locked by a password.");
+    ShowDialogRequester();
+    theDialogRequester.clickGadget(PasswordPrompt::Field, true);
+}
+
+void promptStep(int input)
+{
+    using enum PasswordPrompt::State;
+    bool match = false;
+    if (input == PasswordPrompt::AskAgain)
+        prompt.state = AskedOnce;
+    else
+        match = theDialogRequester.getGadgetText(PasswordPrompt::Field) == prompt.password;
+
+    if (match) {
+        closePasswordDialog();
+        std::exchange(prompt, {}).team->setClaimed(true);
+        RerunScreen();
+    } else if (prompt.state == Idle) {
+        prompt.state = AskedOnce;
+        CheckTeamPassword(*prompt.team, std::exchange(prompt.giveUp, {}));
+    } else if (prompt.state == AskedOnce) {
+        prompt.state = Waiting;
+        showPasswordDialog();
+    } else {
+        // Another try, from an empty field.
+        theDialogRequester.setGadgetText(PasswordPrompt::Field, {});
+        theDialogRequester.redrawGadget(PasswordPrompt::Field);
+        theDialogRequester.clickGadget(PasswordPrompt::Field, true);
+    }
+}
+
 bool isUsersTeam(const league::Team& team)
 {
     constexpr int OneTeamRemoteMode = 3;
@@ -128,17 +201,18 @@ void EnableMenuItems(int menu, int item, bool enable)
     theMenuBar.enableChoice(menu, item, enable);
 }
 
-void CheckTeamPassword(league::Team& team)
+void CheckTeamPassword(league::Team& team, std::function<void()> giveUp)
 {
-    constexpr int PasswordField = 9;
-    const std::string& password = team.record().password;
-    if (password.empty() || team.claimed())
+    prompt.password = team.record().password.substr(0, PasswordPrompt::Longest);
+    if (prompt.password.empty() || team.claimed()) {
         team.setClaimed(isUsersTeam(team));
-    else if (theDialogRequester.getGadgetText(PasswordField) == password)
-        team.setClaimed(true);
-    else
+        prompt = {};
+        RerunScreen();
         return;
-    RerunScreen();
+    }
+    prompt.team = &team;
+    prompt.giveUp = std::move(giveUp);
+    promptStep(PasswordPrompt::Check);
 }
 
 } // namespace toolkit

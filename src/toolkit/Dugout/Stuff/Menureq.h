@@ -60,8 +60,8 @@ void SetMenuBarActive(bool active);
 /// Either index may be EveryItem.
 void EnableMenuItems(int menu, int item, bool enable);
 
-/// Settles whether the user may manage the team, and runs the current screen again. A team that has a password stays
-/// locked, and the screen is not run, unless the open dialog's password field holds it.
-void CheckTeamPassword(league::Team& team);
+/// Settles whether the user may manage the team, and runs the current screen again. A team that has a password asks
+/// for it in a dialog first, as often as the player tries; when the player gives up, `giveUp` is called instead.
+void CheckTeamPassword(league::Team& team, std::function<void()> giveUp = {});
 
 } // namespace toolkit
