@@ -193,9 +193,12 @@ void LayerPainter::town()
 {
     constexpr Colour Walls[] = {{222, 212, 192}, {170, 104, 80}, {190, 180, 168}, {140, 92, 76}, {232, 228, 220}};
     constexpr Colour Leaves = {72, 116, 72};
+    // The nearest streets are below the stands, so houses stop growing before they would loom over them.
+    constexpr double MaxHouse = 8;
     land([&](double) { return ground_ - vista_.height + 3; },
          [&](double, double, double) { return mix(Leaves, Haze, 0.2); });
-    for (double row = ground_ - vista_.height + 3, size = 3; row < PanoramaHeight + 4; row += size, size += 0.7) {
+    for (double row = ground_ - vista_.height + 3, size = 3; row < PanoramaHeight + 4;
+         row += size, size = std::min(size + 0.7, MaxHouse)) {
         const double haze = row < PanoramaHorizon + 12 ? 0.36 : row < PanoramaHorizon + 26 ? 0.18 : 0;
         for (double left = vista_.from; left < vista_.to; left += dice_.between(1.7, 3) * size) {
             const double foot = std::lerp(PanoramaHeight + 12, row, taper(left, 90));

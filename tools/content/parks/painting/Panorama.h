@@ -8,9 +8,11 @@
 namespace content {
 
 constexpr int PanoramaWidth = 1024;
-constexpr int PanoramaHeight = 112;
+/// On the horizon ring a row is about 1.4 feet high, and the bottom row stands on the ground.
+constexpr int PanoramaHeight = 176;
 constexpr int PanoramaTiles = 4;
-/// The row that is level with the television cameras. Below it nothing is clear, or the plain ground would show.
+/// The row that is level with a camera that has risen with a tall fly, some 150 feet up, so that from there too the
+/// land reaches the sky. Below it nothing is clear, or the plain ground would show.
 constexpr int PanoramaHorizon = 68;
 
 /// The values are for the landmarks' drawings.

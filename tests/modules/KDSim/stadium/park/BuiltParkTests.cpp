@@ -185,6 +185,25 @@ TEST_F(EveryPark, IsDrawnFromAwkwardPlacesAtBothEndsOfTheZoom)
     });
 }
 
+TEST_F(EveryPark, ShowsLandUpToTheHorizonFromACameraThatRoseWithATallFly)
+{
+    // Looking level, the horizon is the middle row, and a row under it lies far beyond the stands: only the land
+    // round the park can be there, or else the plain ground shows like a band of green sky.
+    constexpr int Height = 4400;
+    constexpr int Zoom = 520;
+    constexpr int Below = 3;
+    inEach([&] {
+        for (int heading = 0; heading < FullTurn; heading += FullTurn / 16) {
+            const LongVec3 eye = {0, 4000, Height};
+            const Vec2 ahead = Vec2::polar(20000, heading);
+            stage.drawFrom(eye, {eye.x + ahead.x, eye.y + ahead.y, Height}, Zoom);
+            const auto row =
+                std::span(stage.page()).subspan((ParkStage::Height / 2 + Below) * ParkStage::Width, ParkStage::Width);
+            EXPECT_LT(std::ranges::count(row, PlainGroundColour), ParkStage::Width / 20) << "heading " << heading;
+        }
+    });
+}
+
 TEST_F(EveryPark, HasAnOpaqueBackdropForEachCrowdAndSky)
 {
     inEach([&] {

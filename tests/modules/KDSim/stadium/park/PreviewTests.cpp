@@ -41,7 +41,7 @@ TEST(ParkPreviews, ShowEachParkInTheBroadcastViewFromBehindThePlateAndFromTheOut
     ParkStage stage;
     for (int park = 0; park < theStadiumList.count(); ++park) {
         stage.enter(park);
-        Sheet sheet(stage, 2);
+        Sheet sheet(stage, 3);
         stage.drawBroadcastView();
         sheet.add();
         stage.drawFrom({0, -2900, 1750}, {0, 9000, 0}, 520);
@@ -50,9 +50,25 @@ TEST(ParkPreviews, ShowEachParkInTheBroadcastViewFromBehindThePlateAndFromTheOut
         sheet.add();
         stage.drawFrom({0, -2900, 1750}, {-1500, 10000, 700}, 1850);
         sheet.add();
+        // From a camera that rose with a tall fly the land reaches the horizon; from one far higher it falls short.
+        stage.drawFrom({-600, -2900, 4500}, {-1500, 12000, 2400}, 520);
+        sheet.add();
+        stage.drawFrom({2400, 1200, 7500}, {-6000, 14000, 4600}, 640);
+        sheet.add();
         const std::string& file = theStadiumList.fileName();
         sheet.save(platform::lowerCase(file.substr(0, file.find('.'))));
     }
+}
+
+void savePresets(ParkStage& stage, const std::string& name)
+{
+    Sheet sheet(stage, LensSettings::PresetCount / 2);
+    for (int preset = 0; preset < LensSettings::PresetCount; ++preset) {
+        theLens.selectPreset(preset);
+        stage.drawFrame();
+        sheet.add();
+    }
+    sheet.save(name);
 }
 
 TEST(ParkPreviews, ShowEachCameraPreset)
@@ -61,13 +77,10 @@ TEST(ParkPreviews, ShowEachCameraPreset)
     stage.enter(0);
     stage.play.fly({-900, 3300, 60}, {-1100, 4000});
     stage.play.selected = SeenPerson{{-1200, 4300}, wrap16(HalfTurn)};
-    Sheet sheet(stage, LensSettings::PresetCount / 2);
-    for (int preset = 0; preset < LensSettings::PresetCount; ++preset) {
-        theLens.selectPreset(preset);
-        stage.drawFrame();
-        sheet.add();
-    }
-    sheet.save("cameras");
+    savePresets(stage, "cameras");
+    // A tall fly near its top.
+    stage.play.fly({-900, 3300, 3000}, {-1100, 4000});
+    savePresets(stage, "cameras-high");
 }
 
 } // namespace
