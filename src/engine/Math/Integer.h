@@ -41,14 +41,6 @@ constexpr std::int16_t MaxShort(int a, int b)
 {
     return wrap16(MaxInt(wrap16(a), wrap16(b)));
 }
-constexpr std::int16_t MinShort(int a, int b)
-{
-    return wrap16(MinInt(wrap16(a), wrap16(b)));
-}
-constexpr std::int16_t AbsShort(int value)
-{
-    return wrap16(AbsInt(wrap16(value)));
-}
 constexpr std::int16_t ClampShort(int value, int lo, int hi)
 {
     return wrap16(ClampInt(wrap16(value), wrap16(lo), wrap16(hi)));

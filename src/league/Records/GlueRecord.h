@@ -20,7 +20,6 @@ public:
     int lastModule() const { return lastModule_; }
     void setLastModule(int id);
 
-    bool shellStarted() const { return shellStarted_; }
     void setShellStarted(bool started);
 
     /// How many more league days are to run by themselves.

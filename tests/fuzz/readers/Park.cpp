@@ -62,7 +62,7 @@ void read(ByteView edits)
     files::write(ArchiveName, archive);
     files::write(LensFileName, cameras);
 
-    theStadiumList.scan();
+    theStadiumList.scan({});
     theLens.init();
     theStage->enter(theStadiumList.indexOfFile(files::lastPart(ArchiveName)));
     hitTheWalls();

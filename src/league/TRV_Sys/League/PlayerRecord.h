@@ -28,7 +28,6 @@ public:
     /// Marks him changed if that differs from what he has.
     void assign(const PlayerRecordData& data);
     bool changed() const { return changed_; }
-    void clearChanged() { changed_ = false; }
 
     PlayerId id() const { return data_.id; }
     FieldPosition primaryPosition() const { return data_.primaryPosition; }

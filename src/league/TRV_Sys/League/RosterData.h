@@ -23,7 +23,6 @@ public:
     /// For changing it in place, which marks it changed.
     RosterRecord& edit();
     bool changed() const { return changed_; }
-    void clearChanged() { changed_ = false; }
 
     /// Neither copies nor compares the players or the condition.
     void assign(const RosterData& other);

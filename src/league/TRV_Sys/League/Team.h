@@ -24,7 +24,6 @@ public:
     /// For changing it in place, which marks the team changed.
     TeamRecord& edit();
     bool changed() const { return changed_; }
-    void clearChanged() { changed_ = false; }
 
     const StandingsRecord& standings() const { return standings_; }
     const RosterData& roster() const { return roster_; }

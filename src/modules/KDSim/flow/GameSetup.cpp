@@ -20,6 +20,8 @@
 #include "modules/KDSim/flow/SaveFile.h"
 #include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/flow/replay/Highlights.h"
+#include "modules/KDSim/flow/windows/MainWindow.h"
+#include "modules/KDSim/flow/windows/WindowObjects.h"
 #include "modules/KDSim/liveplay/Arcade.h"
 #include "modules/KDSim/liveplay/fielding/Defpos.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
@@ -193,7 +195,7 @@ void Game::setUpDevices()
 
 void Game::setUpTeamsAndPark()
 {
-    theStadiumList.scan();
+    theStadiumList.scan(theMainWindow.window());
     theStadiumList.selectFile(theGameSet.stadiumFileName());
     for (const Side side : BothSides)
         theRosters[side].setUp(side);

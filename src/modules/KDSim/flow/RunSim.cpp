@@ -18,6 +18,7 @@
 #include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/stadium/figures/SpriteAnim.h"
 #include "platform/ModuleRecord.h"
 #include "platform/dialogs/MessageBox.h"
 
@@ -89,6 +90,8 @@ public:
     ~Attachments()
     {
         theMainWindow.destroy();
+        // The broadcast's scripts and pictures are not kept while a shell runs.
+        SpriteAnim::freeScripts();
         theGameUpdates.setDisplay({});
         setRequestHandlers(false);
         QuitGame(ExitCode());

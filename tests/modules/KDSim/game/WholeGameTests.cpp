@@ -2,6 +2,9 @@
 #include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/stadium/figures/DBMFile.h"
+#include "modules/KDSim/stadium/figures/FigureObjects.h"
+#include "modules/KDSim/stadium/figures/SpriteAnim.h"
 #include "modules/KDSim/support/Stadium.h"
 #include "platform/Files.h"
 #include "platform/windows/MessageLoop.h"
@@ -109,9 +112,15 @@ TEST_F(WholeGame, ACutSaveStartsTheGameAfresh)
     play([&](Script& player) {
         waitFor(player, "outs");
         EXPECT_EQ(theScoreboard.outsPlayed(), 0);
+        EXPECT_GT(theBroadcastSprites.arrayCount(), 0);
         exitStadium(player);
     });
     EXPECT_EQ(league::readEvents(support::readFile("game.evt")).records.front().index(), 0u);
+    // The broadcast let go of its scripts and pictures on the way out.
+    SpriteAnim scripted;
+    scripted.startScript(PitcherNods);
+    EXPECT_EQ(scripted.frameCount(), 0);
+    EXPECT_EQ(theBroadcastSprites.arrayCount(), 0);
 }
 
 TEST_F(WholeGame, ASaveOfNonsenseStartsTheGameAfreshThoughItsChecksumFits)

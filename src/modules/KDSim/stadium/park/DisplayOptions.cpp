@@ -64,13 +64,6 @@ void DisplayOptions::readConfig()
     sendTrailLength();
 }
 
-void DisplayOptions::saveAll() const
-{
-    saveStadiumPage();
-    saveBallPage();
-    savePlayerPage();
-}
-
 void DisplayOptions::saveBallPage() const
 {
     save(&DisplayOptions::visitBallPage);

@@ -37,7 +37,6 @@ public:
     enum CatchZoneMode : int { NoCatchZone, FloatingCatchZone, FixedCatchZone };
 
     void readConfig();
-    void saveAll() const;
     void saveBallPage() const;
     void saveStadiumPage() const;
     void savePlayerPage() const;

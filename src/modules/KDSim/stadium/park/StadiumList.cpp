@@ -17,11 +17,11 @@ namespace {
 
 constexpr std::string_view Folder = "stadia\\";
 
-void askForTheCd()
+void askForTheCd(platform::Window owner)
 {
     using namespace platform;
-    const Answer answer = messageBox({}, "Please insert the Pennantry CD into your drive.", "Failure finding stadiums",
-                                     BoxIcon::Warning, BoxButtons::RetryCancel);
+    const Answer answer = messageBox(owner, "Please insert the Pennantry CD into your drive.",
+                                     "Failure finding stadiums", BoxIcon::Warning, BoxButtons::RetryCancel);
     if (answer == Answer::Cancel)
         engine::FatalError("CD not present.  Required for Pennantry");
 }
@@ -35,11 +35,11 @@ int indexWhere(const std::vector<StadiumEntry>& entries, Matches matches)
 
 } // namespace
 
-void StadiumList::scan()
+void StadiumList::scan(platform::Window owner)
 {
     DirFile search;
     while (!search.findFirst(std::string(Folder) + "*.dat"))
-        askForTheCd();
+        askForTheCd(owner);
 
     entries_.clear();
     do

@@ -5,6 +5,7 @@
 #include "engine/Utility/files/Volume.h"
 #include "modules/KDSim/stadium/park/ParkObjects.h"
 #include "modules/KDSim/stadium/park/formats/StadiumFile.h"
+#include "platform/windows/Window.h"
 
 namespace engine {
 class MemBuf;
@@ -22,8 +23,9 @@ public:
     /// The field that holds an archive's name in games and saves, its terminator included.
     static constexpr std::size_t FileNameSize = 14;
 
-    /// Finds the archives and selects the first. While there is none, the player is asked for the CD.
-    void scan();
+    /// Finds the archives and selects the first. While there is none, the player is asked for the CD, in a box over
+    /// the owner.
+    void scan(platform::Window owner);
 
     /// An index out of range selects the nearest entry.
     void select(int index);

@@ -48,13 +48,6 @@ void TextureFills::load()
     textureMap_.load("txmap.dbm");
 }
 
-void TextureFills::free()
-{
-    groundFills_ = {};
-    parkFills_ = {};
-    textureMap_ = {};
-}
-
 void TextureFills::fillPolygon()
 {
     applyOptions();

@@ -10,7 +10,6 @@ namespace ballpark {
 class TextureFills {
 public:
     void load();
-    void free();
 
     /// Fills the virtual screen's current polygon in its fill colour, which may be a FillCode.
     void fillPolygon();

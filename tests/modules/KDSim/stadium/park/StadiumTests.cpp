@@ -12,7 +12,10 @@
 #include "modules/KDSim/stadium/park/StadiumModel.h"
 #include "modules/KDSim/stadium/park/TopViewMap.h"
 #include "modules/KDSim/stadium/park/stage/ParkStage.h"
+#include "platform/FatalError.h"
 #include "platform/Files.h"
+#include "platform/headless/Headless.h"
+#include "platform/headless/Script.h"
 #include "support/Home.h"
 
 #include <gmock/gmock.h>
@@ -78,6 +81,63 @@ TEST(StadiumList, SelectsByIndexFileOrNameAndPassesOverStrayArchives)
     saved.rewind();
     EXPECT_TRUE(list.loadCurrent(saved));
     EXPECT_EQ(list.currentIndex(), 0);
+}
+
+/// A folder without the built data under it, where the player has lost the parks.
+class WithoutParks : public testing::Test {
+protected:
+    WithoutParks() { platform::files::setDataFolder(support::homePath()); }
+    ~WithoutParks() override
+    {
+        platform::files::setDataFolder(builtData_);
+        platform::headless::reset();
+    }
+
+    const Bytes park_ = support::readFile("stadia\\TORONTO.DAT");
+    const platform::Window game_ = platform::Window::create(
+        {.style = platform::Style::Visible, .procedure = [](const platform::Message&) { return false; }});
+
+private:
+    const std::string builtData_ = platform::files::dataFolder();
+};
+
+TEST_F(WithoutParks, TheGameWindowAsksForTheCdUntilAParkIsThere)
+{
+    ASSERT_TRUE(game_);
+    platform::headless::run([&] { theStadiumList.scan(game_); },
+                            [&](platform::headless::Script& player) {
+                                for (int asked = 0; asked < 2; ++asked) {
+                                    const platform::Dialog box = player.waitForBox("Failure finding stadiums");
+                                    EXPECT_EQ(box.owner(), game_);
+                                    if (asked == 1) {
+                                        platform::files::makeFolder("stadia");
+                                        support::writeFile("stadia\\TORONTO.DAT", park_);
+                                    }
+                                    player.click("Retry");
+                                }
+                                player.waitForEnd();
+                            });
+    EXPECT_EQ(theStadiumList.count(), 1);
+    EXPECT_EQ(theStadiumList.fileName(), "TORONTO.DAT");
+}
+
+TEST_F(WithoutParks, CancelEndsTheGame)
+{
+    bool ended = false;
+    platform::headless::run(
+        [&] {
+            try {
+                theStadiumList.scan(game_);
+            } catch (const platform::FatalError&) {
+                ended = true;
+            }
+        },
+        [&](platform::headless::Script& player) {
+            player.expectBox("Failure finding stadiums", platform::Answer::Cancel);
+            player.expectBox("CD not present.  Required for Pennantry");
+            player.waitForEnd();
+        });
+    EXPECT_TRUE(ended);
 }
 
 TEST(StadiumModel, AnswersAboutItsWallsBeforeItIsLoadedAndLeavesTheMainVolumeCurrent)
@@ -218,7 +278,8 @@ TEST(DisplayOptions, HaveTheirDefaultsAndKeepWhatIsSaved)
     options.setBallTrail(true);
     EXPECT_EQ(trail, 12);
     options.setPlayerLabels(DisplayOptions::OndeckGroup, DisplayOptions::NumberLabel);
-    options.saveAll();
+    options.saveBallPage();
+    options.savePlayerPage();
     EXPECT_EQ(prefstore::readInteger("PlayerInfo", "OndeckNumber", 0), 1);
 
     DisplayOptions later;

@@ -19,7 +19,7 @@ ParkStage::ParkStage()
     VolFile::setVolume(&mainVolume_);
     VmGraph::setSurface(page_.data(), Width, Height, Width);
     ParkConditions::use(this);
-    theStadiumList.scan();
+    theStadiumList.scan({});
     showAll(true, DisplayOptions::MaxDetail);
 
     play.fielders[SlotP] = SeenPerson{{0, 1815}, wrap16(HalfTurn)};
