@@ -14,6 +14,8 @@ constexpr int QualifyingShare = 125;
 constexpr int NeutralRating = 50;
 /// For the change-up, the screwball and the knuckleball.
 constexpr int NeutralTrickPitch = 30;
+/// More pitches than any game has, and few enough that sums and products of them stay in range.
+constexpr int MostPitches = std::numeric_limits<std::int16_t>::max();
 
 } // namespace
 
@@ -47,9 +49,12 @@ void PlayerStatus::transfer(Transfer& io)
     io.within(position, PosP, NoPosition).within(role, GameRole::Bench, GameRole::Empty)(flags);
     io.within(warmth, Warmth::Cold, Warmth::Exhausted).within(staffRole, StaffRole::Starter, StaffRole::PositionPlayer);
     io.within(pitchHistory, PitchResult::Ball, PitchResult::None);
-    io(thrownOfKind, missedOfKind, thrownToZone, injuryDuration, injuryType, injurySeverity, warmupNeeded, warmupDone,
-       warmupChangedAt, warmupCountedTo, pitchingScore, pitchesWithWarmup, pitchesThrown, extraFatigue);
-    io.within(pitchCount, 0, std::numeric_limits<std::int16_t>::max())(resultCounts, trendHundredths);
+    io.within(thrownOfKind, 0, MostPitches).within(missedOfKind, 0, MostPitches);
+    for (auto& zones : thrownToZone)
+        io.within(zones, 0, MostPitches);
+    io(injuryDuration, injuryType, injurySeverity, warmupNeeded, warmupDone, warmupChangedAt, warmupCountedTo,
+       pitchingScore, pitchesWithWarmup, pitchesThrown, extraFatigue);
+    io.within(pitchCount, 0, MostPitches)(resultCounts, trendHundredths);
 }
 
 void PlayerSkills::scale(Skill first, int count, int percent)
