@@ -274,6 +274,46 @@ TEST(LeagueDay, TheParkFieldsWhatTheManagerAcceptedInTwoGamesRunning)
     }
 }
 
+TEST(LeagueDay, AHomeTeamWithAPasswordIsSetOnlyByWhoeverKnowsIt)
+{
+    constexpr Point Cancel{465, 280};
+    support::thinSchedule(1);
+    support::writeLeagueDay({.type = GameType::Normal, .withLineups = false, .adjust = [](GameRecordData& game) {
+                                 TeamBlock& home = game.teams[HomeSide];
+                                 home.controller.code = Controller::KeyboardRight;
+                                 home.control.computerManaged = false;
+                                 home.number = 0; // The game's own team, which carries its password.
+                                 home.password = "Slider";
+                             }});
+    const Bytes before = support::readFile("game.in");
+
+    launch("Lineup", [&](Script& player) {
+        const Window window = player.waitForWindow("FrontOffice");
+        player.runFor(1500);
+        player.type("slider\r");
+        player.runFor(200);
+        player.screenshot(support::previewPath("lineup/password"), window);
+        player.clickAt(window, Cancel);
+        waitForTheEnd(player);
+    });
+    EXPECT_EQ(support::readFile("game.in"), before);
+    EXPECT_FALSE(files::exists("game.out"));
+
+    launch("Lineup", [&](Script& player) {
+        player.waitForWindow("FrontOffice");
+        player.runFor(1500);
+        player.type("Slider\r");
+        Manager manager(player);
+        manager.click(Manager::AcceptStarter);
+        manager.wait();
+        manager.click(Manager::AcceptLineup);
+        manager.wait();
+        manager.click(Manager::Play);
+        player.waitForClose(Script::findWindow("FrontOffice"));
+    });
+    EXPECT_NE(support::readFile("game.in"), before) << "the lineups were set";
+}
+
 TEST(LeagueDay, BackLeavesTheGamesAloneAndASavedStatSetComesBack)
 {
     writeHomeGames(1);

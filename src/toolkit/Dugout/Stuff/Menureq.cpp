@@ -55,6 +55,9 @@ void closePasswordDialog()
 
 void showPasswordDialog()
 {
+    // Before any screen, a backdrop lies behind the dialog.
+    if (!Requester::current())
+        theScreenRequester.draw();
     OpenDialogRequester(PasswordPrompt::Dialog, true, [](int id) {
         if (id == PasswordPrompt::Check || id == PasswordPrompt::Field) {
             promptStep(id);
@@ -91,9 +94,10 @@ void promptStep(int input)
         prompt.state = Waiting;
         showPasswordDialog();
     } else {
-        // Another try, from an empty field.
+        // Another try, from an empty field. The line has no ground of its own, so the whole dialog is drawn again.
         theDialogRequester.setGadgetText(PasswordPrompt::Field, {});
-        theDialogRequester.redrawGadget(PasswordPrompt::Field);
+        theDialogRequester.setGadgetText(PasswordPrompt::TeamLine, "That is not the password. Try again, or Cancel.");
+        theDialogRequester.draw();
         theDialogRequester.clickGadget(PasswordPrompt::Field, true);
     }
 }
