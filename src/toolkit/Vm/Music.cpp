@@ -20,7 +20,6 @@ struct {
     MusicMode mode;
     std::vector<std::string> names;
     std::size_t next = 0;
-    bool started = false;
 } player;
 
 /// Not with the shells' own generator: the music must not change the games that a seed gives.
@@ -50,7 +49,6 @@ bool StartMusic(std::string folder, MusicMode mode)
     if (player.names.empty())
         return false;
 
-    player.started = true;
     if (mode.playlist) {
         player.names.resize(std::min(player.names.size(), PlaylistSize));
         shuffle(player.names);
@@ -78,16 +76,6 @@ bool PlayNext()
         return StartMusic(player.folder, player.mode);
     StopMusic();
     return false;
-}
-
-bool MusicNotify(bool stop)
-{
-    if (!player.started)
-        return false;
-    if (!stop)
-        return !IsMusicPlaying() && PlayNext();
-    StopSong();
-    return true;
 }
 
 bool IsMusicPlaying()

@@ -19,10 +19,6 @@ void StopMusic();
 void StopSong();
 bool PlayNext();
 
-/// Pauses the music, or goes on with the next piece, as the program loses and regains the player's attention.
-/// It does nothing before the music has been started.
-bool MusicNotify(bool stop);
-
 bool IsMusicPlaying();
 
 } // namespace toolkit

@@ -2,7 +2,6 @@
 
 #include "libraries/palette/Tintbox.h"
 #include "platform/windows/Message.h"
-#include "toolkit/Vm/Music.h"
 #include "toolkit/Vm/drawing/DrawApi.h"
 
 #include <algorithm>
@@ -22,12 +21,6 @@ void recentre(platform::Window desktop)
 {
     if (!desktop.isMinimized())
         ShellWindow().moveTo(centredIn(desktop).origin());
-}
-
-void followWithMusic(const ModuleHooks& hooks, bool playing)
-{
-    if (ShellWindow() && hooks.musicFollowsWindow && hooks.musicFollowsWindow())
-        MusicNotify(!playing);
 }
 
 void notePointer(Point at, platform::MouseButtons held)
@@ -60,15 +53,10 @@ bool handleInput(const platform::Message& message)
         });
 }
 
-bool handleSystemCommand(SystemAction action, bool subclassParent, const ModuleHooks& hooks)
+/// True for what the window does not do: it is not moved, and it is restored only from an icon.
+bool refuseSystemCommand(SystemAction action)
 {
-    if (action == SystemAction::Close && subclassParent) {
-        if (hooks.closeRequest)
-            hooks.closeRequest();
-        ShellProcessInputOnce();
-    }
-    return action == SystemAction::Move || action == SystemAction::Close ||
-           (action == SystemAction::Restore && !ShellWindow().isMinimized());
+    return action == SystemAction::Move || (action == SystemAction::Restore && !ShellWindow().isMinimized());
 }
 
 } // namespace
@@ -79,7 +67,7 @@ bool IsNewPictureMessage(const platform::Message& message)
     return user && user->code == NewPictureCode;
 }
 
-void CreateFrontOfficeWindow(platform::Window desktop, bool subclassParent, const ModuleHooks& hooks)
+void CreateFrontOfficeWindow(platform::Window desktop)
 {
     const auto procedure = [=](const platform::Message& message) {
         if (IsNewPictureMessage(message)) {
@@ -92,13 +80,10 @@ void CreateFrontOfficeWindow(platform::Window desktop, bool subclassParent, cons
                    [](const msg::Paint& paint) { vm_paint(paint.canvas); },
                    [](const msg::Destroy&) { SetShellWindow({}); },
                    [&](const msg::Close&) { desktop.post(msg::Close{}); },
-                   [&](const msg::Shown& shown) { followWithMusic(hooks, shown.visible); },
                    [&](const msg::PositionChanged&) { recentre(desktop); },
                    [&](const msg::DisplayChanged&) { recentre(desktop); },
                    [&](const msg::QueryPalette&) { return tintbox::pal_OnQueryNewPalette(message.window) != 0; },
-                   [&](const msg::SystemCommand& command) {
-                       return handleSystemCommand(command.action, subclassParent, hooks);
-                   });
+                   [](const msg::SystemCommand& command) { return refuseSystemCommand(command.action); });
     };
     // With no pointer of its own, the window keeps whichever the screens have set.
     platform::registerClass({.name = std::string(FrontOfficeClass),
@@ -114,15 +99,6 @@ void CreateFrontOfficeWindow(platform::Window desktop, bool subclassParent, cons
                                   .bounds = Rect::at({std::max(centred.x, 0), std::max(centred.y, 0)}, centred.size()),
                                   .parent = desktop,
                                   .id = 1}));
-}
-
-platform::FilterId WatchDesktop(platform::Window desktop, const ModuleHooks& hooks)
-{
-    return desktop.addFilter([hooks](const platform::Message& message) {
-        if (const auto* activation = message.as<msg::AppActivate>(); activation && ShellWindow().isVisible())
-            followWithMusic(hooks, activation->active);
-        return false;
-    });
 }
 
 } // namespace toolkit

@@ -14,9 +14,6 @@ constexpr int NewPictureCode = 1076;
 bool IsNewPictureMessage(const platform::Message& message);
 
 /// It becomes ShellWindow(), which is null if it cannot be made.
-void CreateFrontOfficeWindow(platform::Window desktop, bool subclassParent, const ModuleHooks& hooks);
-
-/// Pauses the music while the program is in the background, if the module wants that.
-platform::FilterId WatchDesktop(platform::Window desktop, const ModuleHooks& hooks);
+void CreateFrontOfficeWindow(platform::Window desktop);
 
 } // namespace toolkit

@@ -31,10 +31,7 @@ using platform::Key;
 
 struct ShellContext {
     platform::Window desktop;
-    bool subclassParent = false;
-    platform::FilterId desktopFilter = platform::FilterId::None;
     platform::HookId keyboardHook = platform::HookId::None;
-    ModuleHooks hooks;
     std::string sourceFolder;
     int helpContext = 0;
     int officeTickSlot = NoSlot;
@@ -182,7 +179,7 @@ platform::ModuleId RunShellModule(platform::RQ_INFO& record, const ModuleFunctio
                                   const std::function<platform::ModuleId()>& work)
 {
     try {
-        if (ShellStart(record, false) && ShellInit(functions)) {
+        if (ShellStart(record) && ShellInit(functions)) {
             ShellProcessInputOnce();
             if (InstallKeyboardHook()) {
                 ShowShellWindow();
@@ -197,22 +194,18 @@ platform::ModuleId RunShellModule(platform::RQ_INFO& record, const ModuleFunctio
     return record.nextModule;
 }
 
-platform::Window ShellStart(const platform::RQ_INFO& record, bool subclassParent, const ModuleHooks& hooks)
+platform::Window ShellStart(const platform::RQ_INFO& record)
 {
     SetShellCaption(platform::launcherString(LauncherStrings::Caption));
     SetCursors(record.normalCursor, record.waitCursor, gadgetCursor(record.normalCursor));
     SetBusyCursor();
     engine::SetProgramFolder();
     shell = {.desktop = record.desktopWindow,
-             .subclassParent = subclassParent,
-             .hooks = hooks,
              .sourceFolder = engine::ReadSourceFolder(),
              .database = std::make_unique<league::CTree>()};
     serveLeague();
-    if (hooks.makeScratch)
-        hooks.makeScratch();
 
-    CreateFrontOfficeWindow(shell.desktop, subclassParent, hooks);
+    CreateFrontOfficeWindow(shell.desktop);
     SetShellPicture();
     return ShellWindow();
 }
@@ -223,8 +216,6 @@ bool ShellInit(const ModuleFunctions& functions)
     constexpr std::uint32_t EveryVolumeType = UINT32_MAX;
     engine::SetVolumeBufferSize(VolumeBufferSize);
     engine::RegisterVolumes(EveryVolumeType, ".vol");
-    if (shell.subclassParent)
-        shell.desktopFilter = WatchDesktop(shell.desktop, shell.hooks);
 
     const int autoAdvanceDays = ApplySwitches(platform::processArguments());
     if (!league::theGlue.startShell(autoAdvanceDays))
@@ -269,7 +260,6 @@ void ShellEnd()
     SetBusyCursor();
     transientMessage.dismiss();
     RemoveKeyboardHook();
-    shell.desktop.removeFilter(shell.desktopFilter);
     StopShellMusic();
     AutoAdvanceRemove();
     theMenuBar.unload();
@@ -277,8 +267,6 @@ void ShellEnd()
     theScreenRequester.unload();
     MenuPictureRelease();
     theShellApp.shutdown(true);
-    if (shell.hooks.releaseScratch)
-        shell.hooks.releaseScratch();
     engine::ReleaseVolumes();
     ShellWindow().destroy();
     shell = {};

@@ -8,24 +8,14 @@
 
 namespace toolkit {
 
-/// What a module may want to do for itself. Each may be null.
-struct ModuleHooks {
-    /// The player has asked to close the window. Only for a shell that watches the desktop.
-    void (*closeRequest)() = nullptr;
-    /// Whether the music pauses while the window is hidden or the program is in the background.
-    bool (*musicFollowsWindow)() = nullptr;
-    void (*makeScratch)() = nullptr;
-    void (*releaseScratch)() = nullptr;
-};
-
 /// All of a module's entry but the check of its record: starts the shell, shows its window, does the work, and ends the
 /// shell however that turns out. The work's result goes into the record. When the shell cannot start there is no work,
 /// and the launcher's own choice stays there.
 platform::ModuleId RunShellModule(platform::RQ_INFO& record, const ModuleFunctions& functions,
                                   const std::function<platform::ModuleId()>& work);
 
-/// Makes the window, still hidden. With `subclassParent` the shell watches the desktop's messages too.
-platform::Window ShellStart(const platform::RQ_INFO& record, bool subclassParent, const ModuleHooks& hooks = {});
+/// Makes the window, still hidden. The music plays on while the program is in the background.
+platform::Window ShellStart(const platform::RQ_INFO& record);
 /// Reads the command line, starts the core and loads the layouts. Fatal unless the launcher has left its glue record.
 bool ShellInit(const ModuleFunctions& functions);
 void ShellProcessInputOnce();
