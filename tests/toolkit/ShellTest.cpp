@@ -367,6 +367,15 @@ TEST(Layouts, AreRefusedWhenCutAndHarmlessWhenCorrupted)
         EXPECT_EQ(std::ranges::count_if(support::cutCopies(menus), showBar), 0);
         std::ranges::for_each(support::corruptedCopies(dialogs), showDialog);
         std::ranges::for_each(support::corruptedCopies(menus), showBar);
+
+        // A count of bars that the file has no room for leaves no bar to be shown, not even the first.
+        constexpr std::size_t MostBars = 196;
+        ASSERT_LT(menus.size(), 12 + 4 * MostBars);
+        Bytes overcounted = menus;
+        overcounted[8] = MostBars;
+        overwrite("menu.dat", overcounted);
+        EXPECT_FALSE(theMenuBar.loadFile("menu.dat"));
+        EXPECT_FALSE(theMenuBar.selectBar(gallery::BarNumber, true));
     });
 }
 

@@ -81,7 +81,10 @@ void CreateFrontOfficeWindow(platform::Window desktop)
                    [](const msg::Destroy&) { SetShellWindow({}); },
                    [&](const msg::Close&) { desktop.post(msg::Close{}); },
                    [&](const msg::PositionChanged&) { recentre(desktop); },
-                   [&](const msg::DisplayChanged&) { recentre(desktop); },
+                   [&](const msg::DisplayChanged&) {
+                       if (ShellWindow().isVisible())
+                           recentre(desktop);
+                   },
                    [&](const msg::QueryPalette&) { return tintbox::pal_OnQueryNewPalette(message.window) != 0; },
                    [](const msg::SystemCommand& command) { return refuseSystemCommand(command.action); });
     };

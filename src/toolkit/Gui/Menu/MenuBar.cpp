@@ -38,6 +38,8 @@ bool MenuBar::loadFile(std::string_view name)
     offsets_.resize(std::min<std::size_t>(reader_.readU32() & UINT16_MAX, MostBars));
     for (std::int32_t& offset : offsets_)
         offset = reader_.readI32();
+    if (!reader_.ready())
+        offsets_.clear(); // A file that is cut short offers no bar at all.
     return reader_.ready();
 }
 
