@@ -26,7 +26,10 @@ void rotateGameFiles()
         std::string_view name;
         std::string_view backup;
     } GameFiles[] = {{"game.in", "game.bki"}, {"game.out", "game.bko"}, {"game.sav", "game.bks"}};
+    // A backup that nothing newer replaces is kept.
     for (const auto& [name, backup] : GameFiles) {
+        if (!files::exists(name))
+            continue;
         files::remove(backup);
         files::rename(name, backup);
     }

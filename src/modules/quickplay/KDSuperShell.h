@@ -8,6 +8,7 @@
 namespace clubhouse {
 
 /// Keeps the last game's files as backups, so that "game.in" will hold nothing but the game that is composed now.
+/// Each backup stays until there is a newer one.
 void rotateGameFiles();
 
 class KDSuperShell {

@@ -55,6 +55,7 @@ TEST(Composing, AnArcadeGameIsInTheHomeTeamsPark)
 {
     support::writeText("game.in", "the last game");
     support::writeText("game.sav", "its middle");
+    support::writeText("game.bko", "the record of the game before");
     EXPECT_EQ(visit([](Script& player) {
                   player.click("Arcade Play");
                   changeTeam(player, "Change Home Team", "Toronto");
@@ -63,6 +64,7 @@ TEST(Composing, AnArcadeGameIsInTheHomeTeamsPark)
               ModuleId::Game);
     EXPECT_EQ(support::readText("game.bki"), "the last game");
     EXPECT_EQ(support::readText("game.bks"), "its middle");
+    EXPECT_EQ(support::readText("game.bko"), "the record of the game before");
 
     const StoredGame game = composedGame();
     EXPECT_EQ(std::tuple(game.type, game.phase, game.month, game.stadium, game.turf, game.altitude, game.hasDifficulty),
