@@ -1,9 +1,9 @@
 /// The screens, buttons and pictures of quick play, and the two pages that it opens in the browser.
 
+#include "content/common/Quantiser.h"
 #include "content/common/Svg.h"
 #include "content/formats/PictureFiles.h"
 #include "content/quickplay/PreviewPlayers.h"
-#include "content/screens/scenes/BestColours.h"
 #include "modules/quickplay/pictures/PictureNames.h"
 
 #include <fmt/format.h>

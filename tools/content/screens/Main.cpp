@@ -1,9 +1,9 @@
 /// The launcher's pictures and movies, and the game's loading pictures and panels.
 
+#include "content/common/Quantiser.h"
 #include "content/formats/PictureFiles.h"
 #include "content/screens/GamePictures.h"
 #include "content/screens/Movies.h"
-#include "content/screens/scenes/BestColours.h"
 #include "content/screens/scenes/Scene.h"
 
 namespace content {

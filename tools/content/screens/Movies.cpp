@@ -1,8 +1,8 @@
 #include "content/screens/Movies.h"
 
+#include "content/common/Quantiser.h"
 #include "content/formats/MovieFile.h"
 #include "content/screens/Soundtrack.h"
-#include "content/screens/scenes/BestColours.h"
 #include "content/screens/scenes/Scene.h"
 
 namespace content {

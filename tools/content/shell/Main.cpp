@@ -1,9 +1,9 @@
 /// What the shells' toolkit draws with: palette, backdrops, button images and fonts; and their layouts.
 
+#include "content/common/Quantiser.h"
 #include "content/common/Svg.h"
 #include "content/formats/PictureFiles.h"
 #include "content/formats/Volumes.h"
-#include "content/screens/scenes/BestColours.h"
 #include "content/screens/scenes/Scene.h"
 #include "content/shell/ShellFont.h"
 #include "content/shell/layouts/GadgetSource.h"

@@ -1,12 +1,12 @@
 #include "content/parks/files/ParkFiles.h"
 
+#include "content/common/Quantiser.h"
 #include "content/formats/PictureFiles.h"
 #include "content/formats/SpriteArchive.h"
 #include "content/formats/Volumes.h"
 #include "content/parks/files/Portraits.h"
 #include "content/parks/files/Shapes.h"
 #include "content/parks/painting/Noise.h"
-#include "content/parks/painting/Quantiser.h"
 #include "league/Stadia/description/StadiumDescription.h"
 
 namespace content {

@@ -1,8 +1,8 @@
 #include "content/parks/files/Portraits.h"
 
+#include "content/common/Quantiser.h"
 #include "content/formats/PictureFiles.h"
 #include "content/parks/painting/Panorama.h"
-#include "content/parks/painting/Quantiser.h"
 #include "content/parks/painting/Renderer.h"
 #include "content/parks/painting/Sky.h"
 

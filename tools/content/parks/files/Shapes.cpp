@@ -1,10 +1,10 @@
 #include "content/parks/files/Shapes.h"
 
+#include "content/common/Quantiser.h"
 #include "content/formats/ModelLibrary.h"
 #include "content/parks/model/Diamond.h"
 #include "content/parks/model/Fixtures.h"
 #include "content/parks/painting/Grounds.h"
-#include "content/parks/painting/Quantiser.h"
 #include "content/parks/painting/Renderer.h"
 
 namespace content {

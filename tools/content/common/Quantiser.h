@@ -43,4 +43,11 @@ private:
     mutable std::vector<std::uint8_t> known_;
 };
 
+/// All but the display's fixed colours.
+constexpr Ramp FreeEntries = {10, 236};
+
+/// The palette with those entries changed, so that the pictures can be painted in them with little loss. Clear pixels
+/// do not count.
+NamedPalette withBestColours(NamedPalette palette, std::span<const Image> pictures, Ramp entries = FreeEntries);
+
 } // namespace content

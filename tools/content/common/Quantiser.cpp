@@ -1,4 +1,4 @@
-#include "content/parks/painting/Quantiser.h"
+#include "content/common/Quantiser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +78,8 @@ void Quantiser::choose()
         if (bin.weight > 0)
             used.emplace_back().add(bin.average(), std::pow(bin.weight, 0.7));
     }
+    if (used.empty())
+        return;
     addEntries(used);
     for (int round = 0; round < 3; ++round)
         settle(used);
@@ -137,6 +139,18 @@ IndexedImage Quantiser::paint(const Image& picture) const
     std::ranges::transform(picture.pixels(), indexes.pixels().begin(),
                            [&](Colour pixel) { return pixel.alpha < HalfClear ? 0 : nearest(pixel); });
     return indexes;
+}
+
+NamedPalette withBestColours(NamedPalette palette, std::span<const Image> pictures, Ramp entries)
+{
+    Quantiser chooser(palette.colours(), {}, {entries});
+    for (const Image& picture : pictures)
+        chooser.count(picture);
+    chooser.choose();
+    std::vector<Colour> chosen(chooser.colours().begin() + entries.first,
+                               chooser.colours().begin() + entries.first + entries.count);
+    palette.setRamp("best", entries, chosen);
+    return palette;
 }
 
 } // namespace content
