@@ -14,6 +14,7 @@
 #include "modules/KDSim/stadium/park/DisplayOptions.h"
 #include "modules/KDSim/stadium/park/StadiumList.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/stadium/sound/CrowdSound.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
 #include "modules/KDSim/support/Stadium.h"
 #include "platform/Files.h"
@@ -136,6 +137,9 @@ TEST_F(Options, CancelDropsOnlyWhatWasNotApplied)
         player.selectTab("Sounds");
         player.click(1098);
         EXPECT_TRUE(theGameSound.channelMuted(CrowdChannel));
+        const CrowdQuality quality = theCrowdSound.quality();
+        player.click(quality == CrowdQuality::High ? "Standard" : "High");
+        EXPECT_NE(theCrowdSound.quality(), quality);
         player.click("Cancel");
 
         EXPECT_EQ(theRealism.batSize(HomeTeam), 500);
@@ -145,6 +149,7 @@ TEST_F(Options, CancelDropsOnlyWhatWasNotApplied)
         EXPECT_EQ(theRealism.skyName(), "Partly Cloudy");
         EXPECT_FALSE(theGameSound.channelMuted(CrowdChannel));
         EXPECT_EQ(theGameSound.channelVolume(CrowdChannel), volume);
+        EXPECT_EQ(theCrowdSound.quality(), quality);
     });
 }
 

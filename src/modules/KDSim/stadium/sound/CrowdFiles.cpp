@@ -119,10 +119,9 @@ void offerToInstall(const CrowdFolders& set, CrowdQuality quality)
                     copySet(set, dialog);
                 dialog.end(command.id);
             } else if (command.id == FromCdId || command.id == CancelId) {
-                if (dialog.isChecked(NeverAgainId)) {
+                // Kept for later runs by the next commit, as the game keeps its other settings.
+                if (dialog.isChecked(NeverAgainId))
                     prefstore::writeInteger("Sounds", WarningKey, 1);
-                    prefstore::commit();
-                }
                 dialog.end(command.id);
             }
         });

@@ -91,17 +91,6 @@ void GameSound::resetSwitches()
     updateCrowd();
 }
 
-void GameSound::writeConfig() const
-{
-    prefstore::writeInteger(Section, "SoundsOn", isOn());
-    for (const auto& keys : ChannelKeys) {
-        prefstore::writeInteger(Section, keys.volume, channelVolume(keys.channel));
-        prefstore::writeInteger(Section, keys.muted, channelMuted(keys.channel));
-    }
-    prefstore::writeInteger(Section, "CrowdQuality", static_cast<int>(theCrowdSound.quality()));
-    prefstore::commit();
-}
-
 void GameSound::soundsOn()
 {
     settings_.flags.set(SoundsOn);

@@ -29,7 +29,6 @@ public:
     void loadBank();
     int bankSize() const;
     void readConfig();
-    void writeConfig() const;
     /// Ends the pauses, and switches on or off as the settings say. The volumes stay as the player has them.
     void resetSwitches();
 

@@ -137,7 +137,7 @@ TEST_F(Sound, TheCrowdIsHeardOnlyWhenNothingHoldsIt)
     theGameSound.backupSettings();
     theGameSound.setChannelVolume(CrowdChannel, -5);
     EXPECT_EQ(listen(), Silence);
-    theGameSound.writeConfig();
+    prefstore::writeInteger("Sounds", "CrowdVol", 0);
     theGameSound.restoreSettings();
     EXPECT_GT(listen(), -35);
     theGameSound.readConfig();
@@ -239,6 +239,11 @@ TEST_F(Sound, AMissingSetCanBeCopiedFromTheCdOrNeverAskedForAgain)
         });
     EXPECT_EQ(files::list("disk\\CrdSFX\\*.WAV").size(), 26U);
     EXPECT_FALSE(files::exists("disk\\CrdSFXHi"));
+
+    // The box writes its answer, and what commits next keeps it.
+    EXPECT_EQ(prefstore::readInteger("Sounds", "SoundQualityWarning", 0), 1);
+    prefstore::open("empty.ini");
+    EXPECT_EQ(prefstore::readInteger("Sounds", "SoundQualityWarning", 0), 0);
 }
 
 TEST_F(Sound, OneFanAtATimeShoutsThreeSecondsAfterTheCall)
