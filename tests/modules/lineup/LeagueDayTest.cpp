@@ -390,6 +390,10 @@ TEST(LeagueDay, BackLeavesTheGamesAloneAndASavedStatSetComesBack)
         manager.click({350, 225}); // A change, to be saved only if Cancel keeps it
         manager.click({510, 386});
         manager.command(Key::E);
+        manager.click({350, 225}); // The same change, which Cancel in the list of sets takes back
+        manager.click({130, 386});
+        manager.click({200, 217});
+        manager.click({510, 352});
         manager.click({206, 386}); // Save
         manager.click({430, 386});
         back(manager, player);

@@ -57,8 +57,9 @@ void reportSave(bool saved)
 
 } // namespace
 
-void StatSetPicker::open(std::function<void()> onClose)
+void StatSetPicker::open(const StatSet& beforeEditing, std::function<void()> onClose)
 {
+    beforeEditing_ = &beforeEditing;
     const auto displayName = [](const platform::FileEntry& file, int) {
         StatSet set;
         return set.read(file.name) ? std::optional(set.displayName) : std::nullopt;
@@ -102,6 +103,8 @@ void StatSetPicker::handle(int event)
         report(platform::files::remove(MakePath(StatSetFolder, name)), "That stat set cannot be deleted.");
     else if (event == Ok && list_.set().load(name))
         reportSave(list_.slots().writeConfiguration());
+    else if (event == Cancel)
+        list_.set().columns = beforeEditing_->columns;
     onClose_();
 }
 
@@ -187,7 +190,7 @@ void StatSetEditor::handle(int event)
     case ShortNames: return pickStatistic();
     case Save: return reportSave(list_.set().save(list_.set().fileName));
     case SaveAs: return openSaveAs();
-    case Load: return picker_.open([this] { show(); });
+    case Load: return picker_.open(backup_, [this] { show(); });
     case Ok: reportSave(list_.slots().writeConfiguration()); return close();
     case Cancel:
         list_.set().columns = backup_.columns;

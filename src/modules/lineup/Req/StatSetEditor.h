@@ -7,11 +7,12 @@
 
 namespace lineup {
 
-/// Lists the saved sets, shows the selected one's columns, and loads or deletes it.
+/// Lists the saved sets, shows the selected one's columns, and loads or deletes it. Cancel puts back the columns that
+/// the set had before the editor changed them.
 class StatSetPicker {
 public:
     explicit StatSetPicker(StatListContext& list) : list_(list) {}
-    void open(std::function<void()> onClose);
+    void open(const StatSet& beforeEditing, std::function<void()> onClose);
 
 private:
     void handle(int event);
@@ -19,6 +20,7 @@ private:
 
     StatListContext& list_;
     std::optional<FileSelector> selector_;
+    const StatSet* beforeEditing_ = nullptr;
     std::function<void()> onClose_;
 };
 
