@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <sstream>
@@ -20,6 +21,34 @@ void writeFile(const fs::path& path, std::string_view contents)
     file << contents;
     file.close();
     require(!file.fail(), fmt::format("{}: cannot be written", path.string()));
+}
+
+/// The item that this thread is making, if any. The workers of a loop inside it make it too.
+thread_local ItemRecord* currentItem = nullptr;
+
+/// Of a file's bytes, or of the names in a folder; 0 when there is neither.
+std::uint64_t fingerprint(const fs::path& path)
+{
+    std::uint64_t hash = 0xcbf29ce484222325;
+    const auto add = [&](std::string_view bytes) {
+        for (const char c : bytes)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+    };
+    if (fs::is_directory(path)) {
+        std::set<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(path))
+            names.insert(entry.path().filename().string());
+        for (const std::string& name : names)
+            add(name + '\n');
+        return hash;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open())
+        return 0;
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    add(contents.view());
+    return hash;
 }
 
 /// A path as a dependency file spells it.
@@ -39,14 +68,26 @@ void require(bool holds, std::string_view expectation)
         throw Error(std::string(expectation));
 }
 
+Bytes readBuilt(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    require(file.is_open(), fmt::format("{}: cannot be read", path.string()));
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    const ByteView bytes = platform::bytesOf(contents.view());
+    return {bytes.begin(), bytes.end()};
+}
+
 void parallelFor(std::size_t count, const std::function<void(std::size_t)>& job)
 {
     // A loop inside a loop finds the cores already busy.
     thread_local bool isWorker = false;
     std::vector<std::exception_ptr> errors(count);
     std::atomic<std::size_t> next = 0;
+    ItemRecord* const item = currentItem;
     const auto work = [&] {
         isWorker = true;
+        currentItem = item;
         for (std::size_t index = next++; index < count; index = next++) {
             try {
                 job(index);
@@ -80,6 +121,8 @@ int Build::run(std::string family, int argc, char** argv, const std::function<vo
         require(argc == 3 || argc == 4, fmt::format("usage: {} <content folder> <build folder> [only]", argv[0]));
         Build build(std::move(family), fs::absolute(argv[1]), fs::absolute(argv[2]));
         build.only_ = argc == 4 ? argv[3] : "";
+        if (build.only_.empty())
+            build.loadItems();
         make(build);
         if (build.only_.empty())
             build.writeStamps();
@@ -90,12 +133,43 @@ int Build::run(std::string family, int argc, char** argv, const std::function<vo
     }
 }
 
+void Build::item(const std::string& name, const std::function<void()>& make)
+{
+    require(currentItem == nullptr, fmt::format("{}: an item is not made inside another", name));
+    if (!only_.empty()) {
+        make();
+        return;
+    }
+    if (const auto earlier = earlierItems_.find(name); earlier != earlierItems_.end() && stillHolds(earlier->second)) {
+        const std::scoped_lock lock(mutex_);
+        require(items_.emplace(name, earlier->second).second, fmt::format("{}: one item of that name", name));
+        for (const auto& [source, print] : earlier->second.sources)
+            sources_.insert(source);
+        products_.insert(earlier->second.products.begin(), earlier->second.products.end());
+        return;
+    }
+    ItemRecord record;
+    currentItem = &record;
+    try {
+        make();
+    } catch (...) {
+        currentItem = nullptr;
+        throw;
+    }
+    currentItem = nullptr;
+    const std::scoped_lock lock(mutex_);
+    require(items_.emplace(name, std::move(record)).second, fmt::format("{}: one item of that name", name));
+}
+
 fs::path Build::sourcePath(std::string_view name)
 {
     fs::path path = sourceFolder_ / name;
     require(fs::exists(path), fmt::format("{}: no such source", path.string()));
+    // Taken as it is read, so that a source changed during the run is not taken to have been made.
+    const std::uint64_t print = fingerprint(path);
     const std::scoped_lock lock(mutex_);
     sources_.insert(path.string());
+    (currentItem ? currentItem->sources : familySources_).emplace(path.string(), print);
     return path;
 }
 
@@ -124,6 +198,8 @@ fs::path Build::productPath(const fs::path& name)
     fs::create_directories(path.parent_path());
     fs::remove(path);
     products_.insert(name.string());
+    if (currentItem)
+        currentItem->products.insert(name.string());
     return path;
 }
 
@@ -152,6 +228,96 @@ void Build::writePreview(std::string_view name, const Image& image)
     image.savePng(productPath(fmt::format("previews/{}.png", name)).string());
 }
 
+void Build::writeWork(std::string_view name, ByteView bytes)
+{
+    writeFile(productPath(fs::path("work") / family_ / name), platform::textOf(bytes));
+}
+
+Bytes Build::readWork(std::string_view name) const
+{
+    return readBuilt(buildFolder_ / "work" / family_ / name);
+}
+
+std::set<std::string> Build::dataIn(std::string_view folder) const
+{
+    const std::string prefix = (fs::path("data") / folder / "").string();
+    std::set<std::string> names;
+    const std::scoped_lock lock(mutex_);
+    for (const std::string& product : products_) {
+        if (product.starts_with(prefix))
+            names.insert(product.substr(prefix.size()));
+    }
+    return names;
+}
+
+fs::path Build::stampPath(std::string_view extension) const
+{
+    return buildFolder_ / "stamps" / (family_ + std::string(extension));
+}
+
+bool Build::stillHolds(const ItemRecord& record) const
+{
+    const auto same = [](const auto& source) { return fingerprint(source.first) == source.second; };
+    const auto made = [&](const std::string& product) { return fs::exists(buildFolder_ / product); };
+    return std::ranges::all_of(record.sources, same) && std::ranges::all_of(record.products, made);
+}
+
+// The record of the items, kept beside the stamp:
+//   builder <fingerprint>
+//   family <fingerprint> <source>       one for each source read outside the items
+//   item <name>                         then what it read and wrote:
+//   source <fingerprint> <source>
+//   product <name>
+void Build::loadItems()
+{
+    builder_ = fingerprint("/proc/self/exe");
+    const fs::path path = stampPath(".items");
+    std::ifstream file(path);
+    bool valid = file.is_open();
+    ItemRecord* item = nullptr;
+    for (std::string line; valid && std::getline(file, line);) {
+        std::istringstream fields(line);
+        std::string kind;
+        std::uint64_t print = 0;
+        std::string rest;
+        fields >> kind;
+        if (kind == "builder" || kind == "family" || kind == "source")
+            fields >> print;
+        std::getline(fields >> std::ws, rest);
+        if (kind == "builder")
+            valid = print == builder_;
+        else if (kind == "family")
+            valid = fingerprint(rest) == print;
+        else if (kind == "item")
+            item = &earlierItems_[rest];
+        else if (kind == "source" && item)
+            item->sources.emplace(rest, print);
+        else if (kind == "product" && item)
+            item->products.insert(rest);
+        else
+            valid = false;
+    }
+    if (!valid)
+        earlierItems_.clear();
+    // A run that fails part way leaves no record, so that its items are all made again.
+    fs::remove(path);
+}
+
+void Build::saveItems() const
+{
+    std::string record = fmt::format("builder {}\n", builder_);
+    for (const auto& [source, print] : familySources_)
+        record += fmt::format("family {} {}\n", print, source);
+    for (const auto& [name, item] : items_) {
+        record += fmt::format("item {}\n", name);
+        for (const auto& [source, print] : item.sources)
+            record += fmt::format("source {} {}\n", print, source);
+        for (const std::string& product : item.products)
+            record += fmt::format("product {}\n", product);
+    }
+    writeFile(stampPath(".items"), record);
+}
+
 void Build::removeStaleProducts(const fs::path& manifest) const
 {
     std::ifstream earlier(manifest);
@@ -164,7 +330,7 @@ void Build::removeStaleProducts(const fs::path& manifest) const
 void Build::writeStamps() const
 {
     fs::create_directories(buildFolder_ / "stamps");
-    const std::string stamp = (buildFolder_ / "stamps" / family_).string() + ".stamp";
+    const std::string stamp = stampPath(".stamp").string();
 
     // CMake drops an empty list, and the family would then be built every time.
     std::string dependencies = escaped(stamp) + ": " + escaped(fs::canonical("/proc/self/exe").string());
@@ -178,6 +344,7 @@ void Build::writeStamps() const
     for (const std::string& product : products_)
         manifest += product + '\n';
     writeFile(stamp, manifest);
+    saveItems();
 }
 
 } // namespace content

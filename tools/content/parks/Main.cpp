@@ -25,16 +25,20 @@ void makeParks(Build& build)
     const auto wanted = [&](std::string_view name) { return build.only().empty() || build.only() == name; };
     const Sky skies[] = {{build, SkyLook::Clear}, {build, SkyLook::PartlyCloudy}, {build, SkyLook::Overcast}};
     if (wanted("shared")) {
-        for (const Sky& sky : skies)
-            writeSky(build, sky);
-        writeGrounds(build);
-        writeCameraPresets(build);
+        build.item("shared", [&] {
+            for (const Sky& sky : skies)
+                writeSky(build, sky);
+            writeGrounds(build);
+            writeCameraPresets(build);
+        });
     }
 
     const TeamTable league = loadTeams(build);
     parallelFor(league.teams.size(), [&](std::size_t number) {
-        if (const TeamRow& team = league.teams[number]; wanted(team.park.file))
-            writeParkFiles(build, Park(build, team, league), surfaceOf(team.park, league), skies);
+        if (const TeamRow& team = league.teams[number]; wanted(team.park.file)) {
+            build.item(team.park.file,
+                       [&] { writeParkFiles(build, Park(build, team, league), surfaceOf(team.park, league), skies); });
+        }
     });
 }
 

@@ -9,8 +9,8 @@ int main(int argc, char** argv)
 {
     return content::Build::run("people", argc, argv, [](content::Build& build) {
         const content::Studio studio(build);
-        content::buildBroadcastFigures(studio);
-        content::buildFieldFigures(studio);
-        content::buildPortraits(studio);
+        build.item("broadcast", [&] { content::buildBroadcastFigures(studio); });
+        build.item("field", [&] { content::buildFieldFigures(studio); });
+        build.item("portraits", [&] { content::buildPortraits(studio); });
     });
 }

@@ -30,8 +30,6 @@ public:
     void add(const std::string& name, const IndexedImage& picture, const ColourTable& colours)
     {
         build_.writeData(fmt::format("{}/{}", clubhouse::picture::Folder, name), bmpFile(picture, colours));
-        const std::scoped_lock lock(mutex_);
-        names_.insert(name);
     }
 
     void addInOwnColours(const std::string& name, const Image& picture)
@@ -53,16 +51,15 @@ public:
     /// A missing picture would end the program.
     void requireAll() const
     {
+        const std::set<std::string> made = build_.dataIn(clubhouse::picture::Folder);
         for (const std::string& name : clubhouse::allPictureNames())
-            require(names_.contains(name), fmt::format("quickplay: expected a source for {}", name));
+            require(made.contains(name), fmt::format("quickplay: expected a source for {}", name));
     }
 
 private:
     Build& build_;
     NamedPalette brand_;
     std::vector<Ramp> sharedRamps_;
-    std::mutex mutex_;
-    std::set<std::string> names_;
 };
 
 SvgValues valuesOf(const Toml& table)
@@ -131,13 +128,15 @@ void makeQuickPlay(Build& build)
 {
     const Cast cast(build);
     Gallery gallery(build);
-    buildScreens(gallery, cast);
-    buildButtons(gallery, build);
-    buildControllers(gallery, build);
-    const auto [players, colours] = paintPreviewPlayers(cast);
-    gallery.add(std::string(clubhouse::picture::Field), players, colours);
+    build.item("screens", [&] { buildScreens(gallery, cast); });
+    build.item("buttons", [&] { buildButtons(gallery, build); });
+    build.item("controllers", [&] { buildControllers(gallery, build); });
+    build.item("players", [&] {
+        const auto [players, colours] = paintPreviewPlayers(cast);
+        gallery.add(std::string(clubhouse::picture::Field), players, colours);
+    });
+    build.item("pages", [&] { buildPages(build); });
     gallery.requireAll();
-    buildPages(build);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ void makeScreens(Build& build)
     const Cast cast(build);
     for (const auto& [name, make] : Groups) {
         if (build.only().empty() || build.only() == name)
-            make(cast);
+            build.item(std::string(name), [&] { make(cast); });
     }
 }
 

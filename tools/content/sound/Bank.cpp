@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 namespace content {
 namespace {
 
@@ -79,6 +81,28 @@ Bytes waveOf(const Signal& sound)
     return waveFile(Format, pcm(Format, sound));
 }
 
+/// Makes the sounds of one group, and keeps each with its id for the bank.
+void recordGroup(Build& build, const std::string& name)
+{
+    const Group group(build, name);
+    const std::vector<Toml> entries = group.entries();
+    std::vector<NamedSound> sounds(entries.size());
+    parallelFor(entries.size(), [&](std::size_t index) { sounds[index] = group.make(entries[index]); });
+
+    std::set<std::int64_t> ids;
+    ByteWriter kept;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const std::int64_t id = entries[index]["id"].integer(0, SoundCount - 1);
+        entries[index].expect(ids.insert(id).second, "an id that no other sound has");
+        const Bytes wave = waveOf(sounds[index].sound);
+        kept.u16(id);
+        kept.u32(static_cast<std::int64_t>(wave.size()));
+        kept.bytes(wave);
+    }
+    build.writeWork("bank/" + name, kept.data());
+    build.writePreview("sound/" + name, spectrogramSheet(sounds, 8));
+}
+
 } // namespace
 
 void buildBank(Build& build)
@@ -88,17 +112,17 @@ void buildBank(Build& build)
         std::fill(waves.begin() + first, waves.begin() + last + 1, waveOf(Signal(samplesIn(0.01))));
 
     for (const std::string name : {"effects", "umpires", "fans", "hecklers"}) {
-        const Group group(build, name);
-        const std::vector<Toml> entries = group.entries();
-        std::vector<NamedSound> sounds(entries.size());
-        parallelFor(entries.size(), [&](std::size_t index) { sounds[index] = group.make(entries[index]); });
-
-        for (std::size_t index = 0; index < entries.size(); ++index) {
-            Bytes& wave = waves[entries[index]["id"].integer(0, SoundCount - 1)];
-            entries[index].expect(wave.empty(), "an id that the game plays, and that no other sound has");
-            wave = waveOf(sounds[index].sound);
+        build.item("bank/" + name, [&] { recordGroup(build, name); });
+        const Bytes kept = build.readWork("bank/" + name);
+        ByteReader reader(kept);
+        while (reader.ok() && !reader.atEnd()) {
+            const int id = reader.u16();
+            const ByteView wave = reader.bytes(reader.u32());
+            require(id < SoundCount && waves[id].empty(),
+                    fmt::format("sound/{}.toml: the id {} is the game's, and no other sound has it", name, id));
+            waves[id].assign(wave.begin(), wave.end());
         }
-        build.writePreview("sound/" + name, spectrogramSheet(sounds, 8));
+        require(reader.ok(), fmt::format("the sounds kept of sound/{}.toml are whole", name));
     }
 
     for (int id = 0; id < SoundCount; ++id)

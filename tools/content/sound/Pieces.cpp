@@ -127,8 +127,7 @@ private:
 
 using Recorder = std::vector<NamedSound> (Studio::*)(const Toml&) const;
 
-/// Gives the number of files.
-std::size_t recordAll(Build& build, const Studio& studio, Recorder record, const std::string& name)
+void recordAll(Build& build, const Studio& studio, Recorder record, const std::string& name)
 {
     const std::vector<Toml> pieces = Toml::load(build, "sound/" + name + ".toml")["pieces"].items();
     std::vector<std::vector<NamedSound>> files(pieces.size());
@@ -138,7 +137,6 @@ std::size_t recordAll(Build& build, const Studio& studio, Recorder record, const
     for (std::vector<NamedSound>& ofPiece : files)
         std::ranges::move(ofPiece, std::back_inserter(all));
     build.writePreview("sound/" + name, spectrogramSheet(all, 2));
-    return all.size();
 }
 
 } // namespace
@@ -146,11 +144,10 @@ std::size_t recordAll(Build& build, const Studio& studio, Recorder record, const
 void buildPieces(Build& build)
 {
     const Studio studio(build);
-    std::size_t parkFiles = 0;
     for (const std::string name : {"crowd", "cues", "park-music"})
-        parkFiles += recordAll(build, studio, &Studio::recordForPark, name);
-    require(parkFiles == ParkFileCount, "the crowd, the cues and the park's music are 26 files");
-    recordAll(build, studio, &Studio::recordForShells, "shell-music");
+        build.item(name, [&] { recordAll(build, studio, &Studio::recordForPark, name); });
+    require(build.dataIn("CrdSFX").size() == ParkFileCount, "the crowd, the cues and the park's music are 26 files");
+    build.item("shell-music", [&] { recordAll(build, studio, &Studio::recordForShells, "shell-music"); });
 }
 
 } // namespace content

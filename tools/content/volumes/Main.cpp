@@ -5,24 +5,12 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace content {
 namespace {
 
 namespace fs = std::filesystem;
-
-Bytes readStaged(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    require(file.is_open(), fmt::format("{}: cannot be read", path.string()));
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    const ByteView bytes = platform::bytesOf(contents.view());
-    return {bytes.begin(), bytes.end()};
-}
 
 /// Of "<family>/<volume>/<member>". Both names may hold folders; the volume's ends at the first part with an extension.
 std::pair<fs::path, fs::path> volumeAndMember(const fs::path& staged)
@@ -43,7 +31,7 @@ std::map<fs::path, std::vector<Member>> stagedVolumes(const fs::path& staging)
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(staging)) {
         if (entry.is_regular_file()) {
             const auto [volume, member] = volumeAndMember(entry.path().lexically_relative(staging));
-            volumes[volume].push_back({member.string(), readStaged(entry.path())});
+            volumes[volume].push_back({member.string(), readBuilt(entry.path())});
         }
     }
     return volumes;
