@@ -36,14 +36,14 @@ protected:
         return file.is_open() ? std::string(std::istreambuf_iterator<char>(file), {}) : "(none)";
     }
 
-    /// Makes the family, with `items` (all when empty), and fails part way if `failing`.
-    int run(std::vector<std::string> items = {"first", "second"}, bool failing = false)
+    /// Makes the family with these items, and fails part way if `failing`. `only` is the argument of a run by hand.
+    int run(std::vector<std::string> items = {"first", "second"}, bool failing = false, std::string only = "")
     {
         std::string program = "build-test";
         std::string sources = sources_.string();
         std::string built = built_.string();
-        char* argv[] = {program.data(), sources.data(), built.data()};
-        return Build::run("test", 3, argv, [&](Build& build) {
+        char* argv[] = {program.data(), sources.data(), built.data(), only.data()};
+        return Build::run("test", only.empty() ? 3 : 4, argv, [&](Build& build) {
             build.readSource("family.txt");
             for (const std::string& name : items) {
                 build.item(name, [&] {
@@ -113,17 +113,19 @@ TEST_F(ItemFamily, MakesAgainAnItemWhoseProductIsGoneAndRemovesThoseOfAnItemNoLo
     EXPECT_EQ(data("first"), "1");
 }
 
-TEST_F(ItemFamily, AfterAFailedRunMakesEveryItemAgain)
+TEST_F(ItemFamily, AfterAFailedRunOrOneByHandMakesEveryItemAgain)
 {
-    ASSERT_EQ(run(), 0);
-    write("second.txt", "two");
-    EXPECT_EQ(run({"first", "second"}, true), 1);
-    // Back as it was when the record was made; but the data now holds what the failed run wrote.
-    write("second.txt", "2");
-    madeSince();
-    ASSERT_EQ(run(), 0);
-    EXPECT_EQ(madeSince(), (Made{{"first", 1}, {"second", 1}}));
-    EXPECT_EQ(data("second"), "2");
+    for (const bool byHand : {false, true}) {
+        ASSERT_EQ(run(), 0);
+        write("second.txt", "two");
+        EXPECT_EQ(run({"second"}, !byHand, byHand ? "second" : ""), byHand ? 0 : 1);
+        // Back as it was when the record was made; but the data now holds what the last run wrote.
+        write("second.txt", "2");
+        madeSince();
+        ASSERT_EQ(run(), 0);
+        EXPECT_EQ(madeSince(), (Made{{"first", 1}, {"second", 1}})) << byHand;
+        EXPECT_EQ(data("second"), "2");
+    }
 }
 
 } // namespace

@@ -121,8 +121,7 @@ int Build::run(std::string family, int argc, char** argv, const std::function<vo
         require(argc == 3 || argc == 4, fmt::format("usage: {} <content folder> <build folder> [only]", argv[0]));
         Build build(std::move(family), fs::absolute(argv[1]), fs::absolute(argv[2]));
         build.only_ = argc == 4 ? argv[3] : "";
-        if (build.only_.empty())
-            build.loadItems();
+        build.loadItems();
         make(build);
         if (build.only_.empty())
             build.writeStamps();
@@ -270,8 +269,14 @@ bool Build::stillHolds(const ItemRecord& record) const
 //   product <name>
 void Build::loadItems()
 {
-    builder_ = fingerprint("/proc/self/exe");
+    // A run that fails part way, or one by hand for a single item, leaves no record: the products may no longer be
+    // what it says, so every item is made again the next time.
     const fs::path path = stampPath(".items");
+    if (!only_.empty()) {
+        fs::remove(path);
+        return;
+    }
+    builder_ = fingerprint("/proc/self/exe");
     std::ifstream file(path);
     bool valid = file.is_open();
     ItemRecord* item = nullptr;
@@ -299,7 +304,6 @@ void Build::loadItems()
     }
     if (!valid)
         earlierItems_.clear();
-    // A run that fails part way leaves no record, so that its items are all made again.
     fs::remove(path);
 }
 
