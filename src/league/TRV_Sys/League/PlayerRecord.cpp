@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <sstream>
 #include <utility>
 
@@ -35,6 +36,29 @@ constinit PerPosition<Weights> weights = DefaultWeights;
 
 /// From this endurance up, a pitcher is valued as a starter.
 constexpr int StartersEndurance = 60;
+
+/// What each rating is worth to a pitcher's value, in tenths. A knuckleballer lives less by his arm.
+struct PitchingWeights {
+    int control;
+    int endurance;
+    std::array<int, 4> bestPitches; ///< His best pitch first.
+    int arm;
+    int fastball;
+    int knuckleball;
+};
+
+// clang-format off
+constexpr PitchingWeights ReliefWeights[] = {
+//   control endurance best pitches     arm fastball knuckleball
+    {18,     3,        {15, 13, 8, 0},  15, 15,      0},
+    {18,     3,        {15, 15, 8, 0},  10, 0,       20}, // a knuckleballer
+};
+constexpr PitchingWeights StartingWeights[] = {
+    {15,     15,       {10, 10, 10, 5}, 10, 10,      0},
+    {15,     15,       {10, 10, 10, 5}, 8,  0,       13}, // a knuckleballer
+};
+// clang-format on
+
 constexpr int UnfitPenalty = 100;
 
 /// Mostly the first rating, helped by the second.
@@ -160,17 +184,15 @@ int PlayerRecord::pitchingValue() const
     std::ranges::sort(best, std::greater{});
     const int fastball = his.pitches[Ratings::Fastball];
     const int knuckleball = his.pitches[Ratings::Knuckleball];
-    // A knuckleballer lives less by his arm.
     const bool knuckleballer = knuckleball > fastball;
+    const PitchingWeights& weight =
+        (his.endurance < StartersEndurance ? ReliefWeights : StartingWeights)[knuckleballer ? 1 : 0];
 
-    if (his.endurance < StartersEndurance) {
-        const int base = 18 * his.control + 15 * best[0] + 3 * his.endurance + 8 * best[2];
-        return (base + (knuckleballer ? 15 * best[1] + 10 * his.arm + 20 * knuckleball
-                                      : 13 * best[1] + 15 * (his.arm + fastball))) /
-               10;
-    }
-    const int base = 5 * (3 * (his.endurance + his.control) + 2 * (best[0] + best[1] + best[2]) + best[3]);
-    return (base + (knuckleballer ? 8 * his.arm + 13 * knuckleball : 10 * (his.arm + fastball))) / 10;
+    int tenths = weight.control * his.control + weight.endurance * his.endurance + weight.arm * his.arm +
+                 weight.fastball * fastball + weight.knuckleball * knuckleball;
+    for (std::size_t rank = 0; rank < weight.bestPitches.size(); ++rank)
+        tenths += weight.bestPitches[rank] * best[rank];
+    return tenths / 10;
 }
 
 int PlayerRecord::battingValue(Hand hand) const

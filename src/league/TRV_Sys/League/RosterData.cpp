@@ -146,7 +146,10 @@ void RosterData::removePlayer(PlayerId id)
 
 void RosterData::setCondition(int wins, int losses)
 {
-    condition_ = std::clamp(25 + losses - wins, 0, 100);
+    // An even record leaves a team at 25, and each game over or under .500 moves it a point.
+    constexpr int AtEven = 25;
+    constexpr int Worst = 100;
+    condition_ = std::clamp(AtEven + losses - wins, 0, Worst);
 }
 
 } // namespace league

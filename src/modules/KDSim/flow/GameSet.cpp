@@ -35,8 +35,10 @@ bool isFullHouseDay(const platform::DateTime& today)
 /// By the middle shade of the jersey, weighted as the eye sees it.
 bool isDark(const league::UniformRamps& colours)
 {
-    const auto [red, green, blue] = colours[9];
-    return 3 * red + 4 * green + 2 * blue < 9 * 128;
+    constexpr std::size_t MiddleShade = 9;
+    constexpr int HalfBright = 128;
+    const auto [red, green, blue] = colours[MiddleShade];
+    return 3 * red + 4 * green + 2 * blue < (3 + 4 + 2) * HalfBright;
 }
 
 ControlLevel levelOf(league::ControlCode code)

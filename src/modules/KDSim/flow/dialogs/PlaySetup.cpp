@@ -157,18 +157,31 @@ DialogSpec setupDialog()
 
 void rollPlaySetup()
 {
-    Situation& play = theSituation;
-    const int heading = theRandom.range(-55, 55);
-    const int tilt = theRandom.range(-15, 45);
-    play.exitCode = BpiExitCode::Swing;
-    play.ball.position = {0, 0, 4 * UnitsPerFoot};
-    play.ball.direction = {angleFromDegrees(tilt), 0, angleFromDegrees(heading)};
-    play.ball.speed = launchSpeedOf(theRandom.range(80, 120));
-    for (std::int16_t* spin : {&play.ball.spin.x, &play.ball.spin.y, &play.ball.spin.z})
-        *spin = wrap16(theRandom.range(-2500, 2500));
+    // What a random play is drawn from: a ball off the bat, anywhere fair or near it, and a score of a few runs.
+    struct Range {
+        int least;
+        int most;
+    };
+    constexpr Range HeadingDegrees{-55, 55};
+    constexpr Range TiltDegrees{-15, 45};
+    constexpr Range SpeedMph{80, 120};
+    constexpr Range Spin{-2500, 2500};
+    constexpr int ContactHeightFeet = 4;
+    constexpr int ScoreChoices = 5; // none to four runs a side
+    const auto draw = [](Range range) { return theRandom.range(range.least, range.most); };
 
-    const int visitorsRuns = theRandom.below(5);
-    theScoreboard.setScore(theRandom.below(5), visitorsRuns);
+    Situation& play = theSituation;
+    const int heading = draw(HeadingDegrees);
+    const int tilt = draw(TiltDegrees);
+    play.exitCode = BpiExitCode::Swing;
+    play.ball.position = {0, 0, ContactHeightFeet * UnitsPerFoot};
+    play.ball.direction = {angleFromDegrees(tilt), 0, angleFromDegrees(heading)};
+    play.ball.speed = launchSpeedOf(draw(SpeedMph));
+    for (std::int16_t* spin : {&play.ball.spin.x, &play.ball.spin.y, &play.ball.spin.z})
+        *spin = wrap16(draw(Spin));
+
+    const int visitorsRuns = theRandom.below(ScoreChoices);
+    theScoreboard.setScore(theRandom.below(ScoreChoices), visitorsRuns);
     theScoreboard.setOuts(theRandom.below(OutsPerHalf));
 
     for (const FielderSlot slot : AllFielders)

@@ -72,8 +72,10 @@ Fielder* Ball::previousHolder() const
 
 bool Ball::isNearFoulLine() const
 {
-    // 181/256 takes a distance along an axis to one square to the line.
-    return (AbsInt(position().x) - position().y) * 181 >> 8 <= feet(7);
+    constexpr int NearTheLine = feet(7);
+    // Over the square root of two, in 256ths: it takes a distance along an axis to one square to the line.
+    constexpr int OverRootTwo = 181;
+    return (AbsInt(position().x) - position().y) * OverRootTwo >> 8 <= NearTheLine;
 }
 
 void Ball::reset()
@@ -171,10 +173,11 @@ void Ball::drop(BinAngle heading)
 {
     constexpr int LeastFeetPerSecond = 15;
     constexpr int MostFeetPerSecond = 25;
+    constexpr int Spread = angleFromDegrees(30);
     const Fielder* dropping = release();
     if (!dropping)
         return;
-    const BinAngle away = wrap16(heading + theRandom.range(-angleFromDegrees(30), angleFromDegrees(30)));
+    const BinAngle away = wrap16(heading + theRandom.range(-Spread, Spread));
     flight_.setPosition({dropping->point(), feet(1)});
     flight_.setSpeed(theRandom.range(LeastFeetPerSecond, MostFeetPerSecond));
     flight_.toss(away, conditionsNow());

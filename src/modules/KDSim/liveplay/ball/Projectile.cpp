@@ -49,23 +49,37 @@ Vec2 predictLanding(LongVec3 point, LongVec3 velocity)
     return coarse(point);
 }
 
+/// A ball that comes off a fielder's glove or foot goes the way that he faces, give or take the spread.
+struct KnockedAway {
+    int spreadDegrees;
+    int leastSpeed;
+    int mostSpeed;
+};
+constexpr KnockedAway Bobble{5, 10, 20};
+constexpr KnockedAway Boot{30, 15, 40};
+
+/// A glancing touch leaves the ball at least this much of its speed along the ground, and of its rise, in percent.
+constexpr int GlanceLeavesLeastSpeed = 40;
+constexpr int GlanceLeavesLeastRise = 60;
+
 /// What is left of a velocity after a fielder has got a piece of the ball.
 LongVec3 deflected(LongVec3 velocity, Deflection kind, BinAngle ballHeading, BinAngle fielderHeading, Random& random)
 {
-    const auto knockedAway = [&](int degrees, int leastSpeed, int mostSpeed) {
-        const int heading = fielderHeading + random.range(-angleFromDegrees(degrees), angleFromDegrees(degrees));
-        return LongVec3(LongVec2::polar(fine(random.range(leastSpeed, mostSpeed)), heading), velocity.z);
+    const auto knockedAway = [&](const KnockedAway& how) {
+        const int spread = angleFromDegrees(how.spreadDegrees);
+        const int heading = fielderHeading + random.range(-spread, spread);
+        return LongVec3(LongVec2::polar(fine(random.range(how.leastSpeed, how.mostSpeed)), heading), velocity.z);
     };
     switch (kind) {
     case Deflection::Untouched: return velocity;
     case Deflection::Glancing: {
         const int heading = ballHeading + random.below(QuarterTurn) - QuarterTurn / 2;
-        const int speed = PercentOf(velocity.xy().approxLength(), random.range(40, 100));
-        return {LongVec2::polar(speed, heading), PercentOf(velocity.z, random.range(60, 100))};
+        const int speed = PercentOf(velocity.xy().approxLength(), random.range(GlanceLeavesLeastSpeed, 100));
+        return {LongVec2::polar(speed, heading), PercentOf(velocity.z, random.range(GlanceLeavesLeastRise, 100))};
     }
     case Deflection::Dropped: return {0, 0, velocity.z};
-    case Deflection::Bobbled: return knockedAway(5, 10, 20);
-    case Deflection::Booted: return knockedAway(30, 15, 40);
+    case Deflection::Bobbled: return knockedAway(Bobble);
+    case Deflection::Booted: return knockedAway(Boot);
     }
 
     return velocity;

@@ -65,8 +65,13 @@ const Runner* runnerSavedAt(Base base)
     const Runner* runner = theRunnerTeam.runnerToPlayAt(base);
     if (!runner)
         return nullptr;
+    // A forced man is beaten by any throw that he has not reached; a tag needs him near, but not at, the bag.
+    constexpr int BeatenToTheForce = feet(3);
+    constexpr int NearestToTag = feet(5);
+    constexpr int FurthestToTag = feet(20);
     const int toGo = runner->distanceTo(base);
-    const bool wasOut = runner->isForcedTo(base) ? toGo >= feet(3) : toGo >= feet(5) && toGo <= feet(20);
+    const bool wasOut =
+        runner->isForcedTo(base) ? toGo >= BeatenToTheForce : toGo >= NearestToTag && toGo <= FurthestToTag;
     return wasOut ? runner : nullptr;
 }
 

@@ -125,9 +125,13 @@ void Fielder::backUpFielder(const Fielder& other)
 
 void Fielder::backUpPoint(Vec2 place)
 {
+    // He backs up from as far behind as he can get inside the walls, coming in a few feet at a time.
+    constexpr int OutfieldersDepth = feet(65);
+    constexpr int InfieldersDepth = feet(40);
+    constexpr int StepIn = feet(5);
     if (isTimeToReconsider()) {
         const BinAngle away = theBall.position().headingTo(place);
-        for (int behind = isOutfielder() ? feet(65) : feet(40); behind > 0; behind -= feet(5)) {
+        for (int behind = isOutfielder() ? OutfieldersDepth : InfieldersDepth; behind > 0; behind -= StepIn) {
             target_ = place + Vec2::polar(behind, away);
             if (theStadiumModel.insideWalls(target_))
                 break;
@@ -145,9 +149,10 @@ void Fielder::backUpBoth()
 
 void Fielder::cutOff()
 {
+    constexpr int CutoffFromHome = feet(50);
     const Vec2 thrower = throwersPoint();
     if (isTimeToReconsider())
-        target_ = Vec2::polar(feet(50), thrower.heading());
+        target_ = Vec2::polar(CutoffFromHome, thrower.heading());
     goAndWatch(target_, thrower);
 }
 
@@ -189,11 +194,14 @@ void Fielder::leaveBallAtMound()
 {
     constexpr int TossSpeed = 50;
     constexpr int ShortWindUpFrame = 3;
+    constexpr int TooNear = feet(25);
+    constexpr int TossFrom = feet(30);
+    constexpr int TooFar = feet(45);
 
     const int toMound = distanceTo(MoundPoint);
-    if (toMound < feet(25)) {
-        goTo(MoundPoint + Vec2::polar(feet(30), MoundPoint.headingTo(theStadiumModel.walkOffPoint(team()))));
-    } else if (toMound > feet(45) && !isCatcher()) {
+    if (toMound < TooNear) {
+        goTo(MoundPoint + Vec2::polar(TossFrom, MoundPoint.headingTo(theStadiumModel.walkOffPoint(team()))));
+    } else if (toMound > TooFar && !isCatcher()) {
         goTo(MoundPoint);
     } else if (!turnTowardPoint(MoundPoint)) {
         stand();

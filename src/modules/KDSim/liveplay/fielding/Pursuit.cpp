@@ -300,12 +300,15 @@ bool Fielder::tryCatchOnSpot()
 /// play does neither, since he has a throw to make.
 bool Fielder::tryCatchAtBase()
 {
-    if (!isCoveringBase() || isCatcher() || theThrow.current().isDoublePlay || distanceTo(coveredBase()) > feet(3))
+    constexpr int OnTheBag = feet(3);
+    constexpr int CloseForce = feet(30);
+    constexpr int CloseTag = feet(20);
+    if (!isCoveringBase() || isCatcher() || theThrow.current().isDoublePlay || distanceTo(coveredBase()) > OnTheBag)
         return false;
     const Base base = coveredBase();
 
     if (const Runner* forced = theRunnerTeam.forcedRunner(base)) {
-        if (forced->distanceTo(base) > feet(30))
+        if (forced->distanceTo(base) > CloseForce)
             return false;
         if (!trySyncCatch(INF_1B_STRETCH_TO_CATCH))
             return trySyncCatch(INF_1B_STRETCH_TO_SCOOP);
@@ -314,7 +317,7 @@ bool Fielder::tryCatchAtBase()
     }
 
     const Runner* runner = theRunnerTeam.runnerToPlayAt(base);
-    if (!runner || runner->distanceTo(base) > feet(20) || !trySyncCatch(INF_CATCH_TAG_SLIDE))
+    if (!runner || runner->distanceTo(base) > CloseTag || !trySyncCatch(INF_CATCH_TAG_SLIDE))
         return false;
     catchHeading_ = headingTo(BasePoint(runner->isAdvancing() ? runner->base() : runner->nextBase()));
     return true;

@@ -14,6 +14,14 @@ namespace ballpark {
 namespace {
 
 constexpr int PopFlyHeight = feet(15);
+/// An infield fly is one that comes down no further out than this.
+constexpr int InfieldFlyReach = feet(180);
+/// A hit that an outfielder gets to no further out than this is a single.
+constexpr int SingleReach = feet(300);
+/// A ball that an infielder gets to this far out is a line drive.
+constexpr int LineDriveReach = feet(100);
+/// A ball that dies nearer the plate than this, and is not the middle infielders', is played as a bunt.
+constexpr int BuntReach = feet(60);
 
 /// The catcher throws on a lone stealer, and with more than one going looks first.
 Base baseBeingStolen()
@@ -78,7 +86,7 @@ void FieldTeam::reactBattedBall()
     const bool isPopUp =
         kind == BallKind::PopFly || (kind == BallKind::Bunt && theBall.flight().apexHeight() >= PopFlyHeight);
     play_.isInfieldFly = isPopUp && shouldBeCaught() && !areTwoOut() && (runners & FirstAndSecond) == FirstAndSecond &&
-                         fielding.catchPointOf().approxLength() <= feet(180);
+                         fielding.catchPointOf().approxLength() <= InfieldFlyReach;
     play_.isGrounderOrBunt = kind == BallKind::Grounder || kind == BallKind::Bunt;
     play_.isGrounderToLeftSide = kind == BallKind::Grounder && (fielding.slot() == Slot3B || fielding.slot() == SlotSS);
     catcher().anim().hold(CatcherBlindedTicks);
@@ -113,15 +121,15 @@ BallKind FieldTeam::classifyBall(const Fielder& fielding) const
         crowdSees(looksPlayable ? CrowdEvent::FlyInThePark : CrowdEvent::FlyLeavingThePark);
         if (shouldBeCaught())
             return BallKind::Fly;
-        return catchDistance <= feet(300) ? BallKind::Single : BallKind::ExtraBase;
+        return catchDistance <= SingleReach ? BallKind::Single : BallKind::ExtraBase;
     }
     if (flight.apexHeight() >= PopFlyHeight)
         return BallKind::PopFly;
-    if (catchDistance >= feet(100)) {
+    if (catchDistance >= LineDriveReach) {
         crowdSees(CrowdEvent::LineDrive);
         return BallKind::LineDrive;
     }
-    if (flight.endPoint().approxLength() < feet(60) && fielding.slot() != Slot2B && fielding.slot() != SlotSS)
+    if (flight.endPoint().approxLength() < BuntReach && fielding.slot() != Slot2B && fielding.slot() != SlotSS)
         return BallKind::Bunt;
     crowdSees(CrowdEvent::Grounder);
     return BallKind::Grounder;

@@ -21,6 +21,8 @@ namespace {
 
 /// Anything shorter is a toss, for which the receiver has to be standing and looking.
 constexpr int ShortestThrow = feet(25);
+/// From this far on a fielder throws hard, and nearer sidearm.
+constexpr int ShortestHardThrow = feet(50);
 
 } // namespace
 
@@ -177,7 +179,9 @@ Vec2 Fielder::aimAt(const Fielder& receiver, Vec2 place) const
     }
 
     theErrorCharge.clearPossible();
-    if (length <= feet(45) || theErrorCharge.isPending() || !theRealism.teamOption(team(), FieldingErrors))
+    // A throw shorter than this is never wild.
+    constexpr int ShortestWildThrow = feet(45);
+    if (length <= ShortestWildThrow || theErrorCharge.isPending() || !theRealism.teamOption(team(), FieldingErrors))
         return aim;
     if (theRandom.chance(tuned(Tune::goodThrowBase) + PercentOf(fieldingSkill(), tuned(Tune::goodThrowFAPct)) +
                          theFieldTeam.tuning(slot_).goodThrowChance))
@@ -225,7 +229,7 @@ void Fielder::throwAnimation()
     if (action_ == RUN_DOWN)
         anim().setId(INF_FLIP_THROW);
     else
-        anim().setId(distanceTo(target_) >= feet(50) ? OIF_HARD_THROW : OIF_SIDEARM_THROW);
+        anim().setId(distanceTo(target_) >= ShortestHardThrow ? OIF_HARD_THROW : OIF_SIDEARM_THROW);
 }
 
 void Fielder::releaseAtOnce()

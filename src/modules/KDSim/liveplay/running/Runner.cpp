@@ -21,6 +21,10 @@ namespace {
 constexpr int OutMarkerTicks = 40;
 /// What a runner loses by stopping to turn round.
 constexpr int TurningBackPercent = 10;
+/// He needs this much of the base path ahead of him to stop and turn round.
+constexpr int RoomToTurn = feet(25);
+/// A ball this near a base is waiting there.
+constexpr int AtTheBag = feet(4);
 
 /// A point on the batter's side of the plate.
 Vec2 besideThePlate(int distance)
@@ -246,8 +250,9 @@ void Runner::takeBase()
 
 void Runner::runThrough()
 {
+    constexpr int RunThroughDistance = feet(20);
     if (step_ == Planning) {
-        target_ = pastFirstBase(feet(20));
+        target_ = pastFirstBase(RunThroughDistance);
         step_ = ToWaypoint;
     }
     if (step_ == ToWaypoint) {
@@ -272,8 +277,8 @@ void Runner::stayOnBase()
 /// The ball is waiting for him there, and he still has room to turn round. One who was told to run runs on.
 bool Runner::isBeatenTo(Base base) const
 {
-    return theBall.isHeld() && !has(Sent) && !has(Commanded) && distanceTo(base) > feet(25) &&
-           theBall.position().approxDistanceTo(BasePoint(base)) < feet(4) && !theRunnerTeam.isAdvancedRunning();
+    return theBall.isHeld() && !has(Sent) && !has(Commanded) && distanceTo(base) > RoomToTurn &&
+           theBall.position().approxDistanceTo(BasePoint(base)) < AtTheBag && !theRunnerTeam.isAdvancedRunning();
 }
 
 void Runner::runBack()
@@ -306,17 +311,21 @@ void Runner::runOn()
 int Runner::leadToWaitAt() const
 {
     constexpr int DeepBall = feet(150);
-    if (theBall.catchPoint().approxLength() < feet(156))
+    /// Nearer than this the ball is too shallow to leave the bag for.
+    constexpr int ShallowBall = feet(156);
+    constexpr int ForcedLead = feet(3);
+    constexpr int MostShortLead = feet(20);
+    if (theBall.catchPoint().approxLength() < ShallowBall)
         return 0;
     const int leadNow = distanceTo(base_);
-    const int leastLead = isForcedOn() ? feet(3) : 0;
+    const int leastLead = isForcedOn() ? ForcedLead : 0;
     if (theRunnerTeam.isAdvancedRunning())
         return MaxInt(leadNow, leastLead);
     if (base_ == ThirdBase)
         return MaxInt(theFieldTeam.isCatchableFly() ? 0 : leadNow, leastLead);
 
     const int toBall = BasePoint(base_).approxDistanceTo(theBall.playPoint());
-    int lead = toBall > DeepBall ? (toBall - DeepBall) / 3 : MinInt(toBall / 4, feet(20));
+    int lead = toBall > DeepBall ? (toBall - DeepBall) / 3 : MinInt(toBall / 4, MostShortLead);
     if (base_ > FirstBase)
         lead -= lead / 4;
     return MaxInt(lead, MaxInt(leadNow, leastLead));
@@ -347,6 +356,8 @@ void Runner::goPartWay()
 {
     constexpr int MostSecondThoughts = 10;
     constexpr int SafetyTicks = 20;
+    /// A ball that is back this near the plate sends him back.
+    constexpr int BallComingIn = feet(140);
     if (actionTimer_.expired()) {
         const int ticksInAir = theBall.flight().stepsToLanding();
         actionTimer_.start(ticksInAir);
@@ -357,7 +368,7 @@ void Runner::goPartWay()
 
     if (shouldAdvance())
         startAdvance();
-    else if (theBall.position().approxLength() <= feet(140) || step_ > MostSecondThoughts ||
+    else if (theBall.position().approxLength() <= BallComingIn || step_ > MostSecondThoughts ||
              ticksTo(base_) > theFieldTeam.ticksToBase(base_) - SafetyTicks)
         retreat();
 }
@@ -368,7 +379,8 @@ void Runner::tagUp()
         if (goToBase(base_))
             base_ = previousBase(base_);
     } else if (!trySlide() && goToBase(base_)) {
-        const bool isBallFarOff = distanceTo(theBall.position()) > feet(50);
+        constexpr int FarOff = feet(50);
+        const bool isBallFarOff = distanceTo(theBall.position()) > FarOff;
         setLogic(isBallFarOff && !theRunnerTeam.isAdvancedRunning() ? PART_WAY : ON_BASE);
     }
 }

@@ -140,10 +140,14 @@ bool Runner::trySlide()
 
 bool Runner::isSlideNeededAt(Base base) const
 {
+    // He slides when the ball is near him, or when he is racing a throw to the bag and it is anywhere near.
+    constexpr int ThrowToTheBag = feet(5);
+    constexpr int BallNear = feet(50);
+    constexpr int RacingTheBall = feet(150);
     const int toBall = distanceTo(theBall.position());
     const bool isThrowComing = theBall.isLoose() && theBall.isNotLive() && theBall.flight().inFlight() &&
-                               theBall.catchPoint().approxDistanceTo(BasePoint(base)) < feet(5);
-    return toBall < (has(Sent) || isThrowComing ? feet(150) : feet(50));
+                               theBall.catchPoint().approxDistanceTo(BasePoint(base)) < ThrowToTheBag;
+    return toBall < (has(Sent) || isThrowComing ? RacingTheBall : BallNear);
 }
 
 bool Runner::isOffBag() const

@@ -36,26 +36,35 @@ private:
     std::optional<Vec2> last_;
 };
 
+/// Palette entries: the path in the air, and its shadow on the ground.
 struct PathColours {
     int air;
     int ground;
 };
+
+constexpr PathColours Now{White, Black};
+constexpr PathColours AtTheEnd{254, 6};
+constexpr PathColours OutOfThePark{253, 5};
+constexpr PathColours OffTheWall{252, 4};
+constexpr PathColours Rolling{249, 1};
+constexpr PathColours Bounced{251, 3};
+constexpr PathColours InTheAir{250, 2};
 
 /// Each thing that happens to the ball gives the rest of its path another colour.
 PathColours coloursAt(const Projectile& flight, int step)
 {
     const auto isAfter = [step](int event) { return event > 0 && event < step; };
     if (step == flight.currentStep())
-        return {White, Black};
+        return Now;
     if (step == flight.lastStep())
-        return {254, 6};
+        return AtTheEnd;
     if (isAfter(flight.exitStep()))
-        return {253, 5};
+        return OutOfThePark;
     if (isAfter(flight.wallStep()))
-        return {252, 4};
+        return OffTheWall;
     if (isAfter(flight.rollStep()))
-        return {249, 1};
-    return isAfter(flight.groundStep()) ? PathColours{251, 3} : PathColours{250, 2};
+        return Rolling;
+    return isAfter(flight.groundStep()) ? Bounced : InTheAir;
 }
 
 /// However far away the ball is, it can be seen.

@@ -77,8 +77,16 @@ LongVec3 spinFrom(LongVec3 closing)
 /// The harder the blow, the less lively the ball is, and the more the bat drags it along.
 LongVec3 rebound(LongVec3 pitch, LongVec3 bat, int closingMph)
 {
-    const int bounce = ClampInt(55 - (closingMph - 60) / 3, 45, 55);
-    const int grip = ClampInt(closingMph / 2, 0, 69);
+    // The pitch springs back at up to 55 percent of its speed, a point less for each 3 mph of a blow past 60 mph.
+    constexpr int LivelyBounce = 55;
+    constexpr int DeadBounce = 45;
+    constexpr int LivelyUpToMph = 60;
+    constexpr int MphPerPointLost = 3;
+    // The bat carries the ball along at a percent of its own speed that is half the blow's mph.
+    constexpr int MostGrip = 69;
+    const int bounce =
+        ClampInt(LivelyBounce - (closingMph - LivelyUpToMph) / MphPerPointLost, DeadBounce, LivelyBounce);
+    const int grip = ClampInt(closingMph / 2, 0, MostGrip);
     return {pitch.x + PercentOf(bat.x, grip), bat.y - PercentOf(pitch.y, bounce), pitch.z + PercentOf(bat.z, grip)};
 }
 
