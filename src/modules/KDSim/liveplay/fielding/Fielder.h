@@ -66,7 +66,7 @@ public:
     void resetPursuit();
     void planPursuit();
     /// He will run to meet the ball there, though another may be nearer.
-    void joinChase(Vec3 meetingPoint);
+    void joinChase(Vec3 meetingPoint, int meetingStep);
     void getJump();
     int reactionTicks() const;
     /// His run, and the time that he needs to start it.

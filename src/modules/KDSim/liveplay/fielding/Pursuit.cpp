@@ -54,7 +54,7 @@ Fielder& FieldTeam::chooseChaser(ReachTicks& reachTicks)
         reachTicks[slot] = canReach ? ticksTo(walk.point()) : fielder->ticksToReach(walk.point());
         meetingSteps[slot] = canReach ? walk.steps() : reachTicks[slot];
         if (canReach && !fielder->isCatcher())
-            fielder->joinChase(walk.point());
+            fielder->joinChase(walk.point(), walk.steps());
     }
 
     const auto quickest = static_cast<FielderSlot>(std::ranges::min_element(reachTicks) - reachTicks.begin());
@@ -158,10 +158,12 @@ bool Fielder::wouldBeatRunner(const Runner& runner)
     return runner.ticksTo(runner.nextBase()) - defenceTicks >= tuned(Tune::likelyOutFrames);
 }
 
-void Fielder::joinChase(Vec3 meetingPoint)
+void Fielder::joinChase(Vec3 meetingPoint, int meetingStep)
 {
     setAction(CHASE_BALL);
     catchPoint_ = meetingPoint;
+    // He makes for the place until the ball is due there, and then for wherever it is.
+    actionTimer_.start(meetingStep);
     planApproach();
 }
 
