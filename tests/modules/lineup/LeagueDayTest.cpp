@@ -403,6 +403,31 @@ TEST(LeagueDay, BackLeavesTheGamesAloneAndASavedStatSetComesBack)
     EXPECT_FALSE(files::exists("StatSets\\KD0.sts"));
 }
 
+TEST(LeagueDay, TheGapThatARetirementLeavesInASavedLineupIsFilled)
+{
+    support::thinSchedule(1);
+    const int teamNumber = support::writeLeagueDay({.withLineups = false}).at(0).teams[HomeSide].number;
+    PlayerId retired = NoPlayer;
+    {
+        League association;
+        Team& team = *association.teamNumbered(teamNumber);
+        retired = team.fieldersVsRight()[FieldPosition::Shortstop];
+        team.roster().removePlayer(retired);
+        ASSERT_EQ(association.save(), 0);
+    }
+    ASSERT_TRUE(isPlayer(retired));
+    support::writeLeagueDay({.withLineups = false});
+
+    launch("Lineup", waitForTheEnd);
+    const StoredGame game = ReadGames("game.in").at(0);
+    const TeamBlock& home = game.teams[HomeSide];
+    EXPECT_TRUE(std::ranges::all_of(std::span(home.fielders).first(FieldPositionCount - 1), isPlayer));
+    EXPECT_TRUE(std::ranges::all_of(home.battingOrder, isPlayer));
+    EXPECT_EQ(std::set(home.battingOrder.begin(), home.battingOrder.end()).size(), home.battingOrder.size());
+    EXPECT_EQ(std::ranges::count(home.fielders, retired) + std::ranges::count(home.battingOrder, retired), 0);
+    ASSERT_EQ(results().size(), 1u);
+}
+
 TEST(LeagueDay, ADayThatCannotBeSettledIsKeptAsItWas)
 {
     support::thinSchedule(2);

@@ -57,6 +57,16 @@ void rebuild(GameRecord& game, int side, const Matchup& matchup, std::span<const
     game.setBattingOrder(side, BuildBattingOrder(team, hand, fielders, game.getStarter(side), designatedHitter));
 }
 
+/// A man who has left the team since the lineups were saved leaves a gap, or a name that the game does not know.
+bool fillsItsPlaces(const GameRecord& game, int side)
+{
+    const auto isOnRoster = [&](PlayerId id) { return isPlayer(id) && contains(game.getRoster(side), id); };
+    const Alignment& fielders = game.getFielders(side);
+    const bool hasHitter = game.usesDesignatedHitter(side);
+    return std::ranges::all_of(game.getBattingOrder(side), isOnRoster) &&
+           std::ranges::all_of(std::span(fielders).first(FieldPositionCount - (hasHitter ? 0 : 1)), isOnRoster);
+}
+
 /// The days from a game's on, as the schedule has them.
 class DaysAhead {
 public:
@@ -189,6 +199,8 @@ void ApplySavedLineup(GameRecord& game, int side, const Matchup& matchup, Hand s
     }
     game.setFielders(side, fielders);
     game.setBattingOrder(side, order);
+    if (!fillsItsPlaces(game, side))
+        rebuild(game, side, matchup, {});
 }
 
 void AutoLineup(GameRecord& game, int side, Matchup& matchup)
