@@ -123,6 +123,16 @@ TEST(Shell, TellsTheTimeAndSwitchesMusicThatGoesOnByItself)
         EXPECT_NE(support::shellPixels(), screen);
         player.press(Key::Z);
         EXPECT_EQ(support::shellPixels(), screen);
+
+        // Over an open menu it says nothing, since the menu may close and take the message with it.
+        player.moveMouse(support::onShell(theMenuBar.menu(1)->bounds().center()));
+        player.mouseDown();
+        player.mouseUp();
+        ASSERT_TRUE(theMenuBar.menu(1)->isOpen());
+        const Bytes withMenu = support::shellPixels();
+        player.press(Key::M);
+        EXPECT_TRUE(IsMusicPlaying());
+        EXPECT_EQ(support::shellPixels(), withMenu);
     });
 }
 

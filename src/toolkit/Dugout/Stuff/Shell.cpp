@@ -109,7 +109,9 @@ void toggleMusic()
     const std::string_view said = league::theShellSettings.toggleMusic();
     StopShellMusic();
     StartShellMusic();
-    transientMessage.show(said);
+    // An open menu may close in this same cycle, and bring back what lay under it, message and all.
+    if (!MenuBar::current() || !MenuBar::current()->hasOpenMenu())
+        transientMessage.show(said);
 }
 
 void showTime()

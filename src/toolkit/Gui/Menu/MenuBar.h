@@ -29,6 +29,7 @@ public:
     bool enableChoice(int menuIndex, int choiceIndex, bool on);
     bool checkChoice(int menuIndex, int choiceIndex, bool on);
 
+    bool hasOpenMenu() const { return open_ != nullptr; }
     void closeAll();
     void draw();
     /// True when it has consumed the cycle.
