@@ -81,6 +81,9 @@ TEST(ParkPreviews, ShowEachCameraPreset)
     // A tall fly near its top.
     stage.play.fly({-900, 3300, 3000}, {-1100, 4000});
     savePresets(stage, "cameras-high");
+    // A pop-up that drifts back to the screen behind the plate.
+    stage.play.fly({300, -1500, 400}, {350, -1650});
+    savePresets(stage, "cameras-backstop");
 }
 
 } // namespace
