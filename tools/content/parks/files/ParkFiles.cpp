@@ -36,7 +36,9 @@ Image concretePattern()
     return pattern;
 }
 
-/// Flat streaks, which pass for rough ground or for ripples.
+/// Flat streaks, which pass for rough ground, sand or ripples. On green land, clumps of trees and bushes are dotted
+/// about, each with its sunny top and its shadow, so that from a high camera the ground round the park is not bare.
+/// They wrap round the edges, as the pattern repeats.
 Image outskirtsPattern(Colour colour)
 {
     Image pattern(256, 128);
@@ -44,6 +46,30 @@ Image outskirtsPattern(Colour colour)
         for (int x = 0; x < pattern.width(); ++x) {
             const double streak = smoothNoise(x / 7.0, y);
             pattern.at(x, y) = shaded(colour, streak > 0.72 ? 1.06 : streak < -0.4 ? 0.92 : 1);
+        }
+    }
+    if (colour.blue > colour.green || colour.red > colour.green)
+        return pattern;
+
+    Dice dice(7);
+    const auto dab = [&](int x, int y, double shade) {
+        Colour& pixel = pattern.at((x + pattern.width()) % pattern.width(), (y + pattern.height()) % pattern.height());
+        pixel = shaded(colour, shade);
+    };
+    for (int clump = 0; clump < 70; ++clump) {
+        const double middleX = dice.between(0, pattern.width());
+        const double middleY = dice.between(0, pattern.height());
+        const int count = static_cast<int>(dice.between(1, 9));
+        for (int bush = 0; bush < count; ++bush) {
+            const int x = static_cast<int>(middleX + dice.between(-9, 9));
+            const int y = static_cast<int>(middleY + dice.between(-3, 3));
+            const int width = static_cast<int>(dice.between(2, 5));
+            for (int across = 0; across <= width; ++across) {
+                dab(x + across + 1, y + 1, 0.55);
+                dab(x + across, y, across < width / 2 ? 0.86 : 0.66);
+                if (across > 0 && across < width)
+                    dab(x + across, y - 1, across <= width / 2 ? 1.02 : 0.78);
+            }
         }
     }
     return pattern;
