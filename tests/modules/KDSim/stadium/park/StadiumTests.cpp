@@ -94,8 +94,10 @@ protected:
     }
 
     const Bytes park_ = support::readFile("stadia\\TORONTO.DAT");
-    const platform::Window game_ = platform::Window::create(
-        {.style = platform::Style::Visible, .procedure = [](const platform::Message&) { return false; }});
+    const platform::Window game_ =
+        platform::Window::create({.style = platform::Style::Visible | platform::Style::Caption,
+                                  .bounds = {40, 30, 640, 480},
+                                  .procedure = [](const platform::Message&) { return false; }});
 
 private:
     const std::string builtData_ = platform::files::dataFolder();
@@ -109,6 +111,7 @@ TEST_F(WithoutParks, TheGameWindowAsksForTheCdUntilAParkIsThere)
                                 for (int asked = 0; asked < 2; ++asked) {
                                     const platform::Dialog box = player.waitForBox("Failure finding stadiums");
                                     EXPECT_EQ(box.owner(), game_);
+                                    player.screenshot(support::previewPath("dialogs/no-parks"), box);
                                     if (asked == 1) {
                                         platform::files::makeFolder("stadia");
                                         support::writeFile("stadia\\TORONTO.DAT", park_);
