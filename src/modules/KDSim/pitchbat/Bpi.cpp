@@ -138,7 +138,6 @@ void Bpi::startPitch()
     theDefence.resetForPitch();
     theOffence.startPitch();
     theUmpireCrew.resetForPitch();
-    theHecklers.reset();
     theCrowdCueQueue.clear();
 }
 

@@ -66,10 +66,9 @@ void Arcade::drawFrame()
     if (!theGameSet.isSimMode()) {
         theHecklers.shout();
         theCrowdCueQueue.tick();
-        Organ::tick();
     }
     drawPanels();
-    theGameSound.setListener(theLens.position(), theLens.angles(), theVcr.isOn() ? 0 : FrameTimer::frameCount());
+    theGameSound.setListener(theLens.pose(), theVcr.isOn() ? 0 : FrameTimer::frameCount());
 }
 
 void Arcade::drawPanels()

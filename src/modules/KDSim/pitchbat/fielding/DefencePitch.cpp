@@ -14,6 +14,7 @@
 #include "modules/KDSim/records/EventLog.h"
 #include "modules/KDSim/records/InjuryTable.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/stadium/sound/CrowdVoices.h"
 
 #include <utility>
 
@@ -141,6 +142,8 @@ void Defence::comeSet()
     }
     if (is(State::PitcherSet)) {
         if (theOffence.awaitsPitch()) {
+            theHecklers.start();
+            theCrowdCueQueue.start();
             delay_.start(SetTicks);
             state_ = State::AboutToThrow;
         } else if (happensOneTimeIn(TicksPerPause)) {

@@ -56,6 +56,7 @@ void CrowdCueQueue::reset()
 {
     clear();
     random_.seed(theRandom.state());
+    isStarted_ = false;
 }
 
 void CrowdCueQueue::queue(FanShout kind)
@@ -63,7 +64,7 @@ void CrowdCueQueue::queue(FanShout kind)
     constexpr int DelayFrames = 90;
     constexpr int NearestSeat = 1000;
     constexpr int SeatingDepth = 3000;
-    if (waiting_)
+    if (waiting_ || !isStarted_)
         return;
     const SoundId sound = FanLines[static_cast<int>(kind)][random_.below(ShoutsPerKind)];
     const int distance = NearestSeat + random_.below(SeatingDepth);
@@ -82,6 +83,7 @@ void CrowdCueQueue::tick()
 void Hecklers::init()
 {
     random_.seed(theRandom.state());
+    isStarted_ = false;
     for (int index = 0; index < Count; ++index) {
         const BinAngle direction = directionInFoulGround(random_);
         hecklers_[index] = {static_cast<Kind>(index), direction, random_.bit() == 0 ? -1 : 1};
@@ -107,6 +109,8 @@ void Hecklers::shout(bool (*isInsideWalls)(LongVec2))
     constexpr int OddballOdds = 1000;
     constexpr int OddballsNumber = 69;
     constexpr int SeatHeight = 600;
+    if (!isStarted_)
+        return;
     for (const Heckler& heckler : hecklers_) {
         if (random_.below(FramesPerShout) != 0)
             continue;

@@ -23,12 +23,14 @@ enum class FanShout {
 /// Holds one shout about the last call, which comes a few seconds after it.
 class CrowdCueQueue {
 public:
-    /// Empties the queue and reseeds its generator.
+    /// Empties the queue and reseeds its generator. The fans keep quiet until the first pitch is about to come.
     void reset();
     void clear() { waiting_.reset(); }
+    /// The batter is ready for the pitch.
+    void start() { isStarted_ = true; }
     /// Queues it if there are fans in the park, and the game is being watched.
     void add(FanShout kind);
-    /// Ignored while a shout is waiting.
+    /// Ignored while a shout is waiting, and before the first pitch.
     void queue(FanShout kind);
     /// Once a frame.
     void tick();
@@ -42,6 +44,7 @@ private:
 
     std::optional<Shout> waiting_;
     engine::Random random_;
+    bool isStarted_ = false;
 };
 
 /// Eight regulars, who wander round the stands and shout when they feel like it.
@@ -57,9 +60,10 @@ public:
 
     static constexpr int Count = 8;
 
+    /// They find their seats, and keep quiet until the first pitch is about to come.
     void init();
-    /// As a pitch begins. They have nothing to forget.
-    void reset() {}
+    /// The batter is ready for the pitch.
+    void start() { isStarted_ = true; }
     /// Once a pitch: in the game being played, or in that inning.
     void drift();
     void drift(int inning);
@@ -72,11 +76,7 @@ public:
 private:
     std::array<Heckler, Count> hecklers_;
     engine::Random random_;
-};
-
-/// The organist's turn in each frame. He takes all his cues from CrowdSound::react, so he has no use for it.
-struct Organ {
-    static void tick() {}
+    bool isStarted_ = false;
 };
 
 } // namespace ballpark

@@ -43,7 +43,7 @@ void pass(int ms)
 double listen(int ms = 500, LongVec3 camera = {})
 {
     Mixer::startCapture();
-    theGameSound.setListener(camera, {}, 0);
+    theGameSound.setListener({camera, {}}, 0);
     pass(ms);
     return decibelsOf(Mixer::takeCapture());
 }
@@ -248,7 +248,14 @@ TEST_F(Sound, AMissingSetCanBeCopiedFromTheCdOrNeverAskedForAgain)
 
 TEST_F(Sound, OneFanAtATimeShoutsThreeSecondsAfterTheCall)
 {
+    // Nobody shouts before the batter is first ready for a pitch.
     theCrowdCueQueue.reset();
+    theCrowdCueQueue.queue(FanShout::AtWalkToVisitor);
+    for (int frame = 1; frame <= 200; ++frame)
+        theCrowdCueQueue.tick();
+    EXPECT_EQ(frameSounds()[0], 0);
+
+    theCrowdCueQueue.start();
     theCrowdCueQueue.queue(FanShout::AtCalledThirdStrike);
     theCrowdCueQueue.queue(FanShout::AtVisitingBatter);
     for (int frame = 1; frame <= 200; ++frame) {
@@ -274,13 +281,19 @@ TEST_F(Sound, HecklersTurnBackAtTheFoulLinesAndLeaveTheGamesLuckAlone)
     }
     EXPECT_GT(turns, 0);
 
-    int shouts = 0;
-    for (int frame = 0; frame < 100'000; ++frame) {
-        theGameSound.clearFrameSounds();
-        theHecklers.shout([](LongVec2) { return true; });
-        shouts += frameSounds()[0];
-    }
-    EXPECT_NEAR(shouts, 100, 40);
+    const auto shoutsIn = [](int frames) {
+        int shouts = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            theGameSound.clearFrameSounds();
+            theHecklers.shout([](LongVec2) { return true; });
+            shouts += frameSounds()[0];
+        }
+        return shouts;
+    };
+    // They keep quiet through the anthem and the introductions, until the batter is ready for the first pitch.
+    EXPECT_EQ(shoutsIn(20'000), 0);
+    theHecklers.start();
+    EXPECT_NEAR(shoutsIn(100'000), 100, 40);
     EXPECT_EQ(theRandom.state(), 987'654'321U);
 }
 
