@@ -206,4 +206,10 @@ constexpr LongVec3 operator-(Vec3 a, LongVec3 b)
     return LongVec3(a) - b;
 }
 
+/// Where a camera or a listener is, and which way it faces.
+struct LongPose {
+    LongVec3 position;
+    Angles3 angles;
+};
+
 } // namespace engine

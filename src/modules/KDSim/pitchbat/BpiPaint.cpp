@@ -77,7 +77,7 @@ void Bpi::paint()
 
     if (onTime)
         FrameTimer::pace(isUnseen_ ? 0 : MsPerTick);
-    theGameSound.setListener(Listener, {}, FrameTimer::frameCount());
+    theGameSound.setListener({Listener, {}}, FrameTimer::frameCount());
 }
 
 void Bpi::drawView()

@@ -64,7 +64,7 @@ GameUpdateMessage::Button GameUpdateMessage::show(std::optional<Side> side, cons
     if (!theMainWindow.window() || theGame.isQuitting())
         return choices.front().button;
     closeControlMenus();
-    theGameSound.setListener({}, {}, FrameTimer::frameCount());
+    theGameSound.setListener({}, FrameTimer::frameCount());
 
     const auto UpdateMessageDlgProc = [&](const Message& message) {
         const Dialog dialog(message.window);

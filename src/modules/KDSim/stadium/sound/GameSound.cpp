@@ -129,11 +129,11 @@ void GameSound::play(SoundId id, int x, int y, int z)
         PositionalSound::start(id, volumeOf(id), {x, y, z}, FrameTimer::frameCount());
 }
 
-void GameSound::setListener(LongVec3 position, Angles3 angles, int frameCount) const
+void GameSound::setListener(LongPose camera, int frameCount) const
 {
     if (isAudible())
-        PositionalSound::update(position, angles, frameCount);
-    theCrowdSound.setDistanceVolume(crowdVolumeAt(position));
+        PositionalSound::update(camera.position, camera.angles, frameCount);
+    theCrowdSound.setDistanceVolume(crowdVolumeAt(camera.position));
 }
 
 int GameSound::volumeOf(SoundId id) const

@@ -47,7 +47,7 @@ public:
     void play(SoundId id, int x, int y, int z);
     void playAt(SoundId id, Vec2 point, int height) { play(id, point.x, point.y, height); }
     /// Moves the ear with the camera.
-    void setListener(LongVec3 position, Angles3 angles, int frameCount) const;
+    void setListener(LongPose camera, int frameCount) const;
 
     /// Volumes are 0..100. That of a sound is its channel's, or 0 when the channel is muted.
     int volumeOf(SoundId id) const;

@@ -8,9 +8,11 @@
 #include "modules/KDSim/stadium/figures/DBMFile.h"
 #include "modules/KDSim/stadium/figures/Reports.h"
 #include "modules/KDSim/stadium/park/DisplayOptions.h"
+#include "modules/KDSim/stadium/park/SkyBackdrop.h"
 #include "modules/KDSim/stadium/park/StadiumList.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
 #include "modules/KDSim/stadium/park/TopViewMap.h"
+#include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "modules/KDSim/stadium/park/stage/ParkStage.h"
 #include "platform/FatalError.h"
 #include "platform/Files.h"
@@ -19,6 +21,8 @@
 #include "support/Home.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace ballpark {
 namespace {
@@ -263,6 +267,96 @@ TEST(StadiumModel, StirsTheCrowdAtEverySeventhTick)
     EXPECT_EQ(changes, 3);
 }
 
+TEST(SkyBackdrop, CloudsDriftAcrossTheWindAndHoldStillInACalmOrAlongIt)
+{
+    ParkStage stage;
+    int park = 0;
+    while (park < theStadiumList.count() && (stage.enter(park), theStadiumModel.fields().skyColour != 0))
+        ++park;
+    ASSERT_LT(park, theStadiumList.count()) << "a park open to the sky";
+    stage.weather = 1;
+    theSkyBackdrop.load();
+
+    // Level, looking out to centre field, so that the band lies just above the middle row.
+    PvCamera& camera = theLens.camera();
+    camera.position = {0, 0, 300};
+    camera.orientation = {0, 0, 0};
+    camera.scale = 400;
+    camera.select();
+    const int bandRow = ParkStage::Height / 2 - 10;
+    const auto band = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+            theSkyBackdrop.draw(camera);
+        const auto row = stage.page().begin() + bandRow * ParkStage::Width;
+        return Bytes(row, row + ParkStage::Width);
+    };
+    // How far the band has moved to the right, in columns; none when it is where it was.
+    const auto shift = [](const Bytes& before, const Bytes& after) -> std::optional<int> {
+        constexpr int Reach = 64;
+        for (int by = -Reach; by <= Reach; ++by) {
+            if (std::equal(after.begin() + Reach, after.end() - Reach, before.begin() + Reach - by))
+                return by;
+        }
+        return {};
+    };
+
+    const Bytes calm = band(1);
+    ASSERT_GT(std::set(calm.begin(), calm.end()).size(), 2U) << "clouds on the row";
+    EXPECT_EQ(shift(calm, band(10)), 0);
+
+    stage.wind = 30;
+    stage.windFrom = 0;
+    EXPECT_EQ(shift(calm, band(10)), 0);
+
+    // 120 units of drift a frame: at 64 units to the column, 15 columns in 8 frames, moved four at a time.
+    stage.windFrom = wrap16(-QuarterTurn);
+    const Bytes before = band(1);
+    const std::optional<int> moved = shift(before, band(8));
+    ASSERT_TRUE(moved);
+    EXPECT_NE(*moved, 0);
+    EXPECT_EQ(*moved % 4, 0);
+    EXPECT_NEAR(std::abs(*moved), 15, 4);
+    // The other way round when the wind turns.
+    stage.windFrom = QuarterTurn;
+    const Bytes back = band(1);
+    const std::optional<int> returned = shift(back, band(8));
+    ASSERT_TRUE(returned);
+    EXPECT_EQ(*returned<0, *moved> 0);
+}
+
+TEST(TextureFills, TheScoreboardShowsEachOfItsPicturesInTurnAndThenStartsAgain)
+{
+    ParkStage stage;
+    stage.enter(0);
+    const int pictures = theStadiumModel.fields().animatedFrames + 1;
+    ASSERT_GT(pictures, 1);
+    const auto view = [&] {
+        stage.drawFrom({0, -2900, 1750}, {0, 9000, 0}, 520);
+        return stage.page();
+    };
+
+    // Frames where the picture changed, and what it showed after the first change.
+    Bytes shown = view();
+    std::vector<int> changes;
+    Bytes first;
+    constexpr int Limit = 20'000;
+    for (int frame = 1; frame < Limit && std::ssize(changes) <= pictures; ++frame) {
+        if (Bytes now = view(); now != shown) {
+            changes.push_back(frame);
+            shown = std::move(now);
+            if (changes.size() == 1)
+                first = shown;
+        }
+    }
+    ASSERT_EQ(std::ssize(changes), pictures + 1);
+    EXPECT_EQ(shown, first);
+    // It changes after the same number of draws each time, and not at every frame.
+    const int interval = changes[1] - changes[0];
+    EXPECT_GT(interval, 10);
+    for (std::size_t change = 2; change < changes.size(); ++change)
+        EXPECT_NEAR(changes[change] - changes[change - 1], interval, 1) << change;
+}
+
 TEST(DisplayOptions, HaveTheirDefaultsAndKeepWhatIsSaved)
 {
     prefstore::close();
@@ -292,19 +386,31 @@ TEST(DisplayOptions, HaveTheirDefaultsAndKeepWhatIsSaved)
     prefstore::close();
 }
 
-TEST(TopViewMap, CentresTheFieldAndMarksWhomItIsAskedTo)
+/// A square of its own colour, 100 + its number, for each marker.
+DBMArray squareMarkers()
 {
-    // Twice as wide as deep: 100 units to the pixel, with home plate at 50, 65.
-    replaceWalls({{-5000, -1000}, {-5000, 4000}, {5000, 4000}, {5000, -1000}});
-    prefstore::close();
-    ParkStage stage;
-    stage.enter(0);
     std::vector<content::IndexedImage> squares;
     for (int marker = 0; marker < MapMarkerCount; ++marker)
         squares.emplace_back(3, 3, 100 + marker);
-    const Bytes record = content::spriteArray(squares, content::SpritePacking::Raw);
+    static const Bytes record = content::spriteArray(squares, content::SpritePacking::Raw);
     DBMArray markers;
     markers.buildFromMemory(record);
+    return markers;
+}
+
+/// Twice as wide as deep: 100 units to the pixel, with home plate at 50, 65.
+void wideWalls()
+{
+    replaceWalls({{-5000, -1000}, {-5000, 4000}, {5000, 4000}, {5000, -1000}});
+}
+
+TEST(TopViewMap, CentresTheFieldAndMarksWhomItIsAskedTo)
+{
+    wideWalls();
+    prefstore::close();
+    ParkStage stage;
+    stage.enter(0);
+    DBMArray markers = squareMarkers();
 
     stage.play.fly({2000, 3000, 500}, {3000, 3000});
     stage.play.fielders[SlotLF] = SeenPerson{{-3000, 2000}};
@@ -332,6 +438,79 @@ TEST(TopViewMap, CentresTheFieldAndMarksWhomItIsAskedTo)
         map.draw(TopViewMap::LivePlay);
     EXPECT_EQ(at(20, 45), 100 + FielderMarker);
     EXPECT_EQ(at(80, 35), 100 + FirstCatchZoneMarker + 1);
+}
+
+struct PosedPitch : PitchScene {
+    bool battingPractice = false;
+    bool holdingRunner = false;
+    std::optional<Vec2> ball;
+    std::array<MaybePerson, FielderCount> fielders{};
+    MaybePerson theBatter;
+    MaybePerson theOnDeck;
+
+    bool isRunning() const override { return true; }
+    MaybePerson fielder(FielderSlot slot) const override { return fielders[slot]; }
+    MaybePerson batter() const override { return theBatter; }
+    MaybePerson onDeck() const override { return theOnDeck; }
+    MaybePerson nthRunner(int) const override { return {}; }
+    bool isBattingPractice() const override { return battingPractice; }
+    bool isHoldingRunner() const override { return holdingRunner; }
+    std::optional<Vec2> ballPosition() const override { return ball; }
+};
+
+TEST(TopViewMap, ShowsThePitchWithTheFirstBasemanAtTheBagWhileHeHoldsARunner)
+{
+    wideWalls();
+    prefstore::close();
+    ParkStage stage;
+    stage.enter(0);
+    DBMArray markers = squareMarkers();
+
+    PosedPitch pitch;
+    pitch.fielders[Slot1B] = SeenPerson{{2500, 2500}};
+    pitch.fielders[SlotCF] = SeenPerson{{0, 3500}};
+    pitch.theBatter = SeenPerson{{-2000, -500}};
+    pitch.theOnDeck = SeenPerson{{-4000, -500}};
+    pitch.ball = Vec2{0, 1000};
+    TopViewMap map;
+    map.watch(&pitch);
+    map.useMarkers(&markers);
+    Bytes bits(100 * 100);
+    const auto at = [&](int x, int y) { return bits[y * 100 + x]; };
+    map.attach(bits.data(), 100, 100, 100);
+    map.setShowOption(TopViewMap::ShowInfield, true);
+    map.setShowOption(TopViewMap::ShowOutfield, true);
+    map.setShowOption(TopViewMap::ShowOndeck, true);
+
+    const auto draw = [&](bool holding, bool practice) {
+        pitch.holdingRunner = holding;
+        pitch.battingPractice = practice;
+        map.draw(TopViewMap::PitchAndBat);
+    };
+    // Where the first baseman stands at the bag, clear of its square and of the foul line.
+    const auto atTheBag = [&] { return at(67, 47); };
+    const auto atHisPlace = [&] { return at(75, 40); };
+
+    draw(false, false);
+    EXPECT_EQ(atHisPlace(), 100 + FielderMarker);
+    EXPECT_NE(atTheBag(), 100 + FielderMarker);
+    EXPECT_EQ(at(50, 30), 100 + FielderMarker);
+    EXPECT_EQ(at(30, 70), 100 + RunnerMarker);
+    EXPECT_EQ(at(10, 70), 100 + OnDeckMarker);
+    EXPECT_EQ(at(50, 55), 100 + BallMarker);
+
+    draw(true, false);
+    EXPECT_EQ(atTheBag(), 100 + FielderMarker);
+    EXPECT_NE(atHisPlace(), 100 + FielderMarker);
+
+    // Batting practice has nobody in the field, and a ball that cannot be seen is not marked.
+    pitch.ball.reset();
+    draw(true, true);
+    EXPECT_NE(atTheBag(), 100 + FielderMarker);
+    EXPECT_NE(at(50, 30), 100 + FielderMarker);
+    EXPECT_NE(at(50, 55), 100 + BallMarker);
+    EXPECT_EQ(at(30, 70), 100 + RunnerMarker);
+    prefstore::close();
 }
 
 } // namespace

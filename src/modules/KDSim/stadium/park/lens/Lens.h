@@ -38,6 +38,7 @@ public:
 
     LongVec3 position() const { return view_.eye; }
     Angles3 angles() const { return view_.angles; }
+    LongPose pose() const { return {view_.eye, view_.angles}; }
     int zoom() const { return view_.zoom; }
 
     void switchOn() override;

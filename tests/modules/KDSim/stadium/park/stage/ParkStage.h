@@ -65,6 +65,8 @@ public:
     platform::Image picture() const;
 
     int sky() const override { return weather; }
+    int windSpeed() const override { return wind; }
+    BinAngle windHeading() const override { return windFrom; }
     int attendance() const override { return crowd; }
     bool isTurf() const override { return surface == 1; }
     int fieldType() const override { return surface; }
@@ -72,6 +74,8 @@ public:
 
     PosedPlay play;
     int weather = 1;
+    int wind = 0;
+    BinAngle windFrom = 0;
     int crowd = 90;
     int surface = 1;
 
