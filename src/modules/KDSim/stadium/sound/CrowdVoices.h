@@ -28,6 +28,7 @@ public:
     void clear() { waiting_.reset(); }
     /// The batter is ready for the pitch.
     void start() { isStarted_ = true; }
+    bool hasStarted() const { return isStarted_; }
     /// Queues it if there are fans in the park, and the game is being watched.
     void add(FanShout kind);
     /// Ignored while a shout is waiting, and before the first pitch.
@@ -64,6 +65,7 @@ public:
     void init();
     /// The batter is ready for the pitch.
     void start() { isStarted_ = true; }
+    bool hasStarted() const { return isStarted_; }
     /// Once a pitch: in the game being played, or in that inning.
     void drift();
     void drift(int inning);

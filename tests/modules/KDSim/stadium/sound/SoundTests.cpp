@@ -302,9 +302,14 @@ TEST_F(Stadium, AWatchedInningHasACrowdThroughoutAndNeverClips)
     std::vector<StereoFrame> heard;
     play([&](Script& player) {
         player.waitUntil([] { return theCrowdSound.isPlaying(); }, "the crowd");
+        // The voices in the stands wait for the first pitch.
+        EXPECT_FALSE(theHecklers.hasStarted());
+        EXPECT_FALSE(theCrowdCueQueue.hasStarted());
         Mixer::startCapture();
         player.waitUntil([] { return theScoreboard.inning() == 2; }, "the second inning", AllDay);
         heard = Mixer::takeCapture();
+        EXPECT_TRUE(theHecklers.hasStarted());
+        EXPECT_TRUE(theCrowdCueQueue.hasStarted());
         exitStadium(player);
     });
 
