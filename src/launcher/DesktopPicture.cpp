@@ -18,8 +18,10 @@ constexpr std::size_t FixedColors = 20;
 /// Eight reds, eight greens and four blues, for a picture that has no table of its own.
 std::vector<Color> evenColors()
 {
+    constexpr int PaletteSize = 256;
     std::vector<Color> colors;
-    for (int i = 0; i < 256; ++i)
+    colors.reserve(PaletteSize);
+    for (int i = 0; i < PaletteSize; ++i)
         colors.push_back(Color::hex((i % 8 * 32) << 16 | (i / 8 % 8 * 32) << 8 | i / 64 * 64));
     return colors;
 }

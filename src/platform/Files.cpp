@@ -52,7 +52,7 @@ std::string joined(const Parts& parts)
 std::string defaultProgramFolder()
 {
     const auto variable = [](const char* name) { return std::string(std::getenv(name) ? std::getenv(name) : ""); };
-    if (const std::string home = variable("PENNANTRY_HOME"); !home.empty())
+    if (std::string home = variable("PENNANTRY_HOME"); !home.empty())
         return home;
     if (const std::string shared = variable("XDG_DATA_HOME"); !shared.empty())
         return shared + "/pennantry";
@@ -106,8 +106,10 @@ std::vector<std::string> namesIn(const std::string& hostFolder)
 std::optional<std::string> findBelow(std::string root, std::span<const std::string> parts)
 {
     for (const std::string& part : parts) {
-        if (::access((root + '/' + part).c_str(), F_OK) == 0) {
-            root += '/' + part;
+        std::string exact = root;
+        exact.append("/").append(part);
+        if (::access(exact.c_str(), F_OK) == 0) {
+            root = std::move(exact);
             continue;
         }
         const std::vector<std::string> names = namesIn(root);

@@ -58,9 +58,12 @@ bool Ini::save(std::string_view fileName) const
     std::string contents;
     for (const Section& section : sections_) {
         if (!section.name.empty())
-            contents += (contents.empty() ? "[" : "\n[") + section.name + "]\n";
-        for (const auto& [key, value] : section.lines)
-            contents += (key.empty() ? "" : key + '=') + value + '\n';
+            contents.append(contents.empty() ? "[" : "\n[").append(section.name).append("]\n");
+        for (const auto& [key, value] : section.lines) {
+            if (!key.empty())
+                contents.append(key).append("=");
+            contents.append(value).append("\n");
+        }
     }
     if (!files::write(fileName, bytesOf(contents)))
         return false;

@@ -121,8 +121,8 @@ void applyEdits(ByteView edits, std::span<const std::span<std::uint8_t>> regions
 Seeds firstEdits(std::size_t regionCount)
 {
     Seeds seeds;
-    for (std::uint8_t region = 0; region < regionCount; ++region)
-        seeds.push_back({region, 16, 0, 0, 0, 1});
+    for (std::size_t region = 0; region < regionCount; ++region)
+        seeds.push_back({static_cast<std::uint8_t>(region), 16, 0, 0, 0, 1});
     return seeds;
 }
 

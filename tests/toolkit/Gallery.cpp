@@ -178,6 +178,7 @@ void showScreen()
 void compile(const std::vector<std::string_view>& sources)
 {
     std::vector<content::Toml> layouts;
+    layouts.reserve(sources.size());
     for (const std::string_view source : sources)
         layouts.push_back(content::Toml::parse(source, "gallery.toml"));
     const content::LayoutFiles files =

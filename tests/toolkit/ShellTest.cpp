@@ -334,7 +334,7 @@ TEST(Layouts, ThatWouldFailSilentlyStopTheBuild)
         {R"({id=1, kind="radio", at=[0,0,9,9], count=3, step=[0,9]})", "radioGroups=[[1,2],[2,3]]", "only one group"},
     };
     for (const auto& [gadgets, groups, complaint] : cases) {
-        const std::string source = "screen = 8\ngadgets = [" + gadgets + "]\n" + groups;
+        const std::string source = std::string("screen = 8\ngadgets = [").append(gadgets).append("]\n").append(groups);
         EXPECT_THAT([&] { gallery::compile({source}); },
                     testing::ThrowsMessage<content::Error>(testing::HasSubstr(complaint)));
     }

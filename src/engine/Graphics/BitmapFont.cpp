@@ -194,8 +194,9 @@ std::vector<std::string_view> BitmapFont::wrapLines(std::string_view text, int w
     while (!text.empty() && lines.size() < MostLines) {
         std::string_view line = text.substr(0, text.find('\n'));
         // A word that is too wide by itself keeps its line.
-        for (std::size_t blank = 0; textWidth(withoutTrailingBlanks(line)) > width;) {
-            if ((blank = withoutTrailingBlanks(line).rfind(' ')) == std::string_view::npos)
+        while (textWidth(withoutTrailingBlanks(line)) > width) {
+            const std::size_t blank = withoutTrailingBlanks(line).rfind(' ');
+            if (blank == std::string_view::npos)
                 break;
             line = line.substr(0, blank);
         }

@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace tallyman {
 
 using namespace league;
@@ -88,7 +90,10 @@ private:
         screen_.showProgress({.title = title_});
     }
 
-    void report(std::string text) { screen_.showProgress({.title = title_, .middle = text, .isShownAtOnce = true}); }
+    void report(std::string text)
+    {
+        screen_.showProgress({.title = title_, .middle = std::move(text), .isShownAtOnce = true});
+    }
 
     void deleteOldHighlights() const
     {

@@ -10,6 +10,7 @@
 #include "platform/windows/Desktop.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -72,7 +73,7 @@ Control placeControl(Window parent, std::shared_ptr<ControlWidget> widget, Rect 
         return {};
     const ControlSpec& spec = widget->spec();
     const Control control(
-        createWidgetWindow({"Control", spec.text, Style::Child, bounds, parent, spec.id}, widget, {}));
+        createWidgetWindow({"Control", spec.text, Style::Child, bounds, parent, spec.id}, std::move(widget), {}));
     control.setToolTip(spec.toolTip);
     control.setEnabled(spec.enabled);
     control.setVisible(spec.visible);

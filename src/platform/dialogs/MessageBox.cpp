@@ -88,6 +88,7 @@ Layout layoutOf(const BoxSpec& spec, const std::vector<Answer>& answers)
     top.push_back(column(std::move(words)).gap(theme::Margin).align(Align::Center));
 
     std::vector<Layout> buttons;
+    buttons.reserve(answers.size());
     for (const Answer answer : answers)
         buttons.push_back((buttons.empty() ? defaultButton : button)(static_cast<int>(answer), textOf(answer)));
     const Layout air = space(0);

@@ -51,7 +51,7 @@ void Canvas::paintShape(Rect area, Color color, Coverage coverageAt) const
     const Target to = target(area);
     for (int y = to.area.y; y < to.area.bottom(); ++y)
         for (int x = to.area.x; x < to.area.right(); ++x)
-            to.blend(x, y, color, static_cast<int>(coverageAt(x, y) * Opaque + 0.5f));
+            to.blend(x, y, color, static_cast<int>(std::lround(coverageAt(x, y) * Opaque)));
 }
 
 void Canvas::fillRounded(Rect area, int radius, Color color, int opacity) const

@@ -110,7 +110,7 @@ KeyEvent pressOf(Key key, Modifiers held)
 {
     constexpr int ControlCodeMask = 0x1f;
     const KeyCap cap = capOf(key);
-    int character = held.shift ? cap.shifted : cap.plain;
+    int character = static_cast<unsigned char>(held.shift ? cap.shifted : cap.plain);
     if (held.alt)
         character = 0;
     else if (held.control)

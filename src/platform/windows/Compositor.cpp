@@ -146,7 +146,7 @@ std::vector<Rect> composeScreen()
 {
     if (screen().image.empty())
         screen().image = Image(ScreenSize, Black);
-    const std::vector<Rect> patches = std::exchange(screen().damage, {});
+    std::vector<Rect> patches = std::exchange(screen().damage, {});
     std::ranges::for_each(patches, compose);
     return patches;
 }

@@ -34,7 +34,7 @@ Queue& queue()
 std::optional<Message> takePosted()
 {
     while (!queue().posted.empty()) {
-        Message message = std::move(queue().posted.front());
+        const Message message = queue().posted.front();
         queue().posted.pop_front();
         if (!message.window || message.window.exists())
             return message;

@@ -27,7 +27,7 @@ Record addRecord(const WindowSpec& spec)
     if ((spec.parent || isChild) && (!parent || parent->dying))
         return nullptr;
 
-    const auto record = std::make_shared<WindowRecord>();
+    auto record = std::make_shared<WindowRecord>();
     record->self = Window(++desktop().lastHandle);
     (isChild ? record->parent : record->owner) = spec.parent;
     record->className = spec.className;

@@ -13,12 +13,12 @@ namespace {
 Record firstInvalid(const std::vector<Window>& windows)
 {
     for (const Window window : windows) {
-        const Record record = recordOf(window);
+        Record record = recordOf(window);
         if (!record || !record->isOnScreen())
             continue;
         if (!record->invalid.empty())
             return record;
-        if (const Record below = firstInvalid(record->children))
+        if (Record below = firstInvalid(record->children))
             return below;
     }
     return nullptr;
@@ -26,7 +26,7 @@ Record firstInvalid(const std::vector<Window>& windows)
 
 Record nextToPaint()
 {
-    const Record record = desktop().mayNeedPainting ? firstInvalid(desktop().topLevel) : nullptr;
+    Record record = desktop().mayNeedPainting ? firstInvalid(desktop().topLevel) : nullptr;
     desktop().mayNeedPainting = record != nullptr;
     return record;
 }

@@ -52,6 +52,7 @@ ModelPolygon board(int distance, int colour)
 std::vector<Point> currentPolygon()
 {
     std::vector<Point> points;
+    points.reserve(static_cast<std::size_t>(VmGraph::polyCount));
     for (int i = 0; i < VmGraph::polyCount; ++i)
         points.push_back({VmGraph::polyX[i], VmGraph::polyY[i]});
     return points;

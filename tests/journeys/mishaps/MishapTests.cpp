@@ -47,7 +47,7 @@ void configure(std::string_view section, std::string_view key, int value)
 /// The games of a results file, whose books must balance.
 std::vector<platform::Bytes> wholeGamesIn(std::string_view name)
 {
-    const std::vector<platform::Bytes> games = simgames::splitResults(files::read(name).value_or(platform::Bytes{}));
+    std::vector<platform::Bytes> games = simgames::splitResults(files::read(name).value_or(platform::Bytes{}));
     for (const platform::Bytes& game : games)
         EXPECT_THAT(simgames::audit(game), IsEmpty());
     return games;

@@ -159,7 +159,7 @@ TEST(PlayerGenerator, MakesPlayersWhoCanPlay)
     const PerPosition<std::int32_t> counts = generator->positionCounts();
     EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 400);
     EXPECT_NEAR(counts[Pitcher], 176, 40);
-    EXPECT_NEAR(contact / (400 - counts[Pitcher]), 45, 6);
+    EXPECT_NEAR(contact / (400.0 - counts[Pitcher]), 45, 6);
 }
 
 TEST(PlayerGenerator, GrowsAPlayerOnceForEachYearFrom18To49)

@@ -62,7 +62,7 @@ void playAll(const std::vector<StoredGame>& games, const std::string& script = U
 
 std::vector<StoredGame> playDay(const std::string& script = UsualGame, const support::LeagueDayPlan& plan = {})
 {
-    const std::vector<StoredGame> games = support::writeLeagueDay(plan);
+    std::vector<StoredGame> games = support::writeLeagueDay(plan);
     playAll(games, script);
     update();
     return games;

@@ -101,6 +101,7 @@ std::vector<PlayerId> byName(const TeamBlock& team, bool pitchers)
         if (const auto player = association.loadPlayer(id); player && player->isPitcher() == pitchers)
             sorted[FormatPlayerName(*player, NameOrder::LastFirst)] = id;
     std::vector<PlayerId> ids;
+    ids.reserve(sorted.size());
     for (const auto& entry : sorted)
         ids.push_back(entry.second);
     return ids;

@@ -41,6 +41,7 @@ std::vector<std::string> itemsOf(Script& player, int id)
 {
     const List list(player.control(id));
     std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(list.count()));
     for (int item = 0; item < list.count(); ++item)
         items.push_back(list.itemText(item));
     return items;

@@ -47,7 +47,7 @@ void Quantiser::Bin::add(Colour colour, double amount)
 
 Colour Quantiser::Bin::average() const
 {
-    const auto part = [&](double total) { return static_cast<std::uint8_t>(total / weight + 0.5); };
+    const auto part = [&](double total) { return static_cast<std::uint8_t>(std::lround(total / weight)); };
     return {part(sum[0]), part(sum[1]), part(sum[2])};
 }
 
@@ -89,6 +89,7 @@ void Quantiser::choose()
 void Quantiser::addEntries(const std::vector<Bin>& bins)
 {
     std::vector<double> need;
+    need.reserve(bins.size());
     for (const Bin& bin : bins)
         need.push_back(usable_.empty() ? 1e9 * bin.weight
                                        : bin.weight * mismatch(bin.average(), colours_[search(bin.average())]));

@@ -51,7 +51,7 @@ Bytes fontFile(const Font& font)
     head.u8(0); // no fixed width
     head.u8(font.height);
 
-    const Bytes file = chunk("FNT:", joined({head.take(), offsets.take(), widths.take(), bitmaps.take()}));
+    Bytes file = chunk("FNT:", joined({head.take(), offsets.take(), widths.take(), bitmaps.take()}));
     require(file.size() <= UINT16_MAX, "a font of under 64 KB");
     return file;
 }

@@ -65,9 +65,9 @@ keyed::KeyPositions chooseKeyPositions(const std::vector<Member>& members)
     do {
         keyed::KeyPositions positions{};
         std::size_t filled = 0;
-        for (std::uint8_t place = 0; place < chosen.size(); ++place) {
+        for (std::size_t place = 0; place < chosen.size(); ++place) {
             if (chosen[place])
-                positions.at(filled++) = place;
+                positions.at(filled++) = static_cast<std::uint8_t>(place);
         }
         if (!keyClash(members, positions))
             return positions;

@@ -138,11 +138,13 @@ std::vector<Action> readActions(const Studio& studio)
 {
     const Toml table = Toml::load(studio.build, "people/actions.toml");
     std::vector<std::string_view> names;
+    names.reserve(std::size(AnimNames));
     for (const std::string_view label : AnimNames)
         names.push_back(label.substr(0, label.find(' ')));
     table.allowOnly(names);
 
     std::vector<Action> actions;
+    actions.reserve(names.size());
     for (const std::string_view name : names)
         actions.push_back(readAction(studio, table, std::string(name)));
     return actions;
@@ -152,6 +154,8 @@ Bytes motionFile(const Studio& studio, const std::vector<Action>& actions)
 {
     std::vector<Path> paths;
     std::vector<Bytes> blocks;
+    paths.reserve(actions.size());
+    blocks.reserve(actions.size());
     for (const Action& action : actions)
         blocks.push_back(blockOf(paths.emplace_back(pathOf(studio, action))));
     checkPaths(paths);

@@ -110,7 +110,7 @@ Sound organNote(double hertz, double seconds)
         const double wobble = std::sin(Turn * 6.6 * time);
         double level = 0;
         for (const auto& [harmonic, strength] : Drawbars) {
-            if (hertz * harmonic < Rate / 2)
+            if (hertz * harmonic < Rate / 2.0)
                 level += strength * std::sin(Turn * hertz * harmonic * (time + 0.00012 * wobble));
         }
         return 0.09 * level * (1 + 0.12 * wobble) * swell(time, seconds, 0.006, 0.03);

@@ -104,7 +104,7 @@ bool WaveStream::Channel::refill()
             return false;
         state = State::Ending; // The other half may still hold the file's last samples.
     }
-    ring.write(static_cast<std::size_t>(nextHalf * HalfSize), samples);
+    ring.write(static_cast<std::size_t>(nextHalf) * HalfSize, samples);
     nextHalf = 1 - nextHalf;
     return true;
 }

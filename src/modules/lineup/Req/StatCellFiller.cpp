@@ -52,7 +52,7 @@ StatCell coded(ValueType type, auto code)
 }
 
 /// Without a record the cell keeps its type, so that it sorts after those that have a value.
-StatCell ifRecorded(bool recorded, StatCell cell)
+StatCell ifRecorded(bool recorded, const StatCell& cell)
 {
     return recorded ? cell : StatCell{cell.type};
 }

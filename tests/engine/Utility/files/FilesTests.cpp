@@ -120,8 +120,10 @@ TEST_F(GameFiles, AVolumeGivesBackEveryMemberAndNothingBeyondIt)
 {
     static_assert(keyed::nameKey("info.dat", {0, 1, 2, 3}) == 0x494DEE52);
     // Numbers that differ only in their order need other key positions than the usual ones.
+    constexpr int PlayerCount = 100;
     std::vector<content::Member> members;
-    for (int number = 0; number < 100; ++number)
+    members.reserve(PlayerCount);
+    for (int number = 0; number < PlayerCount; ++number)
         members.push_back({fmt::format("player{:02}.dbm", number), bytes(fmt::format("number {}", number))});
     writeFile("v.dat", content::keyedVolume(members));
     Volume volume;

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 using namespace ballpark;
-using league::ControlCode;
 using league::Controller;
 using league::GameType;
 using league::SeasonPhase;

@@ -21,7 +21,6 @@ using platform::Key;
 using platform::ShowState;
 using platform::Window;
 using support::Script;
-using testing::HasSubstr;
 
 namespace {
 

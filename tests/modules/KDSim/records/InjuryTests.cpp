@@ -41,8 +41,10 @@ TEST_F(InjuryTest, EveryKindDrawsSomethingThatTheLeagueCanKeep)
 TEST_F(InjuryTest, ARestoredGameHasTheSameLuck)
 {
     const auto beanings = [] {
+        constexpr int Pitches = 7000;
         std::vector<bool> hurt;
-        for (int i = 0; i < 7000; ++i)
+        hurt.reserve(Pitches);
+        for (int i = 0; i < Pitches; ++i)
             hurt.push_back(theInjuryTable.roll(InjuryKind::HitOnUpperBody));
         return hurt;
     };

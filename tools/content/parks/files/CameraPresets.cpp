@@ -15,6 +15,7 @@ template <typename Enum>
 Enum named(const Toml& value, int count, std::string_view (*nameOf)(Enum))
 {
     std::vector<std::string_view> names;
+    names.reserve(static_cast<std::size_t>(count));
     for (int number = 0; number < count; ++number)
         names.push_back(nameOf(static_cast<Enum>(number)));
     return static_cast<Enum>(value.choice(names));

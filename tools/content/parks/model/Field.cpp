@@ -71,6 +71,7 @@ std::vector<Polygon> rays()
     constexpr int Count = 30;
     constexpr double Step = 360.0 / Count;
     std::vector<Polygon> polygons;
+    polygons.reserve(Count);
     for (int ray = 0; ray < Count; ++ray) {
         polygons.push_back(
             {Point{}, atBearing((ray - 0.25) * Step, 2 * FieldReach), atBearing((ray + 0.25) * Step, 2 * FieldReach)});

@@ -144,6 +144,7 @@ Rendering::Rendering(const Figure& figure, const Frame& place, const Camera& cam
     const Lighting lights = {unit(lighting.key), unit(lighting.fill)};
 
     std::vector<Point> places;
+    places.reserve(vertices.size());
     for (const Figure::Vertex& vertex : vertices)
         places.push_back(place.at(vertex.place));
     const std::vector<Point> corners =

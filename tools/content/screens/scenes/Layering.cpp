@@ -56,7 +56,8 @@ void layOver(Image& picture, const Image& layer, const Placing& placing)
             const Sample sample = between(layer, across * cosine + down * sine + (layer.width() - 1) / 2.0,
                                           down * cosine - across * sine + (layer.height() - 1) / 2.0);
             const auto over = [&](std::uint8_t below, double above) {
-                return static_cast<std::uint8_t>(below + (above - below * sample.cover) * placing.opacity + 0.5);
+                const double level = below + (above - below * sample.cover) * placing.opacity;
+                return static_cast<std::uint8_t>(std::lround(std::clamp(level, 0.0, 255.0)));
             };
             if (Colour& pixel = picture.at(x, y); sample.cover > 0)
                 pixel = {over(pixel.red, sample.red), over(pixel.green, sample.green), over(pixel.blue, sample.blue)};
@@ -80,7 +81,8 @@ Image backlit(const Image& figure, double width)
             int open = 0;
             for (int step = 1; step <= Steps; ++step) {
                 const double distance = 1.5 * width * step / Steps;
-                open += !isBody(x + static_cast<int>(distance + 0.5), y - static_cast<int>(distance / 2 + 0.5));
+                open += !isBody(x + static_cast<int>(std::lround(distance)),
+                                y - static_cast<int>(std::lround(distance / 2)));
             }
             lit.at(x, y) = mix(figure.at(x, y), Glow, 0.7 * open / Steps);
             lit.at(x, y).alpha = figure.at(x, y).alpha;

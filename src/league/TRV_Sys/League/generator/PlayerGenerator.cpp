@@ -190,7 +190,7 @@ private:
     {
         potential_.fielding[position()] = asRating(atHisOwn);
         for (const FieldPosition other : AllPositions)
-            if (const int percent = tables_.fieldingElsewhere[position()][other]; percent != 0)
+            if (const std::int8_t percent = tables_.fieldingElsewhere[position()][other]; percent != 0)
                 potential_.fielding[other] = asRating(atHisOwn * percent / 100);
     }
 

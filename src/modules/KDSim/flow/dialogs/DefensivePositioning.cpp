@@ -29,6 +29,7 @@ DialogSpec positioningDialog()
 {
     const auto key = ButtonStrip::button;
     std::vector<Layout> setups;
+    setups.reserve(Defpos::SetupCount);
     for (int setup = 0; setup < Defpos::SetupCount; ++setup)
         setups.push_back(button(FirstSetupId + setup, SetupNames[Defpos::Infield][setup]));
     return {"Defensive Positioning",

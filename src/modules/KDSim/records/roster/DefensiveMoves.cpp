@@ -70,7 +70,11 @@ std::optional<TeamRoster::Chain> TeamRoster::bestChain(Position position, bool b
 {
     const int out = positions_[position];
     const GameRole firstRole = benchOnly ? GameRole::Bench : GameRole::PlayingInjured;
-    const auto orNobody = [](std::vector<int> movers) { return movers.empty() ? std::vector{None} : movers; };
+    const auto orNobody = [](std::vector<int> movers) {
+        if (movers.empty())
+            movers.push_back(None);
+        return movers;
+    };
 
     std::optional<Chain> best;
     int bestDefense = 0;

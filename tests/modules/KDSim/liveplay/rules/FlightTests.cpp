@@ -179,7 +179,7 @@ TEST(Flight, AGoodFielderJudgesAFlyRightSooner)
     const Projectile fly = hit(140, 35);
     const auto misjudged = [&](int skill) { return fly.judgedLandingPoint(skill).y - fly.catchPoint().y; };
     EXPECT_GT(misjudged(0), feet(100)) << "he allows nothing for the air";
-    EXPECT_NEAR(misjudged(50), misjudged(0) / 2, 1);
+    EXPECT_NEAR(misjudged(50), misjudged(0) / 2.0, 1);
     EXPECT_EQ(misjudged(100), 0);
 }
 

@@ -221,8 +221,8 @@ TEST(BatContact, FlyBallMenGetUnderItMore)
     };
     const int neutral = meanOffset(50);
     EXPECT_NEAR(neutral, angleFromDegrees(12), angleFromDegrees(3));
-    EXPECT_NEAR(meanOffset(40), neutral + (QuarterTurn - neutral) / 10, 5);
-    EXPECT_NEAR(meanOffset(60), neutral - (QuarterTurn + neutral) / 10, 5);
+    EXPECT_NEAR(meanOffset(40), neutral + (QuarterTurn - neutral) / 10.0, 5);
+    EXPECT_NEAR(meanOffset(60), neutral - (QuarterTurn + neutral) / 10.0, 5);
 }
 
 TEST(Introductions, GiveTheSeasonsNumbersUntilThereAreTodays)

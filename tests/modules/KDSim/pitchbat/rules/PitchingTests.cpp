@@ -224,8 +224,8 @@ TEST(Delivery, ACurveThatHangsStaysUpAndFliesLikeASinker)
         hanging += pitch.isHanging;
         flat += pitch.pathType == Sinker;
     }
-    EXPECT_NEAR(hanging, Trials / 2, Trials / 20);
-    EXPECT_NEAR(flat, hanging / 2, Trials / 20);
+    EXPECT_NEAR(hanging, Trials / 2.0, Trials / 20.0);
+    EXPECT_NEAR(flat, hanging / 2.0, Trials / 20.0);
 }
 
 } // namespace

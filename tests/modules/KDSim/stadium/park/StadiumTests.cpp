@@ -203,9 +203,11 @@ TEST(StadiumModel, ReportsADamagedArchiveAndStillDraws)
         stage.drawFrame();
     }
 
+    constexpr int Corners = 40;
     std::vector<Vec2> manySides;
-    for (int corner = 0; corner < 40; ++corner)
-        manySides.push_back(Vec2::polar(9000, corner * FullTurn / 40));
+    manySides.reserve(Corners);
+    for (int corner = 0; corner < Corners; ++corner)
+        manySides.push_back(Vec2::polar(9000, corner * FullTurn / Corners));
     replaceWalls(manySides);
     EXPECT_THAT(reportOf([&] { stage.enter(0); }), HasSubstr("Too many wall edges."));
     Vec2 start;
@@ -390,6 +392,7 @@ TEST(DisplayOptions, HaveTheirDefaultsAndKeepWhatIsSaved)
 DBMArray squareMarkers()
 {
     std::vector<content::IndexedImage> squares;
+    squares.reserve(MapMarkerCount);
     for (int marker = 0; marker < MapMarkerCount; ++marker)
         squares.emplace_back(3, 3, 100 + marker);
     static const Bytes record = content::spriteArray(squares, content::SpritePacking::Raw);
