@@ -211,6 +211,7 @@ TEST_F(Controls, InRemotePlayThePeersCommandsWaitForHisMenuAndOursAreEchoed)
 {
     RemoteLink link;
     ControlMenuRemote(Visitor, &link);
+    EXPECT_EQ(ControlWhichTeamIsRemote(), Visitor);
     Commands echoed;
     ControlMenuEcho(
         [](ControlMenu*, Team, CommandId command, void* list) {
@@ -250,4 +251,33 @@ TEST(Requests, WaitForTheirHandlerAndCanBeCancelledByTheEcho)
     EXPECT_EQ(std::vector(made.begin() + 32, made.end()), std::vector{200});
     ControlSubEchoSet(nullptr);
     ControlSubSet(nullptr);
+}
+
+TEST(Requests, APeersPlacingSkipsTheEchoAndAResetIsNeverKeptForLater)
+{
+    static std::string heard;
+    ControlPosDefSet([](int fielder, int, int) {
+        heard += "place" + std::to_string(fielder) + " ";
+        return true;
+    });
+    ControlPosDefEchoSet([](int fielder, int, int) {
+        heard += "echo" + std::to_string(fielder) + " ";
+        return fielder != 3;
+    });
+    EXPECT_TRUE(ControlPositionDefense(2, 0, 0));
+    EXPECT_FALSE(ControlPositionDefense(3, 0, 0));
+    EXPECT_TRUE(ControlPositionDefenseEx(3, 0, 0, false));
+    EXPECT_EQ(heard, "echo2 place2 echo3 place3 ");
+    ControlPosDefEchoSet(nullptr);
+    ControlPosDefSet(nullptr);
+
+    heard.clear();
+    ControlSimReset();
+    ControlSimResetSet([] { heard += "reset "; });
+    ControlSimResetEchoSet([] { heard += "echo "; });
+    ControlSimReset();
+    ControlSimResetEx(false);
+    EXPECT_EQ(heard, "echo reset reset ");
+    ControlSimResetEchoSet(nullptr);
+    ControlSimResetSet(nullptr);
 }

@@ -315,6 +315,57 @@ TEST(LeagueDay, AHomeTeamWithAPasswordIsSetOnlyByWhoeverKnowsIt)
     EXPECT_NE(support::readFile("game.in"), before) << "the lineups were set";
 }
 
+TEST(LeagueDay, TheMenuLoadsTheLineupSavedAgainstEitherHandAndRevertsToTheGames)
+{
+    writeHomeGames(2);
+    const std::vector<StoredGame> before = ReadGames("game.in");
+    ASSERT_EQ(before.size(), 2U);
+    // The batters in their order, leaving out the pitcher's turn, which the game's own rules settle.
+    const auto batters = [](const BattingOrder& order, PlayerId pitcher) {
+        std::vector<PlayerId> ids;
+        std::ranges::copy_if(order, std::back_inserter(ids),
+                             [&](PlayerId id) { return isPlayer(id) && id != pitcher; });
+        return ids;
+    };
+    // Each game loads the lineup that its visiting starter does not call for, so that loading changes something.
+    std::vector<Hand> opposing;
+    for (const StoredGame& game : before) {
+        opposing.push_back(League().loadPlayer(game.teams[VisitingSide].starter)->throws());
+        const SavedLineups& saved = game.teams[HomeSide].lineups;
+        ASSERT_NE(batters(saved.orderVs(Hand::Left), NoPlayer), batters(saved.orderVs(Hand::Right), NoPlayer));
+    }
+    const auto otherHand = [](Hand hand) { return hand == Hand::Left ? Hand::Right : Hand::Left; };
+
+    launch("Lineup", [&](Script& player) {
+        for (std::size_t game = 0; game < 2; ++game) {
+            Manager manager(player);
+            manager.click(Manager::AcceptStarter);
+            manager.wait();
+            manager.click(Manager::ChangeLineup);
+            player.press(Key::L, {.alt = true});
+            player.press(otherHand(opposing[game]) == Hand::Left ? Key::L : Key::R);
+            player.runFor(100);
+            if (game == 0)
+                manager.command(Key::Z);
+            manager.command(Key::A);
+            manager.click(Manager::AcceptLineup);
+            manager.wait();
+            manager.click(Manager::Play);
+        }
+        player.waitForClose(Script::findWindow("FrontOffice"));
+    });
+
+    const std::vector<StoredGame> after = ReadGames("game.in");
+    ASSERT_EQ(after.size(), 2U);
+    const Hand expected[] = {opposing[0], otherHand(opposing[1])};
+    for (std::size_t game = 0; game < 2; ++game) {
+        const TeamBlock& home = after[game].teams[HomeSide];
+        EXPECT_EQ(batters(home.battingOrder, home.starter),
+                  batters(before[game].teams[HomeSide].lineups.orderVs(expected[game]), home.starter))
+            << (game == 0 ? "Revert keeps what the pre-game step chose" : "the loaded lineup is played");
+    }
+}
+
 TEST(LeagueDay, BackLeavesTheGamesAloneAndASavedStatSetComesBack)
 {
     writeHomeGames(1);

@@ -113,6 +113,39 @@ TEST_F(InstantReplay, AFrameIsTheSameForwardBackwardAndFromATapeAndTheGameGoesOn
     });
 }
 
+TEST_F(InstantReplay, TheFastButtonsMoveThreeFramesAndTheEndsStopAtTheFirstAndLast)
+{
+    play([](Script& player) {
+        waitForAPlay(player);
+        openReplay(player);
+        player.click("Pause");
+        const auto press = [&](const char* button) {
+            player.click(button);
+            player.runFor(70);
+            return theVcr.targetFrame();
+        };
+
+        EXPECT_EQ(press("Fast Play"), 3);
+        EXPECT_EQ(press("Fast Play"), 6);
+        EXPECT_EQ(press("Reverse"), 5);
+        EXPECT_EQ(press("Fast Reverse"), 2);
+        EXPECT_EQ(press("Fast Reverse"), 0);
+
+        const int last = press("End");
+        EXPECT_GT(last, 25) << "a fair ball is in play for more than a second";
+        EXPECT_EQ(press("Play"), last);
+        EXPECT_EQ(press("Fast Play"), last);
+        EXPECT_EQ(press("Reverse"), last - 1);
+        EXPECT_EQ(press("Beginning"), 0);
+        EXPECT_EQ(press("Reverse"), 0);
+
+        player.click("OK");
+        player.runFor(200);
+        EXPECT_FALSE(theVcr.isOn());
+        exitStadium(player);
+    });
+}
+
 TEST_F(InstantReplay, TheCameraMovesWhileAnArrowIsHeldAndPresetsAreKept)
 {
     play([](Script& player) {
