@@ -144,6 +144,53 @@ TEST_F(Playing, TwoPeopleWithPadsPlayAGameAtTheHighestLevel)
     EXPECT_THAT(simgames::audit(simgames::splitResults(support::readFile("game.out")).at(0)), testing::IsEmpty());
 }
 
+TEST_F(Playing, APersonsSwingMenuSetsHowTheBatterSwings)
+{
+    giveTo(Visitors, Controller::joystick(0).code, ControlCode::Advanced);
+    game.block(Visitors).control.running = ControlCode::Computer;
+    play([](Script& player) {
+        const auto setPad = [](Vec2 stick, std::uint32_t buttons) {
+            const int readings[] = {PadState::Low, PadState::Center, PadState::High};
+            platform::headless::setPad(0, PadState{readings[stick.x + 1], readings[stick.y + 1], buttons});
+        };
+        const auto tick = [&] {
+            if (Script::findWindow(" Update").child(1016))
+                player.press(Key::Enter);
+            player.runFor(MsPerTick);
+        };
+        // The stick's direction with the first button, as the standard map has them.
+        const struct {
+            Vec2 stick;
+            SwingMode mode;
+        } cases[] = {{{0, -1}, SwingMode::Power},
+                     {{-1, 0}, SwingMode::Contact},
+                     {{0, 1}, SwingMode::Bunt},
+                     {{0, 0}, SwingMode::Normal}};
+        for (const auto& [stick, mode] : cases) {
+            // Every other menu of his takes its first choice.
+            for (int ticks = 0;; ++ticks) {
+                const bool isHisTurn = theBpi.isOn() && theScoreboard.battingTeam() == Visitors;
+                if (isHisTurn && theOffence.prompt() == Offence::Prompt::Swing)
+                    break;
+                const bool isAsked = isHisTurn && theOffence.prompt() != Offence::Prompt::None;
+                setPad({}, isAsked && ticks % 8 < 4 ? PadState::South : 0);
+                tick();
+                ASSERT_FALSE(theGame.isOver());
+            }
+            setPad({}, 0);
+            tick();
+            setPad(stick, 0);
+            tick();
+            setPad(stick, PadState::South);
+            tick();
+            setPad({}, 0);
+            tick();
+            EXPECT_EQ(theOffence.batter().swing().mode, mode) << stick.x << "," << stick.y;
+        }
+        exitStadium(player);
+    });
+}
+
 TEST_F(Playing, RainFallsDelaysTheGameAndStops)
 {
     game.data().weather = {.windSpeed = 10,
