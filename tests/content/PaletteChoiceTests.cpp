@@ -35,8 +35,9 @@ TEST(PaletteChoice, FindsEveryColourOfAFewAndKeepsTheOtherEntries)
     const NamedPalette after = withBestColours(before, {&picture, 1}, Chosen);
 
     for (int entry = 0; entry < 256; ++entry) {
-        if (!Chosen.contains(entry))
+        if (!Chosen.contains(entry)) {
             EXPECT_EQ(after.colours()[entry], before.colours()[entry]) << entry;
+        }
     }
     const IndexedImage painted = after.paint(picture, {Chosen});
     EXPECT_EQ(Image(painted, after.colours()).at(0, 0), picture.at(0, 0)) << "a colour of one pixel";
