@@ -1,4 +1,5 @@
 #include "engine/Utility/memory/MemBuf.h"
+#include "modules/KDSim/flow/Game.h"
 #include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/flow/replay/Tapes.h"
 #include "modules/KDSim/flow/replay/Vcr.h"
@@ -7,6 +8,8 @@
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
 #include "modules/KDSim/liveplay/running/RunnerTeam.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
+#include "modules/KDSim/pitchbat/batting/Offence.h"
+#include "modules/KDSim/pitchbat/fielding/Defence.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
@@ -177,6 +180,71 @@ TEST_F(InstantReplay, TheCameraMovesWhileAnArrowIsHeldAndPresetsAreKept)
 
         player.press(Key::Digit7, {.alt = true});
         EXPECT_EQ(theLens.currentPreset(), 6);
+        exitStadium(player);
+    });
+}
+
+TEST_F(InstantReplay, APadSteersTheFreeCameraAsTheStandardMapSays)
+{
+    giveTo(Visitors, league::Controller::joystick(0).code, league::ControlCode::Computer);
+    play([](Script& player) {
+        using platform::PadState;
+        const auto setPad = [](Vec2 stick, std::uint32_t buttons) { holdPad(0, stick, buttons); };
+        // He answers every menu with its first choice until a fair ball has been played.
+        const auto answer = [&](const std::function<bool()>& isDone) {
+            for (int tick = 0; !isDone(); ++tick) {
+                const bool isAsked = theBpi.isOn() && (theScoreboard.battingTeam() == Visitors
+                                                           ? theOffence.prompt() != Offence::Prompt::None
+                                                           : theDefence.prompt() != Defence::Prompt::None);
+                setPad({}, isAsked && tick % 8 < 4 ? PadState::South : 0);
+                player.runFor(MsPerTick);
+                ASSERT_FALSE(theGame.isOver());
+            }
+        };
+        answer([] { return theArcade.isOn() && theBall.isFair(); });
+        answer([] { return theBpi.isOn(); });
+        setPad({}, 0);
+        player.runFor(100);
+        openReplay(player);
+        player.press(Key::F6);
+        player.click("Basic <<");
+        player.choose(1130, "Free Floating");
+        player.runFor(1000);
+
+        const auto height = [] { return theLens.position().z; };
+        const auto zoom = [] { return theLens.zoom(); };
+        const auto heading = [] { return static_cast<int>(theLens.angles().heading); };
+        const auto distance = [] { return theLens.position().x + theLens.position().y; };
+        // A larger zoom is a narrower view. The second button changes height and zoom, the first turns the camera,
+        // and the stick alone moves it over the ground.
+        const struct {
+            const char* command;
+            Vec2 stick;
+            std::uint32_t button;
+            std::function<int()> measure;
+            int sign; ///< 0 where either way is right.
+        } cases[] = {{"raise", {0, -1}, PadState::East, height, 1},  {"lower", {0, 1}, PadState::East, height, -1},
+                     {"zoom in", {1, 0}, PadState::East, zoom, 1},   {"zoom out", {-1, 0}, PadState::East, zoom, -1},
+                     {"turn", {-1, 0}, PadState::South, heading, 0}, {"move", {0, -1}, 0, distance, 0}};
+        for (const auto& [command, stick, button, measure, sign] : cases) {
+            const int before = measure();
+            const int heightBefore = height();
+            setPad(stick, button);
+            player.runFor(500);
+            setPad({}, 0);
+            player.runFor(300);
+            const int after = measure();
+            player.runFor(300);
+            EXPECT_EQ(measure(), after) << command << " goes on after the stick is let go";
+            if (sign == 0) {
+                EXPECT_NE(after, before) << command;
+            } else {
+                EXPECT_EQ(after > before ? 1 : -1, sign) << command << ": " << before << " to " << after;
+            }
+            if (std::string_view(command) != "raise" && std::string_view(command) != "lower") {
+                EXPECT_EQ(height(), heightBefore) << command << " changes the height";
+            }
+        }
         exitStadium(player);
     });
 }

@@ -149,10 +149,7 @@ TEST_F(Playing, APersonsSwingMenuSetsHowTheBatterSwings)
     giveTo(Visitors, Controller::joystick(0).code, ControlCode::Advanced);
     game.block(Visitors).control.running = ControlCode::Computer;
     play([](Script& player) {
-        const auto setPad = [](Vec2 stick, std::uint32_t buttons) {
-            const int readings[] = {PadState::Low, PadState::Center, PadState::High};
-            platform::headless::setPad(0, PadState{readings[stick.x + 1], readings[stick.y + 1], buttons});
-        };
+        const auto setPad = [](Vec2 stick, std::uint32_t buttons) { holdPad(0, stick, buttons); };
         const auto tick = [&] {
             if (Script::findWindow(" Update").child(1016))
                 player.press(Key::Enter);

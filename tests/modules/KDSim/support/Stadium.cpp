@@ -2,6 +2,7 @@
 
 #include "libraries/Prefstore/Prefstore.h"
 #include "platform/Files.h"
+#include "platform/headless/Headless.h"
 #include "support/Home.h"
 
 extern "C" platform::ModuleEntry RunSim;
@@ -39,6 +40,13 @@ void Stadium::giveTo(ballpark::Side side, std::uint8_t controller, league::Contr
                     .batting = level,
                     .fielding = level,
                     .running = level};
+}
+
+void Stadium::holdPad(int pad, engine::Vec2 stick, std::uint32_t buttons)
+{
+    using platform::PadState;
+    const int readings[] = {PadState::Low, PadState::Center, PadState::High};
+    platform::headless::setPad(pad, PadState{readings[stick.x + 1], readings[stick.y + 1], buttons});
 }
 
 void Stadium::shrinkView()

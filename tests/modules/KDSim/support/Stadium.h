@@ -15,6 +15,7 @@
 /// The game counts on fresh statics, so a process can play only once this way; ctest gives each test its own. A test
 /// that needs a second game has simgames::runBallpark load the library for the others.
 
+#include "engine/Math/Vec.h"
 #include "modules/KDSim/Baseball.h"
 #include "platform/headless/Script.h"
 #include "simgames/season/SeededGame.h"
@@ -31,6 +32,9 @@ protected:
     void TearDown() override;
 
     void giveTo(ballpark::Side side, std::uint8_t controller, league::ControlCode level = league::ControlCode::Basic);
+
+    /// Holds a pad's stick to one side or in the middle (each of x and y -1, 0 or 1), with these buttons down.
+    static void holdPad(int pad, engine::Vec2 stick, std::uint32_t buttons = 0);
 
     /// For a long game that nobody looks at: drawing the park is nearly all of its cost.
     static void shrinkView();
