@@ -256,10 +256,38 @@ TEST(Alignments, MoveAsAGroupOrOneManAtATimeWithinTheirLimits)
         EXPECT_LE(spots[fielder].approxDistanceTo(before[fielder]), feet(3)) << fielder;
 }
 
-TEST(PlayPreviews, ShowADoublePlayASacrificeFlyAndAHomeRun)
+namespace {
+
+/// Twelve pictures of the play, in rows of four.
+void savePlayStrip(Diamond& diamond, const Play& play, const std::string& name,
+                   const std::function<void()>& onTick = {})
 {
     constexpr int Columns = 4;
     constexpr int Pictures = 12;
+    const int ticksApart = diamond.run(play, onTick).ticks / Pictures;
+    std::vector<platform::Image> frames;
+    diamond.run(play, [&] {
+        if (onTick)
+            onTick();
+        if (Arcade::liveTicks() % ticksApart == 0)
+            frames.push_back(diamond.picture());
+    });
+    ASSERT_GE(std::ssize(frames), Pictures);
+
+    const auto [width, height] = frames[0].size();
+    platform::Image strip({Columns * width, Pictures / Columns * height});
+    for (int row = 0; row < Pictures * height; ++row) {
+        const int picture = row / height;
+        std::copy_n(frames[picture].row(row % height), width,
+                    strip.row(picture / Columns * height + row % height) + picture % Columns * width);
+    }
+    EXPECT_TRUE(strip.savePng(previewPath(name)));
+}
+
+} // namespace
+
+TEST(PlayPreviews, ShowADoublePlayASacrificeFlyAndAHomeRun)
+{
     Diamond diamond;
     Diamond::allowErrors(false);
     theDisplayOptions.setCatchZoneMode(DisplayOptions::FloatingCatchZone);
@@ -267,22 +295,37 @@ TEST(PlayPreviews, ShowADoublePlayASacrificeFlyAndAHomeRun)
     theDisplayOptions.setBallTrail(true);
 
     for (const auto& [name, play] :
-         {std::pair{"double-play", DoublePlayBall}, {"sacrifice-fly", SacrificeFly}, {"home-run", GrandSlam}}) {
-        const int ticksApart = diamond.run(play).ticks / Pictures;
-        std::vector<platform::Image> frames;
-        diamond.run(play, [&] {
-            if (Arcade::liveTicks() % ticksApart == 0)
-                frames.push_back(diamond.picture());
-        });
-        ASSERT_GE(std::ssize(frames), Pictures);
+         {std::pair{"double-play", DoublePlayBall}, {"sacrifice-fly", SacrificeFly}, {"home-run", GrandSlam}})
+        savePlayStrip(diamond, play, name);
+}
 
-        const auto [width, height] = frames[0].size();
-        platform::Image strip({Columns * width, Pictures / Columns * height});
-        for (int row = 0; row < Pictures * height; ++row) {
-            const int picture = row / height;
-            std::copy_n(frames[picture].row(row % height), width,
-                        strip.row(picture / Columns * height + row % height) + picture % Columns * width);
-        }
-        EXPECT_TRUE(strip.savePng(previewPath(name)));
+/// The person's man is marked on the ground: a disc, or arrows to where he faces and to the ball.
+TEST(PlayPreviews, ShowThePersonsFielderUnderAFly)
+{
+    Diamond diamond;
+    Diamond::allowErrors(false);
+    theDisplayOptions.setCatchZoneMode(DisplayOptions::FixedCatchZone);
+    const Play fly{.mph = 80, .degreesUp = 42, .degreesLeft = 8, .backspin = 1000};
+    const auto runUnderIt = [] {
+        const Fielder* selected = theFieldTeam.selectedFielder();
+        if (theBall.isHeld())
+            Diamond::giveTo(HomeTeam, ControlLevel::Computer); // who throws it in
+        else if (!selected)
+            theFieldTeam.commandSwitch(); // takes over the man going for it
+        else if (selected->distanceTo(theBall.catchPoint()) > feet(3))
+            theFieldTeam.commandMove(selected->headingTo(theBall.catchPoint()) - theLens.angles().heading);
+        else
+            theFieldTeam.clearCommand();
+    };
+    const auto giveAndRun = [&] {
+        if (Arcade::liveTicks() == 1)
+            Diamond::giveTo(HomeTeam, ControlLevel::Advanced);
+        runUnderIt();
+    };
+    for (const auto& [name, arrows] : {std::pair{"selected-fielder", false}, {"selected-fielder-arrows", true}}) {
+        theDisplayOptions.setIntelliPoint(arrows);
+        savePlayStrip(diamond, fly, name, giveAndRun);
     }
+    theDisplayOptions.setIntelliPoint(false);
+    Diamond::giveTo(HomeTeam, ControlLevel::Computer);
 }
