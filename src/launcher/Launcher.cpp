@@ -1,5 +1,6 @@
 #include "launcher/Launcher.h"
 
+#include "engine/Utility/Reporter.h"
 #include "engine/Utility/files/Folders.h"
 #include "launcher/DesktopWindow.h"
 #include "launcher/Machine.h"
@@ -11,7 +12,6 @@
 #include "platform/Arguments.h"
 #include "platform/FatalError.h"
 #include "platform/Files.h"
-#include "platform/dialogs/MessageBox.h"
 
 #include <fmt/format.h>
 
@@ -110,7 +110,7 @@ ExitCode LauncherMain(const std::vector<std::string>& arguments)
     } catch (const FatalError&) {
         // Whoever threw it has told the player.
     } catch (const std::bad_alloc&) {
-        messageBox({}, "Out of memory.", caption(), BoxIcon::Error);
+        engine::ShowFatalError(engine::NotEnoughMemory);
     }
     return FatalEnd;
 }

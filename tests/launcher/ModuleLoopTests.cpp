@@ -97,7 +97,10 @@ TEST_F(Launcher, AFatalErrorOrNoMemoryEndsWithCodeOne)
     EXPECT_EQ(play({{"Clubhouse", Game, [](const RQ_INFO&) { throw FatalError(); }}}), 1);
     headless::reset();
     EXPECT_EQ(play({{"Clubhouse", Game, [](const RQ_INFO&) { throw std::bad_alloc(); }}},
-                   [](Script& player) { player.expectBox("Out of memory"); }),
+                   [](Script& player) {
+                       EXPECT_THAT(player.expectBox("System Error"),
+                                   testing::StartsWith("not enough memory\r\n\r\nAn error has occurred"));
+                   }),
               1);
 }
 

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 namespace engine {
 namespace {
 
@@ -25,9 +27,10 @@ constexpr std::string_view Advice = "\r\nPlease try exiting Windows, rebooting, 
 
 ShutdownRoutine shutdownRoutine = nullptr;
 
+/// The box shows the line as a signed 16-bit number, as it always has.
 std::string placeOf(const std::source_location& where)
 {
-    return fmt::format("{}:{}", platform::files::lastPart(where.file_name()), where.line());
+    return fmt::format("{}:{}", platform::files::lastPart(where.file_name()), static_cast<std::int16_t>(where.line()));
 }
 
 void report(std::string_view text, std::string_view caption, platform::BoxIcon icon)
@@ -47,9 +50,14 @@ bool AssertionFailed(std::string_view message, std::source_location where)
     return false;
 }
 
-void FatalError(std::string_view message, std::source_location where)
+void ShowFatalError(std::string_view message)
 {
     report(fmt::format("{}\r\n{}{}", message, FatalHeading, Advice), "System Error", platform::BoxIcon::Error);
+}
+
+void FatalError(std::string_view message, std::source_location where)
+{
+    ShowFatalError(message);
     throw platform::FatalError(fmt::format("{}: {}", placeOf(where), message));
 }
 

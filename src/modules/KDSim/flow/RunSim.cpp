@@ -22,6 +22,8 @@
 #include "platform/ModuleRecord.h"
 #include "platform/dialogs/MessageBox.h"
 
+#include <new>
+
 namespace ballpark {
 
 using platform::Cursor;
@@ -167,5 +169,10 @@ ModuleId runSim(const RQ_INFO& record)
 
 extern "C" [[gnu::visibility("default")]] platform::ModuleId RunSim(platform::RQ_INFO* record)
 {
-    return ballpark::runSim(*record);
+    try {
+        return ballpark::runSim(*record);
+    } catch (const std::bad_alloc&) {
+        // Out here the stack is given back, so the box can be shown and the game shut down.
+        engine::FatalError(engine::NotEnoughMemory);
+    }
 }

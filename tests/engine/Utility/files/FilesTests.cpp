@@ -231,5 +231,14 @@ TEST(Crush, GivesBackWhatWasCrushedAndStaysInBoundsOnDamage)
         uncrushed(corrupted, 200);
 }
 
+// Kept last in the file: the line number that follows stands for a source file this long.
+TEST_F(GameFiles, AnAssertionShowsALineBeyond32767AsANegativeNumber)
+{
+    answerBox("Assertion Failed");
+#line 40000
+    AssertionFailed();
+    EXPECT_THAT(boxesShown().back().text, StartsWith("FilesTests.cpp:-25536\r\n\r\nAn error has"));
+}
+
 } // namespace
 } // namespace engine
