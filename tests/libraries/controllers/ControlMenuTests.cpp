@@ -207,6 +207,30 @@ TEST_F(Controls, ALearntBindingIsSavedAsANewMapAndPlayedWith)
     EXPECT_EQ(menu.heard, (Commands{OS_NORMAL, MenuEnded}));
 }
 
+TEST_F(Controls, ACommandThatIsResetIsNoLongerHeardOnTheMapSavedAfterIt)
+{
+    headless::run([] { ControlConfigure({}, false); },
+                  [](Script& player) {
+                      constexpr int CommandList = 1005;
+                      player.click("Configure Maps...");
+                      player.choose(1007, "Swing");
+                      player.choose(CommandList, std::string(MenuItemString(OS_NORMAL)));
+                      player.click("Reset Command");
+                      player.click("Save As...");
+                      player.fill(1011, "No normal");
+                      player.click("OK");
+                      player.choose(1000, "No normal");
+                      player.click("Close");
+                  });
+
+    prefstore::open("store.ini");
+    EXPECT_TRUE(mapPathOfDevice(0).ends_with("Nonormal.JOY"));
+    OpenMenu menu({.menu = SwingMenu, .device = 0});
+    perform(0, "B1");
+    perform(0, "X-,B1");
+    EXPECT_EQ(menu.heard, (Commands{OS_CONTACT, MenuEnded}));
+}
+
 TEST_F(Controls, InRemotePlayThePeersCommandsWaitForHisMenuAndOursAreEchoed)
 {
     RemoteLink link;
