@@ -86,5 +86,30 @@ TEST_F(EventLogTest, EchoesItsRecordsAsText)
                        "EVENT: Fielding Away\r\nPB C  V2\r\n");
 }
 
+TEST_F(EventLogTest, WritesEachKindOfRecordInItsOwnWords)
+{
+    using namespace league;
+    ExitGameEvent end{.seconds = 3723, .outs = 54};
+    end.lines[Visitors] = {.runs = 3, .hits = 7, .errors = 1, .leftOnBase = 5};
+    end.lines[HomeTeam] = {.runs = 10, .hits = 12, .errors = 0, .leftOnBase = 8};
+    const struct {
+        EventRecord record;
+        const char* text;
+    } cases[] = {
+        {BattingEvent{{.team = Visitors, .player = 103}, BattingCode::Double}, "EVENT: Batting Away\r\nB2 V3\r\n"},
+        {TeamEvent{.team = HomeTeam, .code = TeamCode::DoublePlay}, "EVENT: Team Home\r\nDP\r\n"},
+        {SubstitutionEvent{{.team = Visitors, .player = 104}, SubstitutionKind::PinchRunner, 3, 4, 2},
+         "EVENT: Substitution Away\r\nPR V4\r\n2B  BO:3  BR:2\r\n"},
+        {SubstitutionEvent{{.team = HomeTeam, .player = 205}, SubstitutionKind::PinchHitter, 8, 10, 0},
+         "EVENT: Substitution Home\r\nPH H5\r\n  BO:8  BR:0\r\n"},
+        {InjuryEvent{{.team = HomeTeam, .player = 203}, 2, 15, 3},
+         "EVENT: Injury Home\r\nH3 Type:2 Duration:15 Severity:3\r\n"},
+        {end, "EVENT: Exit Game\r\nOuts: 54   Game Time: 1:02:03\r\n      R  H  E  LOB\r\n"
+              "Away: 3  7  1   5 \r\nHome: 10 12 0   8 \r\n"},
+    };
+    for (const auto& [record, text] : cases)
+        EXPECT_EQ(theEventLog.describe(record), text);
+}
+
 } // namespace
 } // namespace ballpark
