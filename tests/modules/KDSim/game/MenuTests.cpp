@@ -71,6 +71,21 @@ TEST_F(Menus, ASimulatedGameCannotPauseAndShowsItsLineupsAndFewerOptions)
     EXPECT_EQ(prefstore::readInteger("Play", "ScoreboardVisible", -1), 1);
 }
 
+TEST_F(Menus, ARightClickOnTheViewOpensTheGamesMenu)
+{
+    play([](Script& player) {
+        const Window view = player.waitForWindow("outs");
+        player.waitUntil([] { return theGame.isStarted() && theBpi.isOn(); }, "the first pitch");
+        player.clickAt(view, {40, 60});
+        player.clickAt(view, {40, 60}, platform::MouseButton::Right);
+        player.chooseMenuItem("Game Options...");
+        player.waitForWindow("Game Options");
+        player.click("Cancel");
+        EXPECT_FALSE(theGame.isOver());
+        exitStadium(player);
+    });
+}
+
 TEST_F(Menus, TheViewFillsTheDesktopOnlyDuringLivePlay)
 {
     play([](Script& player) {
