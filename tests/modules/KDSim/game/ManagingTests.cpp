@@ -157,6 +157,37 @@ TEST_F(Managing, TheCardShowsWhatTheRosterThenDoesAndIgnoresWhatIsIllegal)
     });
 }
 
+TEST_F(Managing, AManWarmedUpFromTheCardSitsDownWhenHisSlotIsCleared)
+{
+    manage(HomeTeam, Controller::KeyboardRight);
+    play([&](Script& player) {
+        const int firstSlot = lineup::Pitchers[LineupCard::FirstBullpen].pitcher;
+        const auto openCard = [&] {
+            waitForMenu(player);
+            order(player, Key::Up, Key::Slash);
+            return Dialog(player.waitForWindow(" Lineup - "));
+        };
+
+        Dialog card = openCard();
+        const RosterEntry& reliever = first(HomeTeam, GameRole::Bullpen);
+        EXPECT_FALSE(card.isEnabled(lineup::ClearFirstId));
+        pick(player, lineup::PitchersListId, reliever);
+        player.click(firstSlot);
+        EXPECT_TRUE(card.isEnabled(lineup::ClearFirstId));
+        player.click("OK");
+        player.runFor(200);
+        EXPECT_EQ(theRosters[HomeTeam].bullpen(0).id(), reliever.id());
+
+        card = openCard();
+        player.click("Clear B1");
+        EXPECT_FALSE(card.isEnabled(lineup::ClearFirstId));
+        player.click("OK");
+        player.runFor(200);
+        EXPECT_NE(theRosters[HomeTeam].bullpen(0).id(), reliever.id());
+        exitStadium(player);
+    });
+}
+
 TEST_F(Managing, AMoundVisitShowsTheLatestPitchesAndLeadsToTheBullpen)
 {
     manage(HomeTeam, Controller::KeyboardRight);
