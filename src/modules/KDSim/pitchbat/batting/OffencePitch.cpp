@@ -189,8 +189,8 @@ bool Offence::isTimeToSwing() const
     const int framesToGo = (theDefence.flight().ticksToPlate() - 1) / TicksPerFrame;
     if (swing.isBunt())
         return framesToGo < BuntFrames;
-    const bool startsFromFirstFrame = swing.mode == SwingMode::Contact && swing.isChop();
-    return swing.phaseAt(framesToGo + (startsFromFirstFrame ? 0 : Swing::StartFrame)) == SwingPhase::InZone;
+    // The script starts where the swing does, so the phase that it shows that many frames on is the bat's then.
+    return swing.phaseAt(framesToGo + swing.startFrame()) == SwingPhase::InZone;
 }
 
 void Offence::swingNow()

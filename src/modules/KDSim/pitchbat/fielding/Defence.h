@@ -165,6 +165,7 @@ private:
     static void throwOver(Base base);
     static bool endOnSteal(FielderSlot thrower);
     void recordPitch();
+    void showPitchToBatters() const;
     bool couldLoseBall() const;
     /// True when the catcher holds it.
     bool receivePitch();

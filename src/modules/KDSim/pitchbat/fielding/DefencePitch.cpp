@@ -201,6 +201,7 @@ void Defence::followPitch()
         flight_.beginFlight();
         theBall2d.show();
         recordPitch();
+        showPitchToBatters();
         state_ = State::InFlight;
     }
     if (is(State::InFlight) && flight_.hasEnded() && receivePitch()) {
@@ -250,6 +251,15 @@ void Defence::recordPitch()
     CheckInjuryById(pitchingInjury(pitcher_.entry().status.warmth), side_, pitcherId);
 }
 
+/// The batters learn what he throws, where, and what he cannot control.
+void Defence::showPitchToBatters() const
+{
+    const Delivery& delivery = pitcher_.delivery();
+    const std::optional<int> zone =
+        isAimedAtZone(delivery.aim) ? std::optional(locationOf(delivery.aim)) : std::nullopt;
+    theRosters[side_].recordPitchSeen(delivery.type, zone, delivery.isWild);
+}
+
 /// A ball that gets away is only played when somebody could run on it.
 bool Defence::couldLoseBall() const
 {
@@ -296,9 +306,12 @@ void Defence::simulatePitch()
 {
     applyOptions();
     pitcher_.deliver(flight_);
-    if (!tryPickoff())
+    const bool isPitch = !tryPickoff();
+    if (isPitch)
         ++pitchesToBatter_;
     recordPitch();
+    if (isPitch)
+        showPitchToBatters();
 
     if (flight_.threatensBatter() && theRandom.below(100) >= tuned(Tune::hbpBatterStepOutChance)) {
         CheckInjuryById(hitByPitchInjury(pitcher_.aimOffset()), theOffence.side(), theOffence.batter().playerId());

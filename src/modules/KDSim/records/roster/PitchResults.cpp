@@ -46,6 +46,12 @@ void TeamRoster::recordPitchResult(PitchResult result)
     logPitchResult(result);
 }
 
+void TeamRoster::recordPitchSeen(int kind, std::optional<int> zone, bool gotAway)
+{
+    if (PlayerStatus* status = pitcherStatus())
+        status->addPitchSeen(kind, zone, gotAway);
+}
+
 PitchResult TeamRoster::lastPitchResult() const
 {
     const PlayerStatus& status = pitcher().status;

@@ -44,6 +44,16 @@ void PlayerStatus::addPitchResult(PitchResult result)
     ++resultCounts[static_cast<int>(result)];
 }
 
+void PlayerStatus::addPitchSeen(int kind, std::optional<int> zone, bool gotAway)
+{
+    const auto raise = [](int& count) { count = std::min(count + 1, MostPitches); };
+    raise(thrownOfKind.at(kind));
+    if (gotAway)
+        raise(missedOfKind.at(kind));
+    if (zone)
+        raise(thrownToZone.at(kind).at(*zone));
+}
+
 void PlayerStatus::transfer(Transfer& io)
 {
     io.within(position, PosP, NoPosition).within(role, GameRole::Bench, GameRole::Empty)(flags);

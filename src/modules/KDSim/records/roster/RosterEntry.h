@@ -107,7 +107,8 @@ struct PlayerStatus {
 
     /// His latest pitches, oldest first; historyCount() of them are filled in.
     std::array<PitchResult, HistoryLength> pitchHistory;
-    /// What batters have learnt of him, by kind of pitch.
+    /// What batters have learnt of him, by kind of pitch: how many he has thrown, how many got away from him, and
+    /// where in the zone they crossed the plate.
     std::array<int, PitchKindCount> thrownOfKind{};
     std::array<int, PitchKindCount> missedOfKind{};
     std::array<std::array<int, ZoneCount>, PitchKindCount> thrownToZone{};
@@ -140,6 +141,8 @@ struct PlayerStatus {
 
     /// A foul takes the place of the ball in play that was recorded at contact.
     void addPitchResult(PitchResult result);
+    /// A pitch that the batters have seen: `zone` is where it crossed the strike zone, if it did.
+    void addPitchSeen(int kind, std::optional<int> zone, bool gotAway);
     void transfer(Transfer& io);
 };
 

@@ -121,6 +121,8 @@ public:
 
     void afterPitch();
     void recordPitchResult(PitchResult result);
+    /// What the batters learn of the pitcher from each pitch, by its kind (see PlayerStatus::addPitchSeen).
+    void recordPitchSeen(int kind, std::optional<int> zone, bool gotAway);
     PitchResult lastPitchResult() const;
     bool pitcherLosingControl() const;
     void writePitchReport() const;

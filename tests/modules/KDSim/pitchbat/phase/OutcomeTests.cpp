@@ -4,6 +4,7 @@
 #include "modules/KDSim/records/roster/TeamRoster.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 namespace ballpark {
@@ -58,6 +59,37 @@ TEST_F(PitchPhase, NoWatchedPitchStallsWhoeverThrowsItAndWhateverHappens)
         exitStadium(player);
     });
     EXPECT_GE(codes.size(), 6U);
+}
+
+TEST_F(PitchPhase, BattersLearnWhatAPitcherThrowsWhereAndWhatGetsAwayFromHim)
+{
+    // Wild, and never throwing over, so that every pitch that he throws reaches the plate.
+    tune("controlBoxIncreaseEffCOPct=28\neffCOPct=40\npickoffChanceBase=-1000\n");
+    game.data().type = league::GameType::Simulated;
+    const auto total = [](const auto& counts) { return std::accumulate(counts.begin(), counts.end(), 0); };
+    play([&](Script& player) {
+        int starter = 0;
+        watchUntil(player, "sixty pitches or a reliever", [&] {
+            theScoreboard.setScore(0, 0);
+            if (starter == 0 && theBpi.isOn())
+                starter = theRosters[HomeTeam].pitcher().id();
+            const RosterEntry& pitcher = theRosters[HomeTeam].pitcher();
+            return starter != 0 && (pitcher.id() != starter || pitcher.status.pitchesThrown >= 60);
+        });
+        const PlayerStatus& seen = theRosters[HomeTeam].entryById(starter).status;
+        ASSERT_GE(seen.pitchesThrown, 20);
+        EXPECT_EQ(total(seen.thrownOfKind), seen.pitchesThrown);
+        EXPECT_GT(total(seen.missedOfKind), 0);
+        int inZone = 0;
+        for (int kind = 0; kind < PitchKindCount; ++kind) {
+            EXPECT_LE(total(seen.thrownToZone[kind]), seen.thrownOfKind[kind]) << kind;
+            EXPECT_LE(seen.missedOfKind[kind], seen.thrownOfKind[kind]) << kind;
+            inZone += total(seen.thrownToZone[kind]);
+        }
+        EXPECT_GT(inZone, 0);
+        EXPECT_LT(inZone, seen.pitchesThrown);
+        exitStadium(player);
+    });
 }
 
 /// A person on each side, who gives his commands as the control menus would.
