@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <map>
 
 namespace ballpark {
 namespace {
@@ -119,6 +120,40 @@ TEST_F(PitchPhase, TheBallLeavesTheHandAndMeetsTheBat)
         EXPECT_GT(depths.front(), 1650);
         EXPECT_TRUE(std::ranges::is_sorted(depths, std::greater()));
         EXPECT_TRUE(hasBatMetIt);
+        exitStadium(player);
+    });
+}
+
+TEST_F(PitchPhase, TheScoreboardShowsTheLineScoreWithTheExtraInningsInItsLastColumn)
+{
+    play([&](Script& player) {
+        watchUntil(player, "the first pitch", [] { return theBpi.isOn(); });
+        // Level at the end of every inning from the ninth, so that the game goes on into the twelfth.
+        const std::map<std::pair<int, Side>, int> runs = {{{1, HomeTeam}, 1},  {{2, Visitors}, 1},  {{4, HomeTeam}, 2},
+                                                          {{5, Visitors}, 2},  {{10, Visitors}, 1}, {{10, HomeTeam}, 1},
+                                                          {{11, Visitors}, 2}, {{11, HomeTeam}, 2}};
+        while (theScoreboard.inning() < 12 || theScoreboard.isTopHalf()) {
+            const auto scored = runs.find({theScoreboard.inning(), theScoreboard.battingTeam()});
+            for (int run = 0; scored != runs.end() && run < scored->second; ++run) {
+                theScoreboard.addHit();
+                theScoreboard.addRun();
+            }
+            theScoreboard.setOuts(OutsPerHalf);
+            theScoreboard.update();
+        }
+        theScoreboard.addBall();
+        theScoreboard.addStrike();
+        theScoreboard.addRunnerOut();
+        theScoreboard.addError();
+        ASSERT_FALSE(theScoreboard.isFinal());
+        EXPECT_EQ(theScoreboard.inningText(), "Bottom of 12th");
+        EXPECT_EQ(theScoreboard.runs(Visitors), 6);
+        EXPECT_EQ(theScoreboard.runs(HomeTeam), 6);
+
+        const auto board = Script::findWindow("Scoreboard");
+        ASSERT_TRUE(board);
+        player.runFor(100);
+        player.screenshot(support::previewPath("pitch/scoreboard-extra-innings"), board);
         exitStadium(player);
     });
 }
