@@ -8,6 +8,7 @@
 #include "modules/KDSim/liveplay/running/Runner.h"
 #include "modules/KDSim/liveplay/running/RunnerTeam.h"
 #include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/stadium/figures/Anim.h"
 #include "modules/KDSim/stadium/park/DisplayOptions.h"
 #include "modules/KDSim/stadium/park/StadiumList.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
@@ -328,4 +329,22 @@ TEST(PlayPreviews, ShowThePersonsFielderUnderAFly)
     }
     theDisplayOptions.setIntelliPoint(false);
     Diamond::giveTo(HomeTeam, ControlLevel::Computer);
+}
+
+/// Every figure labelled, as the display options and the debugging switches ask.
+TEST(PlayPreviews, ShowTheLabelsAndWhatEachManIsThinking)
+{
+    constexpr unsigned AllGroups = 127;
+    Diamond diamond;
+    Diamond::allowErrors(false);
+    const DisplayOptions usual = theDisplayOptions;
+    for (unsigned group = 1; group <= AllGroups; group <<= 1)
+        theDisplayOptions.setPlayerLabels(group, DisplayOptions::NameLabel | DisplayOptions::NumberLabel |
+                                                     DisplayOptions::PositionLabel);
+    Player::setShowLogic(true);
+    Anim::setShowPos(true);
+    savePlayStrip(diamond, DoublePlayBall, "play-labels");
+    Player::setShowLogic(false);
+    Anim::setShowPos(false);
+    theDisplayOptions = usual;
 }
