@@ -7,8 +7,11 @@
 #include "modules/KDSim/liveplay/plays/Diamond.h"
 #include "modules/KDSim/liveplay/running/Runner.h"
 #include "modules/KDSim/liveplay/running/RunnerTeam.h"
+#include "modules/KDSim/liveplay/umpires/Umpire.h"
+#include "modules/KDSim/liveplay/umpires/UmpireCalls.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/figures/Anim.h"
+#include "modules/KDSim/stadium/figures/FigureObjects.h"
 #include "modules/KDSim/stadium/park/DisplayOptions.h"
 #include "modules/KDSim/stadium/park/StadiumList.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
@@ -196,6 +199,80 @@ TEST(Plays, InBattingPracticeNobodyFieldsAndNothingCounts)
     diamond.run(GrounderToShort);
     EXPECT_FALSE(theBall.flight().inFlight());
     EXPECT_TRUE(theBall.isLive());
+}
+
+TEST(Umpires, SignalFairOrFoulOnTheirOwnSideAndCircleTheArmForAHomeRun)
+{
+    struct Call {
+        std::optional<AnimId> signal;
+        bool isMirrored = false;
+    };
+    // The first thing that the umpires at first and at third do other than stand set.
+    const auto firstCalls = [](Diamond& diamond, const Play& play) {
+        std::array<Call, 2> calls;
+        const Outcome outcome = diamond.run(play, [&] {
+            for (const int side : {0, 1}) {
+                const Umpire& umpire = theUmpireCalls.umpireAt(side == 0 ? FirstBase : ThirdBase);
+                if (!calls[side].signal && umpire.isBusy())
+                    calls[side] = {umpire.anim().id(), umpire.anim().isMirrored()};
+            }
+        });
+        return std::pair{calls, outcome};
+    };
+    Diamond diamond;
+    Diamond::allowErrors(false);
+
+    const Play justFoul{.mph = 80, .degreesUp = 20, .degreesLeft = -46, .backspin = 400};
+    const auto [foulCalls, foul] = firstCalls(diamond, justFoul);
+    EXPECT_TRUE(theBall.isFoul());
+    EXPECT_EQ(foulCalls[0].signal, UMP_FAIR_FLY) << "at first base, on whose side it went foul";
+    EXPECT_FALSE(foulCalls[0].isMirrored);
+    EXPECT_FALSE(foulCalls[1].signal) << "at third base";
+
+    const auto [fairCalls, fair] =
+        firstCalls(diamond, {.mph = 80, .degreesUp = 20, .degreesLeft = -43, .backspin = 400});
+    EXPECT_TRUE(theBall.isFair());
+    EXPECT_EQ(fairCalls[0].signal, UMP_FAIR_FLY);
+    EXPECT_TRUE(fairCalls[0].isMirrored) << "he points the other way, into fair ground";
+
+    // Up goes the arm, round it goes twice, and down it comes; the play waits for him.
+    std::vector<AnimId> plateSignals;
+    int circles = 0;
+    int lastFrame = 0;
+    diamond.run(GrandSlam, [&] {
+        const Anim& arm = theUmpireCalls.umpireAt(HomePlate).anim();
+        const bool isNewSignal = plateSignals.empty() || plateSignals.back() != arm.id();
+        if (arm.id() == HUMP_CIRCLE_BASES && (isNewSignal || arm.frame() < lastFrame))
+            ++circles;
+        if (isNewSignal)
+            plateSignals.push_back(arm.id());
+        lastFrame = arm.frame();
+    });
+    EXPECT_TRUE(theBall.isHomeRun());
+    EXPECT_EQ(plateSignals, (std::vector{HUMP_SET, HUMP_RAISES_ARM, HUMP_CIRCLE_BASES, HUMP_RAISES_ARM, HUMP_SET}));
+    EXPECT_EQ(circles, 2);
+    EXPECT_FALSE(theUmpireCalls.isBusy());
+}
+
+TEST(Umpires, CallARunnerSafeOnlyWhenHeAndTheBallCameAtAboutTheSameTime)
+{
+    Diamond diamond;
+    diamond.run(GrounderToShort);
+    Umpire& umpire = theUmpireCalls.umpireAt(FirstBase);
+    for (const auto& [ticksApart, isCalled] : {std::pair{20, true}, {60, true}, {119, true}, {120, false}}) {
+        for (const bool ballFirst : {true, false}) {
+            umpire.setUp();
+            ballFirst ? umpire.ballArrived() : umpire.runnerArrived();
+            for (int tick = 0; tick < ticksApart; ++tick)
+                theLiveTicks.advance();
+            ballFirst ? umpire.runnerArrived() : umpire.ballArrived();
+            EXPECT_EQ(umpire.anim().id() == UMP_SAFE_AT_HOME, isCalled) << ticksApart << " ticks apart";
+        }
+    }
+    umpire.setUp();
+    umpire.runnerArrived();
+    umpire.runnerArrived();
+    EXPECT_FALSE(umpire.isBusy()) << "nothing to call without the ball";
 }
 
 TEST(Walls, SendALowDriveBackNoFasterAndLetAHighOneGoInEveryPark)
