@@ -10,6 +10,7 @@
 #include "modules/KDSim/liveplay/umpires/Umpire.h"
 #include "modules/KDSim/liveplay/umpires/UmpireCalls.h"
 #include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/records/scoring/PlayResult.h"
 #include "modules/KDSim/stadium/figures/Anim.h"
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
 #include "modules/KDSim/stadium/park/DisplayOptions.h"
@@ -424,4 +425,47 @@ TEST(PlayPreviews, ShowTheLabelsAndWhatEachManIsThinking)
     Player::setShowLogic(false);
     Anim::setShowPos(false);
     theDisplayOptions = usual;
+}
+
+/// What the banner says when a ball goes foul, a batter strikes out, a throw goes into the seats, and a ball goes out.
+TEST(PlayPreviews, ShowTheBanners)
+{
+    constexpr int Columns = 2;
+    constexpr int TicksToRead = 15;
+    struct Shot {
+        Play play;
+        std::function<void()> onTick;
+        std::function<bool()> isCalled;
+    };
+    const Shot shots[] = {
+        {{.mph = 80, .degreesUp = 20, .degreesLeft = -46, .backspin = 400}, {}, [] { return theBall.isFoul(); }},
+        {{.start = Strikeout, .strikes = 2}, {}, [] { return thePlayResult.isStrikeout(); }},
+        {with(GrounderToShort, OnFirst), throwIntoTheStands, [] { return theBall.wasThrownOutOfPlay(); }},
+        {GrandSlam, {}, [] { return theBall.isHomeRun(); }},
+    };
+    Diamond diamond;
+    Diamond::allowErrors(false);
+    std::vector<platform::Image> pictures;
+    for (const auto& [play, onTick, isCalled] : shots) {
+        std::optional<int> calledAt;
+        diamond.run(play, [&] {
+            if (onTick)
+                onTick();
+            if (!calledAt && isCalled())
+                calledAt = Arcade::liveTicks();
+            if (calledAt && Arcade::liveTicks() == *calledAt + TicksToRead)
+                pictures.push_back(diamond.picture());
+        });
+    }
+    ASSERT_EQ(pictures.size(), std::size(shots));
+
+    const auto [width, height] = pictures[0].size();
+    const int rows = std::ssize(pictures) / Columns;
+    platform::Image strip({Columns * width, rows * height});
+    for (int row = 0; row < rows * height; ++row) {
+        for (int column = 0; column < Columns; ++column)
+            std::copy_n(pictures[row / height * Columns + column].row(row % height), width,
+                        strip.row(row) + column * width);
+    }
+    EXPECT_TRUE(strip.savePng(previewPath("banners")));
 }
