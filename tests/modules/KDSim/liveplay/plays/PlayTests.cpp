@@ -337,6 +337,20 @@ TEST(Alignments, MoveAsAGroupOrOneManAtATimeWithinTheirLimits)
 
 namespace {
 
+/// Pictures of one size, in rows.
+platform::Image tiled(const std::vector<platform::Image>& pictures, int columns)
+{
+    const auto [width, height] = pictures[0].size();
+    const int rows = (std::ssize(pictures) + columns - 1) / columns;
+    platform::Image sheet({columns * width, rows * height});
+    for (int picture = 0; picture < std::ssize(pictures); ++picture) {
+        for (int row = 0; row < height; ++row)
+            std::copy_n(pictures[picture].row(row), width,
+                        sheet.row(picture / columns * height + row) + picture % columns * width);
+    }
+    return sheet;
+}
+
 /// Twelve pictures of the play, in rows of four.
 void savePlayStrip(Diamond& diamond, const Play& play, const std::string& name,
                    const std::function<void()>& onTick = {})
@@ -352,15 +366,8 @@ void savePlayStrip(Diamond& diamond, const Play& play, const std::string& name,
             frames.push_back(diamond.picture());
     });
     ASSERT_GE(std::ssize(frames), Pictures);
-
-    const auto [width, height] = frames[0].size();
-    platform::Image strip({Columns * width, Pictures / Columns * height});
-    for (int row = 0; row < Pictures * height; ++row) {
-        const int picture = row / height;
-        std::copy_n(frames[picture].row(row % height), width,
-                    strip.row(picture / Columns * height + row % height) + picture % Columns * width);
-    }
-    EXPECT_TRUE(strip.savePng(previewPath(name)));
+    frames.resize(Pictures);
+    EXPECT_TRUE(tiled(frames, Columns).savePng(previewPath(name)));
 }
 
 } // namespace
@@ -458,14 +465,5 @@ TEST(PlayPreviews, ShowTheBanners)
         });
     }
     ASSERT_EQ(pictures.size(), std::size(shots));
-
-    const auto [width, height] = pictures[0].size();
-    const int rows = std::ssize(pictures) / Columns;
-    platform::Image strip({Columns * width, rows * height});
-    for (int row = 0; row < rows * height; ++row) {
-        for (int column = 0; column < Columns; ++column)
-            std::copy_n(pictures[row / height * Columns + column].row(row % height), width,
-                        strip.row(row) + column * width);
-    }
-    EXPECT_TRUE(strip.savePng(previewPath("banners")));
+    EXPECT_TRUE(tiled(pictures, Columns).savePng(previewPath("banners")));
 }
