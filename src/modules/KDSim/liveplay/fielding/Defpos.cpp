@@ -77,6 +77,8 @@ void Defpos::init()
     for (GroupSetting& setting : settings_)
         setting = {.setup = setting.setup};
     wallDistances_.clear();
+    // The switch may have been turned off since the last game.
+    defaults_ = BuiltInSetups;
     usesTuning_ = Game::configInt("Debug", "UseINIDefpos", 0) != 0;
     if (usesTuning_)
         takeDefaultsFromTuning();

@@ -1,4 +1,5 @@
 #include "modules/KDSim/flow/FlowObjects.h"
+#include "modules/KDSim/flow/Game.h"
 #include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/liveplay/Arcade.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
@@ -333,6 +334,29 @@ TEST(Alignments, MoveAsAGroupOrOneManAtATimeWithinTheirLimits)
     theDefpos.switchOff();
     for (const FielderSlot fielder : AllFielders)
         EXPECT_LE(spots[fielder].approxDistanceTo(before[fielder]), feet(3)) << fielder;
+}
+
+/// The debugging switch takes the built-in alignments from the tuning table instead, in feet and degrees.
+TEST(Alignments, ComeFromTheTuningTableWhenAskedTo)
+{
+    Diamond diamond;
+    const auto& spots = theSituation.fielderPositions;
+    Game::setConfigInt("Debug", "UseINIDefpos", 1);
+    theDefpos.init();
+    theDefpos.selectGroup(Defpos::Infield);
+    theDefpos.applySetup(Defpos::Normal, Defpos::NormalDepth, Defpos::NoShift);
+    EXPECT_EQ(spots[Slot1B].xy(), Vec2::polar(feet(130), -6371)) << "-35 degrees, truncated";
+    EXPECT_EQ(spots[SlotSS].xy(), Vec2::polar(feet(140), 2730)) << "the shortstop's keys come before third base's";
+    theDefpos.selectGroup(Defpos::Outfield);
+    theDefpos.applySetup(Defpos::GuardRight, Defpos::NormalDepth, Defpos::NoShift);
+    EXPECT_NEAR(spots[SlotRF].heading(), -5461, 20);
+    EXPECT_NEAR(spots[SlotLF].heading(), 4551, 20);
+
+    Game::setConfigInt("Debug", "UseINIDefpos", 0);
+    theDefpos.init();
+    theDefpos.selectGroup(Defpos::Infield);
+    theDefpos.applySetup(Defpos::Normal, Defpos::NormalDepth, Defpos::NoShift);
+    EXPECT_EQ(spots[Slot1B].xy(), Vec2::polar(3975, -6384));
 }
 
 namespace {
