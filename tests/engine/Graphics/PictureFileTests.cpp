@@ -121,6 +121,34 @@ TEST(Font, DrawsWhatFitsTheClip)
     EXPECT_THAT(font.wrapLines("A A A  C\n\nCC A", 6), ElementsAre("A A", "A", "C", "", "CC", "A"));
 }
 
+TEST(Font, SetsWrappedLinesInABoxAndDrawsOnlyTheLinesThatFit)
+{
+    BitmapFont font = fontOf(fontFile());
+    font.setColors(3, 0);
+    font.setStyle(TextTransparent);
+    EXPECT_EQ(font.wrappedHeight("A A\nC", 10), 4);
+    EXPECT_EQ(font.boxWidth("A A\nC", 10), 9);
+    const struct {
+        BitmapFont::Alignment alignment;
+        int boxHeight;
+        std::vector<int> firstLine, secondLine;
+    } cases[] = {{BitmapFont::Alignment::Left, 4, {1, 4}, {8}},
+                 {BitmapFont::Alignment::Centre, 4, {3, 6}, {8}},
+                 {BitmapFont::Alignment::Right, 4, {6, 9}, {9}},
+                 {BitmapFont::Alignment::Right, 3, {6, 9}, {}}};
+    for (const auto& [alignment, boxHeight, firstLine, secondLine] : cases) {
+        // Text stops a row short of the clip's last row.
+        const Screen screen(12, 5);
+        font.drawWrapped("A A\nC", {0, 0, 10, boxHeight}, alignment);
+        for (const auto& [row, inked] : {std::pair{1, firstLine}, {3, secondLine}}) {
+            std::vector<int> expected(12);
+            for (const int column : inked)
+                expected[column] = 3;
+            EXPECT_EQ(screen.row(row), expected) << static_cast<int>(alignment) << " row " << row;
+        }
+    }
+}
+
 TEST(Font, DrawsManyColouredGlyphs)
 {
     // Two glyphs from 'a', each 2x1, with no tables.
