@@ -93,6 +93,18 @@ TEST(PlayerInput, HearsOnlyItsOwnDevicesAndPollsThemOnceAFrame)
         EXPECT_EQ(player.state().value(), state);
     }
     EXPECT_TRUE(PlayerInput(0x7FF8).isComputer());
+
+    // Space is the first button only once the game has asked for it.
+    UseSpaceAsButton(true);
+    EXPECT_EQ(poll() & input::ButtonsDown, input::Button1 | input::Button2);
+    UseSpaceAsButton(false);
+    EXPECT_EQ(poll() & input::ButtonsDown, input::Button2);
+
+    static Vec2 moved;
+    theMouse.setMoveCallback([](int x, int y) { moved = {x, y}; });
+    theMouse.setPosition(5, 6);
+    theMouse.setMoveCallback(nullptr);
+    EXPECT_EQ(moved, Vec2(5, 6));
 }
 
 TEST(KeyQueue, KeepsTheNewest63Keys)
