@@ -79,6 +79,10 @@ TEST(Palette, FadesRampsAndCycles)
     EXPECT_THAT(VmPalette::output(), testing::Each(colours[31]));
     VmPalette::fadeFromColour(31, 40);
     EXPECT_EQ(VmPalette::output(), colours);
+    VmPalette::blackout();
+    EXPECT_THAT(VmPalette::output(), testing::Each(Color{}));
+    VmPalette::restore();
+    EXPECT_EQ(VmPalette::output(), colours);
 
     EXPECT_FALSE(VmPalette::addCycleRange(10, 2, 1));
     EXPECT_TRUE(VmPalette::addCycleRange(10, 6, 1));
