@@ -217,6 +217,15 @@ TEST(OffScreenBitmap, PadsItsRowsAndNeedsWinGOnlyOnAnOldPlatform)
     const auto topDown = DIBWinGCreateSurface(context, 638, -480);
     EXPECT_EQ(topDown->pitch, 640);
     EXPECT_EQ(topDown->topRow, topDown->bits);
+
+    // The colour table takes and gives back what lies within its 256 entries.
+    const std::array<Color, 3> set = {Color{1, 2, 3}, Color{4, 5, 6}, Color{7, 8, 9}};
+    EXPECT_EQ(DIBWinGSetDIBColorTable(context, 254, set), 2);
+    EXPECT_EQ(DIBWinGSetDIBColorTable(context, 256, set), 0);
+    std::array<Color, 3> got{};
+    EXPECT_EQ(DIBWinGGetDIBColorTable(context, 253, got), 3);
+    EXPECT_THAT(got, ElementsAre(Color{}, set[0], set[1]));
+    EXPECT_EQ(DIBWinGGetDIBColorTable(context, -1, got), 0);
 }
 
 } // namespace
