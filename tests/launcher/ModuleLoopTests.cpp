@@ -2,6 +2,7 @@
 #include "league/Records/GlueRecord.h"
 #include "platform/FatalError.h"
 #include "platform/Files.h"
+#include "platform/headless/Headless.h"
 #include "platform/windows/MessageLoop.h"
 
 using namespace platform;
@@ -98,10 +99,14 @@ TEST_F(Launcher, AFatalErrorOrNoMemoryEndsWithCodeOne)
     headless::reset();
     EXPECT_EQ(play({{"Clubhouse", Game, [](const RQ_INFO&) { throw std::bad_alloc(); }}},
                    [](Script& player) {
-                       EXPECT_THAT(player.expectBox("System Error"),
-                                   testing::StartsWith("not enough memory\r\n\r\nAn error has occurred"));
+                       const Dialog box = player.waitForBox("System Error");
+                       EXPECT_THAT(headless::layoutFaults(box), testing::IsEmpty());
+                       player.screenshot(support::previewPath("launcher/out-of-memory"), box);
+                       player.click("OK");
                    }),
               1);
+    EXPECT_THAT(headless::boxesShown().back().text,
+                testing::StartsWith("not enough memory\r\n\r\nAn error has occurred in Pennantry."));
 }
 
 TEST_F(Launcher, TheStartDialogIsTheWayBackOnceItHasRun)
