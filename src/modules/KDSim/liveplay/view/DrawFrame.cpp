@@ -12,11 +12,13 @@
 #include "modules/KDSim/liveplay/running/RunnerTeam.h"
 #include "modules/KDSim/liveplay/umpires/UmpireCalls.h"
 #include "modules/KDSim/liveplay/view/Marks.h"
+#include "modules/KDSim/liveplay/view/Views.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/figures/Anim.h"
 #include "modules/KDSim/stadium/park/SkyBackdrop.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
 #include "modules/KDSim/stadium/park/TopViewMap.h"
+#include "modules/KDSim/stadium/park/lens/Aim.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "modules/KDSim/stadium/sound/CrowdVoices.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
@@ -26,16 +28,18 @@
 namespace ballpark {
 namespace {
 
+/// Where the camera's target is, how the camera looks at it, and a dot on it.
 void drawCameraReadout()
 {
     constexpr int Margin = 10;
     constexpr int DotColour = 254;
-    const LongVec3 place = theLens.position();
-    const int feetFromHome = place.xy().length() / UnitsPerFoot;
-    theLabelFont.drawText(fmt::format("{} {} feet", describePose(place, theLens.angles()), feetFromHome), Margin,
+    const LongVec3 target = aimAt(theLens.targetObject(), camerasView()).point;
+    const int feetFromHome = target.xy().length() / UnitsPerFoot;
+    theLabelFont.drawText(fmt::format("{} {} feet", describePose(target, theLens.angles()), feetFromHome), Margin,
                           Margin);
-    const Vec2 aimedAt = theLens.camera().centre();
-    VmGraph::putPixel(aimedAt.x, aimedAt.y, DotColour);
+    Vec2 onScreen;
+    if (PvProjectPoint(target.toVec3(), onScreen))
+        VmGraph::putPixel(onScreen.x, onScreen.y, DotColour);
 }
 
 } // namespace
