@@ -17,6 +17,9 @@ struct Lead {
 /// By Base.
 constexpr Lead Leads[] = {{{-1, 1}, {0, 6, 9, 12, 15}}, {{-1, -1}, {0, 8, 13, 18, 21}}, {{1, -1}, {0, 6, 9, 12, 15}}};
 
+/// The base paths run at this angle to the axes, and a way along one is split between them.
+constexpr int BasePathAngle = angleFromDegrees(45);
+
 /// The man on second sees the pitcher turn, and mostly gets a step back; all but always before the first pitch.
 bool readsPickoff(const RunnerActor& runner)
 {
@@ -37,14 +40,20 @@ bool readsPickoff(const RunnerActor& runner)
 int headStart(const RunnerActor& runner)
 {
     constexpr int BestJump = 12;
-    const int unitsPerTick = runner.speed() / 10 + 20;
-    int gained =
-        MulSin(TicksPerFrame * unitsPerTick * ClampInt(runner.leadCounter(), 0, BestJump), angleFromDegrees(35));
-    if (theRandom.chance(50))
+    // He runs 20 units a tick, and a tenth of his speed more.
+    constexpr int LeastUnitsPerTick = 20;
+    constexpr int SpeedPerUnit = 10;
+    constexpr int JumpAngle = angleFromDegrees(35);
+    // Half the time he gets twice the jump.
+    constexpr int GoodJumpChance = 50;
+    constexpr int PastTheFirstBasemanAngle = angleFromDegrees(40);
+    const int unitsPerTick = runner.speed() / SpeedPerUnit + LeastUnitsPerTick;
+    int gained = MulSin(TicksPerFrame * unitsPerTick * ClampInt(runner.leadCounter(), 0, BestJump), JumpAngle);
+    if (theRandom.chance(GoodJumpChance))
         gained *= 2;
     if (runner.base() == FirstBase) {
         const int offTheBag = theSituation.fielderPositions[Slot1B].approxDistanceTo(BasePoint(FirstBase));
-        gained += MulSin(offTheBag / 2, angleFromDegrees(40));
+        gained += MulSin(offTheBag / 2, PastTheFirstBasemanAngle);
     }
     return gained;
 }
@@ -53,7 +62,7 @@ Vec2 startingPoint(const RunnerActor& runner)
 {
     const Lead& lead = Leads[runner.base()];
     const int state = runner.leadState() - (readsPickoff(runner) ? 1 : 0);
-    int gained = MulSin(feet(lead.feetByState[state]), angleFromDegrees(45));
+    int gained = MulSin(feet(lead.feetByState[state]), BasePathAngle);
     if (runner.isStealing())
         gained += headStart(runner);
     return BasePoint(runner.base()) + lead.direction * gained;

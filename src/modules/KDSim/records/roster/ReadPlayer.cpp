@@ -80,7 +80,9 @@ PlayerSkills skillsOf(const PlayerRecordData& record, int month)
 /// legs and arm, and the rusty their touch.
 void scaleForWorkload(PlayerSkills& skills, int workload)
 {
-    const int percent = ClampInt(110 - AbsInt(workload), 80, 100);
+    constexpr int FreeDays = 10;
+    constexpr int LeastPercent = 80;
+    const int percent = ClampInt(100 + FreeDays - AbsInt(workload), LeastPercent, 100);
     skills.scaleBatAndGlove(percent);
     if (workload >= 0) {
         skills.scale(Skill::Speed, 1, percent);
