@@ -226,12 +226,11 @@ void loadLogSwitches()
 
 void runDebugOptions(Window owner)
 {
-    const DialogSpec spec{
-        "Debug options",
-        column({boxesOf(DebugSwitches),
-                row({checkBox(UseSeedId, "Random Seed"),
-                     edit(SeedId, std::to_string(theRandom.state())).limit(10).grow()}),
-                group("Play Balance", {button(WriteTuningId, "Write to file").align(Align::Start)}), okCancel()})};
+    const DialogSpec spec{"Debug options",
+                          column({boxesOf(DebugSwitches),
+                                  row({checkBox(UseSeedId, "Random Seed"),
+                                       edit(SeedId, std::to_string(theRandom.state())).limit(10).grow()}),
+                                  row({label("PB values"), button(WriteTuningId, "Write to file")}), okCancel()})};
     run(spec, owner, DebugOptionsDlgProc);
 }
 
