@@ -1,9 +1,12 @@
 /// Through the real launcher, from a fresh folder to the park.
 
 #include "launcher/Launcher.h"
+#include "league/TRV_Sys/League/Association.h"
 #include "modules/quickplay/Commands.h"
 #include "modules/quickplay/QuickPlay.h"
 #include "support/Home.h"
+
+#include <set>
 
 namespace clubhouse {
 namespace {
@@ -83,6 +86,76 @@ TEST(Journey, ClicksLeadToBattingPractice)
         start(player);
         expectPitch(player, "pitch-practice");
     });
+}
+
+constexpr int VisitorBox = 1021;
+constexpr int WholeGame = 6 * 60 * 60 * 1000;
+
+/// Every team has lost its shortstop since its lineups were saved, and names a man of another team as its catcher.
+void breakSavedLineups()
+{
+    using namespace league;
+    Association association;
+    EXPECT_EQ(association.open(AssociationFolder, DefaultAssociation, Association::Mode::Whole), 0);
+    const std::span<Team* const> teams = association.teamList();
+    for (std::size_t index = 0; index < teams.size(); ++index) {
+        Team& team = *teams[index];
+        for (const Alignment& fielders : {team.fieldersVsLeft(), team.fieldersVsRight()})
+            team.roster().removePlayer(fielders[FieldPosition::Shortstop]);
+        const PlayerId stranger = teams[(index + 1) % teams.size()]->fieldersVsRight()[FieldPosition::Catcher];
+        SavedLineups& lineups = team.roster().edit().lineups;
+        for (const std::span<PlayerId> places : std::initializer_list<std::span<PlayerId>>{
+                 lineups.orderVsLeft, lineups.orderVsRight, lineups.fieldersVsLeft, lineups.fieldersVsRight})
+            std::ranges::replace(places, lineups.fieldersVsRight[FieldPosition::Catcher], stranger);
+    }
+    EXPECT_EQ(association.save(), 0);
+}
+
+/// Nine distinct men of the side's roster in the field, the pitcher among them when he bats, and all nine bat once.
+void expectNineMen(const league::TeamBlock& block)
+{
+    using namespace league;
+    const bool hasHitter = isPlayer(block.fielders[FieldPosition::DesignatedHitter]);
+    std::set<PlayerId> playing;
+    for (const PlayerId id : std::span(block.fielders).first(FieldPositionCount - (hasHitter ? 0 : 1))) {
+        EXPECT_TRUE(isPlayer(id) && std::ranges::find(block.roster, id) != block.roster.end())
+            << block.name << " fields " << id;
+        playing.insert(id);
+    }
+    if (!hasHitter) {
+        EXPECT_EQ(block.battingOrder.back(), block.starter) << block.name;
+        playing.insert(block.starter);
+    }
+    EXPECT_EQ(playing.size(), 9U) << block.name;
+    EXPECT_EQ(std::set(block.battingOrder.begin(), block.battingOrder.end()), playing) << block.name;
+}
+
+TEST(Journey, SavedLineupsThatLostTheirMenAreFilledBeforeTheGame)
+{
+    breakSavedLineups();
+    std::optional<league::StoredGame> game;
+    launch([&](Script& player) {
+        player.click("Arcade Play");
+        player.click("Change Home Team");
+        player.choose("Select a team:", "Toronto");
+        player.click(OkId);
+        player.click("Start Game");
+        player.choose(VisitorBox, "Computer");
+        player.click(OkId);
+        // The computer plays both sides, and its manager looks at every place in the order.
+        const Window park = player.waitForWindow("KD98");
+        game = composedGame();
+        player.waitForClose(park, WholeGame);
+        player.waitForWindow("SuperShell");
+        EXPECT_EQ(headless::boxesShown().size(), 0U);
+        player.stopProgram();
+    });
+    ASSERT_TRUE(game);
+    // One side plays with the designated hitter, the other without.
+    EXPECT_NE(league::isPlayer(game->teams[0].fielders[league::FieldPosition::DesignatedHitter]),
+              league::isPlayer(game->teams[1].fielders[league::FieldPosition::DesignatedHitter]));
+    for (const league::TeamBlock& block : game->teams)
+        expectNineMen(block);
 }
 
 TEST(Journey, LeagueManagementComesBackToQuickPlay)

@@ -108,6 +108,11 @@ TEST(GameLineup, EveryTeamFieldsNineMenUnderEitherRule)
             EXPECT_EQ(std::set(block.battingOrder.begin(), block.battingOrder.end()), playing);
             EXPECT_EQ(block.battingOrder.back() == block.starter, !designatedHitter);
             EXPECT_EQ(block.staff.rotation.front(), team.roster().record().staff.rotation[2]);
+            // A whole saved lineup for the designated hitter is played as it was saved.
+            const BattingOrder& saved = team.battingOrderVsLeft();
+            if (designatedHitter && team.savedAlignmentHasDH() && std::ranges::find(saved, OpenSlot) == saved.end()) {
+                EXPECT_EQ(std::pair(block.fielders, block.battingOrder), std::pair(team.fieldersVsLeft(), saved));
+            }
         }
     }
 }

@@ -106,6 +106,27 @@ PlayerId bestOnBench(const Team& team, const BattingOrder& order, Hand hand)
     return BestHitter(team, hand, bench);
 }
 
+/// A man who has left the team since the lineups were saved leaves a gap, or a name that the game does not know.
+bool fillsItsPlaces(const TeamBlock& block)
+{
+    const auto isOnRoster = [&](PlayerId id) { return isPlayer(id) && holds(block.roster, id); };
+    const PlayerId hitter = block.fielders[FieldPosition::DesignatedHitter];
+    return std::ranges::all_of(block.battingOrder, [&](PlayerId id) { return id == OpenSlot || isOnRoster(id); }) &&
+           std::ranges::all_of(std::span(block.fielders).first(FieldPositionCount - 1), isOnRoster) &&
+           (!isPlayer(hitter) || isOnRoster(hitter));
+}
+
+/// The fielders as a computer manager would place them, and the order in which they bat, with the pitcher's place
+/// left open for the designated hitter or the pitcher himself.
+void fillAfresh(TeamBlock& block, const Team& team, Hand hand)
+{
+    std::vector<PlayerId> candidates;
+    std::ranges::copy_if(block.roster, std::back_inserter(candidates),
+                         [&](PlayerId id) { return isPlayer(id) && id != block.starter; });
+    block.fielders = BuildAlignment(team, hand, candidates, false);
+    block.battingOrder = orderFielders(team, block.fielders, hand, false);
+}
+
 void addDesignatedHitter(TeamBlock& block, const Team& team, Hand hand)
 {
     if (!holds(block.battingOrder, OpenSlot))
@@ -139,6 +160,8 @@ void buildGameLineup(TeamBlock& block, const Team& team, Hand hand, bool designa
 {
     block.battingOrder = team.lineups().orderVs(hand);
     block.fielders = team.lineups().fieldersVs(hand);
+    if (!fillsItsPlaces(block))
+        fillAfresh(block, team, hand);
 
     PitchingStaff::Rotation& rotation = block.staff.rotation;
     if (const auto turn = std::ranges::find(rotation, block.starter); turn != rotation.end())
