@@ -12,6 +12,7 @@
 #include "modules/KDSim/records/scoring/PlayResult.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace ballpark {
 
@@ -292,6 +293,31 @@ void RunnerTeam::completeAwards()
         due.base_ = due.targetBase_;
         if (due.base() == HomePlate)
             thePlayResult.recordRun(slot);
+    }
+    settleSharedBases();
+}
+
+/// A play cut off while a runner is on his way can leave him sharing the last base that he touched with those who
+/// have reached it behind him. One man holds a base: a man forced on by those behind him gives it up and takes the
+/// next; otherwise it stays his, and the man behind him goes back to the base before.
+void RunnerTeam::settleSharedBases()
+{
+    constexpr Base FromTheTop[] = {ThirdBase, SecondBase, FirstBase};
+    // Each step moves a man one base, and nobody has more than four to go either way.
+    for (int step = 0; step < RunnerSlotCount * BaseCount; ++step) {
+        const auto* shared = std::ranges::find_if(
+            FromTheTop, [&](Base base) { return leadingRunnerAt(base) != trailingRunnerAt(base); });
+        if (shared == std::end(FromTheTop))
+            return;
+        Runner* ahead = leadingRunnerAt(*shared);
+        if (forcedRunner(nextBase(*shared)) == ahead) {
+            ahead->base_ = nextBase(*shared);
+            if (ahead->base() == HomePlate)
+                thePlayResult.recordRun(ahead->slot());
+        } else {
+            Runner* behind = trailingRunnerAt(*shared);
+            behind->base_ = previousBase(*shared);
+        }
     }
 }
 

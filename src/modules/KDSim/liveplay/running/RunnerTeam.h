@@ -45,7 +45,7 @@ public:
     void startTagUp();
     /// A throw that goes out of play is paid for from the bases held now.
     void noteThrowBases();
-    /// Puts those who are still on their way to an awarded base on it.
+    /// Puts those who are still on their way to an awarded base on it, and leaves one man to a base.
     void completeAwards();
     /// The runner who last left the base returns to it, and pushes back anybody behind him.
     void sendBack(Base base);
@@ -109,6 +109,7 @@ private:
     void applyDeadBallRules();
     void awardForOverthrow();
     void awardBases(int count, AwardFrom from);
+    void settleSharedBases();
 
     std::array<std::unique_ptr<Runner>, RunnerSlotCount> runners_;
     Command command_;

@@ -138,6 +138,40 @@ TEST(Plays, AThrowIntoTheStandsIsWorthTwoBasesAndNeverTheSameOneTwice)
     EXPECT_EQ(bunched.runners, OnSecond | OnThird);
 }
 
+TEST(Plays, ThatAreCutOffLeaveOneManOnEachBase)
+{
+    // Nobody fields the ball and the runner from third stops short of the plate, so the play is cut off, with the
+    // runner from second stopped on third behind him.
+    constexpr int LongHold = 3000;
+    constexpr int CutOffTicks = 1800;
+    const auto stall = [] {
+        for (const FielderSlot slot : AllFielders)
+            theFieldTeam.fielder(slot).anim().hold(LongHold);
+        Runner& fromThird = theRunnerTeam.runner(FromThirdSlot);
+        if (fromThird.distanceTo(ThirdBase) > feet(10))
+            fromThird.anim().hold(LongHold);
+        Runner& fromSecond = theRunnerTeam.runner(FromSecondSlot);
+        if (fromSecond.base() == ThirdBase)
+            fromSecond.anim().hold(LongHold);
+    };
+    const struct {
+        const char* name;
+        RunnerState runners;
+        int runs;
+    } cases[] = {
+        {"forced, he gives third up and scores", Loaded, 1},
+        {"unforced, third is his and the others go back", OnSecond | OnThird, 0},
+    };
+    Diamond diamond(league::GameType::Simulated);
+    for (const auto& [name, runners, runs] : cases) {
+        const Outcome outcome = diamond.run(with(CleanSingle, runners), stall);
+        EXPECT_GT(outcome.ticks, CutOffTicks) << name;
+        EXPECT_EQ(outcome.runs, runs) << name;
+        EXPECT_EQ(outcome.runners, Loaded) << name;
+        EXPECT_EQ(outcome.outs, 0) << name;
+    }
+}
+
 TEST(Plays, APersonThrowsWhereAndWhenHeChooses)
 {
     Diamond diamond;
