@@ -91,7 +91,8 @@ TEST(Journey, ClicksLeadToBattingPractice)
 constexpr int VisitorBox = 1021;
 constexpr int WholeGame = 6 * 60 * 60 * 1000;
 
-/// Every team has lost its shortstop since its lineups were saved, and names a man of another team as its catcher.
+/// Every team has lost its shortstop and the starter whose turn it is since its lineups were saved, and names a man of
+/// another team as its catcher.
 void breakSavedLineups()
 {
     using namespace league;
@@ -102,6 +103,7 @@ void breakSavedLineups()
         Team& team = *teams[index];
         for (const Alignment& fielders : {team.fieldersVsLeft(), team.fieldersVsRight()})
             team.roster().removePlayer(fielders[FieldPosition::Shortstop]);
+        team.roster().removePlayer(team.rotationStarter(0));
         const PlayerId stranger = teams[(index + 1) % teams.size()]->fieldersVsRight()[FieldPosition::Catcher];
         SavedLineups& lineups = team.roster().edit().lineups;
         for (const std::span<PlayerId> places : std::initializer_list<std::span<PlayerId>>{
@@ -111,11 +113,14 @@ void breakSavedLineups()
     EXPECT_EQ(association.save(), 0);
 }
 
-/// Nine distinct men of the side's roster in the field, the pitcher among them when he bats, and all nine bat once.
+/// A starter and nine distinct men of the side's roster in the field, the pitcher among them when he bats, and all nine
+/// bat once.
 void expectNineMen(const league::TeamBlock& block)
 {
     using namespace league;
     const bool hasHitter = isPlayer(block.fielders[FieldPosition::DesignatedHitter]);
+    EXPECT_TRUE(isPlayer(block.starter) && std::ranges::find(block.roster, block.starter) != block.roster.end())
+        << block.name << " starts " << block.starter;
     std::set<PlayerId> playing;
     for (const PlayerId id : std::span(block.fielders).first(FieldPositionCount - (hasHitter ? 0 : 1))) {
         EXPECT_TRUE(isPlayer(id) && std::ranges::find(block.roster, id) != block.roster.end())

@@ -144,6 +144,16 @@ void letPitcherBat(TeamBlock& block, const Team& team, Hand hand)
     (lastOpen != order.rend() ? *lastOpen : order.back()) = block.starter;
 }
 
+/// The man whose turn it is, or the first after him who is still on the team.
+PlayerId startingPitcher(const Team& team)
+{
+    const std::size_t turns = team.roster().record().staff.rotationLength();
+    for (std::size_t turn = 0; turn < turns; ++turn)
+        if (team.playerById(team.rotationStarter(turn)))
+            return team.rotationStarter(turn);
+    return team.rotationStarter(0);
+}
+
 } // namespace
 
 BattingOrder orderBatters(std::vector<Candidate> candidates, bool designatedHitter)
@@ -158,6 +168,7 @@ BattingOrder orderBatters(std::vector<Candidate> candidates, bool designatedHitt
 
 void buildGameLineup(TeamBlock& block, const Team& team, Hand hand, bool designatedHitter)
 {
+    block.starter = startingPitcher(team);
     block.battingOrder = team.lineups().orderVs(hand);
     block.fielders = team.lineups().fieldersVs(hand);
     if (!fillsItsPlaces(block))
@@ -175,7 +186,7 @@ void buildGameLineup(TeamBlock& block, const Team& team, Hand hand, bool designa
 
 Hand starterHand(const Team& team)
 {
-    const PlayerRecord* starter = team.playerById(team.rotationStarter(0));
+    const PlayerRecord* starter = team.playerById(startingPitcher(team));
     return starter ? starter->throws() : Hand::Right;
 }
 

@@ -25,11 +25,11 @@ struct BattingCandidate {
 /// Without the designated hitter the ninth place stays open.
 league::BattingOrder orderBatters(std::vector<BattingCandidate> candidates, bool designatedHitter);
 
-/// Sets the batting order and the fielders of a block that was filled from the team, and puts the starter at the head
-/// of its rotation. `hand` is that of the opposing starter.
+/// Sets the starter, the batting order and the fielders of a block that was filled from the team, and puts the starter
+/// at the head of its rotation. `hand` is that of the opposing starter.
 void buildGameLineup(league::TeamBlock& block, const league::Team& team, league::Hand hand, bool designatedHitter);
 
-/// A right-hander, when the team has nobody.
+/// That of the starter whom `buildGameLineup` picks; a right-hander, when the team has nobody.
 league::Hand starterHand(const league::Team& team);
 
 } // namespace clubhouse
