@@ -238,18 +238,27 @@ TEST(Playing, AGameGoesOnAfterTheHostWindowWasClosed)
 }
 
 /// The program that ./play starts, under a real X server. Enter alone swings and pitches.
+///
+/// The first press after the ball leaves the hand swings, and the bat meets the ball only when that press comes
+/// late in its flight. The presses keep to the wall clock, but the pitch keeps to the game's, which falls behind on
+/// a busy machine: then every swing would be early. So each strikeout (the catcher's putout) stretches the time
+/// between presses, and a slowed game still sees some of them come late enough.
 TEST(Playing, RealKeysReachABallInPlay)
 {
-    support::writeText("drive.sh", R"(
+    support::writeText("drive.sh", R"sh(
         timeout 600 "$game" &
         window=$(xdotool search --sync --onlyvisible --name Pennantry | head -n 1)
         xdotool windowfocus --sync $window
         isBallPlayed() { grep -Eqs "(Single|Double|Triple|Home Run|Assist|Error) for" game.txt; }
+        strikeouts() { local count=$(grep -cs "putout by [^(]*(C)" game.txt); echo ${count:-0}; }
         until isBallPlayed || ! kill -0 $!; do
-            xdotool keydown Return sleep 0.08 keyup Return sleep 0.$((RANDOM % 4 + 6))
+            stretch=$(( $(strikeouts) < 12 ? $(strikeouts) : 12 ))
+            gap=$(( (600 + RANDOM % 301) * (4 + stretch) / 4 ))
+            xdotool keydown Return sleep 0.08 keyup Return
+            sleep $((gap / 1000)).$(printf %03d $((gap % 1000)))
         done
         kill -9 $!
-        isBallPlayed)");
+        isBallPlayed)sh");
     const std::string command =
         fmt::format("cd '{}' && game='{}/Zizodevu' SDL_AUDIODRIVER=dummy env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
                     "xvfb-run -a -s '-screen 0 1024x768x24' bash drive.sh >printed 2>&1",
