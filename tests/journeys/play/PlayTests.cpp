@@ -237,7 +237,8 @@ TEST(Playing, AGameGoesOnAfterTheHostWindowWasClosed)
     });
 }
 
-/// The program that ./play starts, under a real X server. Enter alone swings and pitches.
+/// The program that ./play starts, under a real X server. Enter alone swings and pitches. A hit, an error, or an out
+/// made by a fielder other than the catcher tells of a ball in play.
 ///
 /// The first press after the ball leaves the hand swings, and the bat meets the ball only when that press comes
 /// late in its flight. The presses keep to the wall clock, but the pitch keeps to the game's, which falls behind on
@@ -249,7 +250,8 @@ TEST(Playing, RealKeysReachABallInPlay)
         timeout 600 "$game" &
         window=$(xdotool search --sync --onlyvisible --name Pennantry | head -n 1)
         xdotool windowfocus --sync $window
-        isBallPlayed() { grep -Eqs "(Single|Double|Triple|Home Run|Assist|Error) for" game.txt; }
+        playedBall="(Single|Double|Triple|Home Run|Assist|Error) for|putout by [^(]*\((P|1B|2B|3B|SS|LF|CF|RF)\)"
+        isBallPlayed() { grep -Eqs "$playedBall" game.txt; }
         strikeouts() { local count=$(grep -cs "putout by [^(]*(C)" game.txt); echo ${count:-0}; }
         until isBallPlayed || ! kill -0 $!; do
             stretch=$(( $(strikeouts) < 12 ? $(strikeouts) : 12 ))
