@@ -244,6 +244,9 @@ TEST(Playing, AGameGoesOnAfterTheHostWindowWasClosed)
 /// late in its flight. The presses keep to the wall clock, but the pitch keeps to the game's, which falls behind on
 /// a busy machine: then every swing would be early. So each strikeout (the catcher's putout) stretches the time
 /// between presses, and a slowed game still sees some of them come late enough.
+///
+/// The ball in play has to come while he bats. When the other side bats, his presses take over the fielder going for
+/// a batted ball and, with no arrow pressed, hold him where he stands, so that play never ends.
 TEST(Playing, RealKeysReachABallInPlay)
 {
     support::writeText("drive.sh", R"sh(
