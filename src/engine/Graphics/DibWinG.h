@@ -39,8 +39,7 @@ std::optional<DibSurface> DIBWinGCreateSurface(DibContext& context, int width, i
 std::optional<platform::RowOrder> DIBWinGRecommendDIBFormat();
 platform::Bitmap DIBWinGCreateBitmap(platform::Size size, platform::RowOrder order);
 
-/// Both return how many entries lay within the table.
-int DIBWinGGetDIBColorTable(const DibContext& context, int first, std::span<platform::Color> entries);
+/// Returns how many entries lay within the table.
 int DIBWinGSetDIBColorTable(DibContext& context, int first, std::span<const platform::Color> entries);
 
 void DIBWinGBitBlt(const platform::Canvas& target, platform::Rect area, const DibContext& source, platform::Point from);

@@ -2,6 +2,7 @@
 
 #include "engine/Graphics/BitmapFont.h"
 #include "engine/Graphics/VmGraph.h"
+#include "engine/Graphics/VmRect.h"
 
 namespace ballpark {
 
