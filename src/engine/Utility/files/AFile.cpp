@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdarg>
-#include <cstdio>
 
 namespace engine {
 
@@ -42,16 +40,6 @@ bool AFile::copyFrom(AFile& source, std::int32_t count)
 bool AFile::print(std::string_view text)
 {
     return write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-}
-
-bool AFile::printf(const char* format, ...)
-{
-    std::array<char, 4096> text{};
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(text.data(), text.size(), format, arguments);
-    va_end(arguments);
-    return print(text.data());
 }
 
 std::optional<std::vector<std::uint8_t>> AFile::readChunk(std::string_view tag)

@@ -41,9 +41,6 @@ public:
 
     bool print(std::string_view text);
 
-    /// A text of more than 4,095 characters is cut.
-    [[gnu::format(printf, 2, 3)]] bool printf(const char* format, ...);
-
     /// The body of the chunk at the position; none if it has another tag. A body that is cut is reported too.
     std::optional<std::vector<std::uint8_t>> readChunk(std::string_view tag);
 

@@ -69,19 +69,9 @@ bool MemBuf::write(std::span<const std::uint8_t> source)
     return true;
 }
 
-bool MemBuf::copyFrom(MemBuf& other, int count)
-{
-    return other.fits(count) && write(other.ahead(count)) && other.skip(count);
-}
-
 bool MemBuf::readFrom(AFile& file, int count)
 {
     return fits(count) && file.read(ahead(count)) && skip(count);
-}
-
-bool MemBuf::writeTo(AFile& file, int count)
-{
-    return fits(count) && file.write(ahead(count)) && skip(count);
 }
 
 bool MemBuf::diff(MemBuf& older, MemBuf& newer, int count)

@@ -11,6 +11,7 @@ class BitmapFont;
 class MemBuf;
 class PvCamera;
 struct RemapTable;
+class Transfer;
 } // namespace engine
 
 namespace ballpark {
