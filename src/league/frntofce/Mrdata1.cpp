@@ -9,8 +9,6 @@ OfficeHost shell;
 std::unique_ptr<Association> association;
 std::string overrideName;
 std::optional<Team> userTeam;
-TickHandler tickHandler = nullptr;
-std::array<std::uint8_t, MaxTeams> list{};
 
 } // namespace
 
@@ -45,12 +43,6 @@ Team* OfficeUserTeam()
     return &*userTeam;
 }
 
-int OfficeAssociationNumber()
-{
-    const Team* team = OfficeUserTeam();
-    return team ? team->record().associationNumber : 0;
-}
-
 void OfficeAssociationClose()
 {
     if (association)
@@ -62,25 +54,6 @@ void OfficeAssociationClose()
 void OfficeAssociationForget()
 {
     overrideName.clear();
-}
-
-void OfficeTickHandler(TickHandler handler)
-{
-    if (tickHandler && shell.removeTickHandler)
-        shell.removeTickHandler(tickHandler);
-    tickHandler = handler;
-    if (tickHandler && shell.addTickHandler)
-        shell.addTickHandler(tickHandler);
-}
-
-std::array<std::uint8_t, MaxTeams>& OfficeList()
-{
-    return list;
-}
-
-void OfficeClearList()
-{
-    list = {};
 }
 
 } // namespace league
