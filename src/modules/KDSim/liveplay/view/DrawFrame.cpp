@@ -1,6 +1,7 @@
 /// A frame of live play, from the sky to the banner, and the panels round it.
 
 #include "engine/Polyvane/PvCamera.h"
+#include "engine/Utility/input/Mouse.h"
 #include "engine/Utility/time/FrameTimer.h"
 #include "modules/KDSim/flow/GameSet.h"
 #include "modules/KDSim/flow/Precipitation.h"
@@ -53,6 +54,8 @@ void Arcade::drawFrame()
     theFieldTeam.drawSelectedMarker();
     theLens.drawTargetArea();
     theStadiumModel.drawStadium(0);
+    // The pointer is the platform's, and the page is not finished: nothing to show yet.
+    theMouse.refresh(false);
 
     theStadiumModel.pushParts(actors_);
     theBall.pushDrawables(actors_);
@@ -63,6 +66,7 @@ void Arcade::drawFrame()
     actors_.drawAll();
 
     theStadiumModel.drawStadium(1);
+    theMouse.refresh(false);
     thePrecipitation.update(theLens.angles(), false);
     theUmpireCalls.drawBanner();
     if (Anim::showAnimPos())

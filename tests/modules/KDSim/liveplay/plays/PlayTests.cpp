@@ -1,3 +1,4 @@
+#include "engine/Utility/input/Mouse.h"
 #include "modules/KDSim/flow/FlowObjects.h"
 #include "modules/KDSim/flow/Game.h"
 #include "modules/KDSim/flow/Situation.h"
@@ -429,6 +430,21 @@ void savePlayStrip(Diamond& diamond, const Play& play, const std::string& name,
 }
 
 } // namespace
+
+TEST(PlayPreviews, ShowEachFrameOnlyWhenItIsWhole)
+{
+    Diamond diamond;
+    static int flips = 0;
+    theMouse.setPageFlipper([] { ++flips; });
+    int frames = 0;
+    diamond.run(SacrificeFly, [&] {
+        diamond.picture();
+        ++frames;
+    });
+    theMouse.setPageFlipper(nullptr);
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(flips, 0);
+}
 
 TEST(PlayPreviews, ShowADoublePlayASacrificeFlyAndAHomeRun)
 {
