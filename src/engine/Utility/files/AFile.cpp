@@ -2,9 +2,6 @@
 
 #include "engine/Utility/Reporter.h"
 
-#include <algorithm>
-#include <array>
-
 namespace engine {
 
 std::int32_t AFile::length()
@@ -23,18 +20,6 @@ std::optional<std::vector<std::uint8_t>> AFile::readBytes(std::int64_t count)
     if (count > 0 && !read(bytes))
         return std::nullopt;
     return bytes;
-}
-
-bool AFile::copyFrom(AFile& source, std::int32_t count)
-{
-    std::array<std::uint8_t, 16384> buffer{};
-    for (auto left = static_cast<std::size_t>(std::max(count, 0)); left > 0;) {
-        const auto piece = std::span(buffer).first(std::min(left, buffer.size()));
-        if (!source.read(piece) || !write(piece))
-            return false;
-        left -= piece.size();
-    }
-    return true;
 }
 
 bool AFile::print(std::string_view text)

@@ -36,9 +36,6 @@ public:
     std::optional<std::vector<std::uint8_t>> readBytes(std::int64_t count);
     std::optional<std::vector<std::uint8_t>> readRest() { return readBytes(length() - tell()); }
 
-    /// Copies from the source's position to this file's.
-    bool copyFrom(AFile& source, std::int32_t count);
-
     bool print(std::string_view text);
 
     /// The body of the chunk at the position; none if it has another tag. A body that is cut is reported too.

@@ -22,8 +22,6 @@
 
 namespace engine {
 
-class AFile;
-
 static_assert(std::endian::native == std::endian::little);
 
 /// An operation that does not fit returns false and changes nothing.
@@ -50,7 +48,6 @@ public:
     bool skip(int count);
     bool read(std::span<std::uint8_t> destination);
     bool write(std::span<const std::uint8_t> source);
-    bool readFrom(AFile& file, int count);
 
     /// Writes or reads anything that Transfer knows, and stops at the first value that does not fit.
     template <class... Values>
