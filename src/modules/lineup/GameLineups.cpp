@@ -35,6 +35,7 @@ public:
         for (const int side : {VisitingSide, HomeSide}) {
             if (!OpenGameAssociations(side) || !LoadGameTeams(side))
                 return fail(SuperFilePath(game_.associationName(side)), LauncherStrings::AssociationDataMissing);
+            ReplaceDepartedStarter(game_, side, teams_[side]);
         }
 
         ModuleId next = ModuleId::Game;

@@ -480,6 +480,37 @@ TEST(LeagueDay, TheGapThatARetirementLeavesInASavedLineupIsFilled)
     ASSERT_EQ(results().size(), 1u);
 }
 
+TEST(LeagueDay, AGameWhoseScheduledStarterHasRetiredIsStartedByAManOnTheTeamInEveryPhase)
+{
+    support::thinSchedule(1);
+    // Only the regular season and the postseason play the day's game off the schedule.
+    for (const SeasonPhase phase :
+         {SeasonPhase::Exhibition, SeasonPhase::OtherLeaguePlay, SeasonPhase::RegularSeason, SeasonPhase::Postseason}) {
+        SCOPED_TRACE(static_cast<int>(phase));
+        if (support::writeLeagueDay().empty())
+            ASSERT_TRUE(support::advanceLeagueDate());
+        const int teamNumber = support::writeLeagueDay().at(0).teams[HomeSide].number;
+        {
+            League association;
+            Team& team = *association.teamNumbered(teamNumber);
+            if (const PlayerId scheduled = team.rotationStarter(0); isPlayer(scheduled))
+                team.roster().removePlayer(scheduled);
+            ASSERT_EQ(association.save(), 0);
+        }
+        const auto inPhase = [&](GameRecordData& game) { game.phase = phase; };
+        ASSERT_EQ(support::writeLeagueDay({.withLineups = false, .adjust = inPhase}).at(0).teams[HomeSide].starter,
+                  NoPlayer);
+
+        launch("Lineup", waitForTheEnd);
+        const TeamBlock& home = ReadGames("game.in").at(0).teams[HomeSide];
+        EXPECT_TRUE(isPlayer(home.starter));
+        EXPECT_EQ(std::ranges::count(home.roster, home.starter), 1);
+        EXPECT_EQ(std::ranges::count(home.fielders, home.starter), 0);
+        EXPECT_EQ(std::ranges::count(home.battingOrder, home.starter), home.options.designatedHitter ? 0 : 1);
+        EXPECT_EQ(results().size(), 1u);
+    }
+}
+
 TEST(LeagueDay, ADayThatCannotBeSettledIsKeptAsItWas)
 {
     support::thinSchedule(2);

@@ -1,5 +1,6 @@
 #include "modules/quickplay/game/GameLineup.h"
 
+#include "league/TRV_Sys/League/lineups/AutoLineup.h"
 #include "league/TRV_Sys/League/lineups/BuildLineup.h"
 
 #include <algorithm>
@@ -144,16 +145,6 @@ void letPitcherBat(TeamBlock& block, const Team& team, Hand hand)
     (lastOpen != order.rend() ? *lastOpen : order.back()) = block.starter;
 }
 
-/// The man whose turn it is, or the first after him who is still on the team.
-PlayerId startingPitcher(const Team& team)
-{
-    const std::size_t turns = team.roster().record().staff.rotationLength();
-    for (std::size_t turn = 0; turn < turns; ++turn)
-        if (team.playerById(team.rotationStarter(turn)))
-            return team.rotationStarter(turn);
-    return team.rotationStarter(0);
-}
-
 } // namespace
 
 BattingOrder orderBatters(std::vector<Candidate> candidates, bool designatedHitter)
@@ -168,7 +159,7 @@ BattingOrder orderBatters(std::vector<Candidate> candidates, bool designatedHitt
 
 void buildGameLineup(TeamBlock& block, const Team& team, Hand hand, bool designatedHitter)
 {
-    block.starter = startingPitcher(team);
+    block.starter = RotationStarterOnTeam(team);
     block.battingOrder = team.lineups().orderVs(hand);
     block.fielders = team.lineups().fieldersVs(hand);
     if (!fillsItsPlaces(block))
@@ -186,7 +177,7 @@ void buildGameLineup(TeamBlock& block, const Team& team, Hand hand, bool designa
 
 Hand starterHand(const Team& team)
 {
-    const PlayerRecord* starter = team.playerById(startingPitcher(team));
+    const PlayerRecord* starter = team.playerById(RotationStarterOnTeam(team));
     return starter ? starter->throws() : Hand::Right;
 }
 

@@ -15,6 +15,14 @@ struct Matchup {
     std::optional<TeamSchedules> schedules;
 };
 
+/// The man of the rotation `gamesAhead` starts after the current one or, when he has left the team, the first after him
+/// who is still on it. With nobody of the rotation left, the empty place itself.
+PlayerId RotationStarterOnTeam(const Team& team, std::size_t gamesAhead = 0);
+
+/// A starter whom the game names but who is no longer on the team, as a retirement leaves him, gives way to the next
+/// man of the rotation who is.
+void ReplaceDepartedStarter(GameRecord& game, int side, const Team& team);
+
 /// In the regular season and the postseason, replaces a starter who is hurt or has not had his rest.
 void AutoStarter(GameRecord& game, int side, const Matchup& matchup);
 

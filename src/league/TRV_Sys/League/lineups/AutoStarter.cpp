@@ -73,6 +73,32 @@ private:
 
 } // namespace
 
+PlayerId RotationStarterOnTeam(const Team& team, std::size_t gamesAhead)
+{
+    const std::size_t turns = team.roster().record().staff.rotationLength();
+    for (std::size_t turn = gamesAhead; turn < gamesAhead + turns; ++turn)
+        if (team.playerById(team.rotationStarter(turn)))
+            return team.rotationStarter(turn);
+    return team.rotationStarter(gamesAhead);
+}
+
+void ReplaceDepartedStarter(GameRecord& game, int side, const Team& team)
+{
+    const PlayerId scheduled = game.getStarter(side);
+    if (team.playerById(scheduled))
+        return;
+    // The game was drawn up with the rotation's man of its turn, so that turn is the first empty place from now on; a
+    // starter from outside the rotation gives way to the man whose turn it is.
+    const std::size_t turns = team.roster().record().staff.rotationLength();
+    std::size_t vacated = 0;
+    while (vacated < turns && team.playerById(team.rotationStarter(vacated)))
+        ++vacated;
+    const PlayerId starter = RotationStarterOnTeam(team, vacated < turns ? vacated : 0);
+    game.setStarter(side, starter);
+    if (isPlayer(scheduled))
+        game.replacePlayer(side, starter, scheduled);
+}
+
 void AutoStarter(GameRecord& game, int side, const Matchup& matchup)
 {
     if (game.seasonPhase() != SeasonPhase::RegularSeason && game.seasonPhase() != SeasonPhase::Postseason)
