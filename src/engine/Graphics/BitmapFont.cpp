@@ -12,6 +12,11 @@ namespace {
 constexpr std::size_t LargestBody = 0xFFFF;
 constexpr int TabWidth = 32;
 
+std::string_view withoutTrailingBlanks(std::string_view line)
+{
+    return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
 /// The low values of a byte font stand for colours that the caller chooses.
 int colourOfValue(std::uint8_t value)
 {
@@ -179,6 +184,51 @@ void BitmapFont::drawByteGlyph(const Glyph& glyph, int x, int y) const
         }
         if ((style & TextItalic) && row % 2 != 0)
             --x;
+    }
+}
+
+std::vector<std::string_view> BitmapFont::wrapLines(std::string_view text, int width) const
+{
+    constexpr std::size_t MostLines = 64;
+    std::vector<std::string_view> lines;
+    while (!text.empty() && lines.size() < MostLines) {
+        std::string_view line = text.substr(0, text.find('\n'));
+        // A word that is too wide by itself keeps its line.
+        while (textWidth(withoutTrailingBlanks(line)) > width) {
+            const std::size_t blank = withoutTrailingBlanks(line).rfind(' ');
+            if (blank == std::string_view::npos)
+                break;
+            line = line.substr(0, blank);
+        }
+        lines.push_back(withoutTrailingBlanks(line));
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+    }
+    return lines;
+}
+
+int BitmapFont::wrappedHeight(std::string_view text, int width) const
+{
+    return static_cast<int>(wrapLines(text, width).size()) * height_;
+}
+
+int BitmapFont::boxWidth(std::string_view text, int width) const
+{
+    int widest = 0;
+    for (const std::string_view line : wrapLines(text, width))
+        widest = std::max(widest, textWidth(line));
+    return widest;
+}
+
+void BitmapFont::drawWrapped(std::string_view text, VmRect box, Alignment alignment) const
+{
+    int y = box.y;
+    for (const std::string_view line : wrapLines(text, box.width)) {
+        if (y + height_ > box.y + box.height)
+            return;
+        const int spare = box.width - textWidth(line);
+        const int indent = alignment == Alignment::Left ? 0 : alignment == Alignment::Centre ? spare / 2 : spare;
+        draw(line, box.x + indent, y, style_ & ~TextCentred, textColour_);
+        y += height_;
     }
 }
 

@@ -4,6 +4,7 @@
 /// all widths are 0.
 
 #include "engine/Graphics/VmGraph.h"
+#include "engine/Graphics/VmRect.h"
 
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@ namespace engine {
 
 class BitmapFont {
 public:
+    enum class Alignment { Left, Centre, Right };
+
     /// The bits of the file's format byte.
     enum Format { Proportional = 1, BytePerPixel = 2 };
 
@@ -35,6 +38,13 @@ public:
     void drawTextInColour(std::string_view text, int x, int y, int colour) const;
     /// At most 99 characters are drawn.
     [[gnu::format(printf, 4, 5)]] void printf(int x, int y, const char* format, ...) const;
+
+    /// The text, broken at newlines and, where a line would be too wide, at blanks. At most 64 lines.
+    std::vector<std::string_view> wrapLines(std::string_view text, int width) const;
+    int wrappedHeight(std::string_view text, int width) const;
+    /// That of the widest line.
+    int boxWidth(std::string_view text, int width) const;
+    void drawWrapped(std::string_view text, VmRect box, Alignment alignment) const;
 
 private:
     struct Glyph {

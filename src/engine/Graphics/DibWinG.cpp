@@ -76,6 +76,16 @@ std::optional<DibSurface> DIBWinGCreateSurface(DibContext& context, int width, i
     return DibSurface{context.bitmap.bits().data(), context.bitmap.row(0), context.bitmap.pitch()};
 }
 
+int DIBWinGGetDIBColorTable(const DibContext& context, int first, std::span<platform::Color> entries)
+{
+    if (const auto entry = fromWinG<decltype(DIBWinGGetDIBColorTable)>("WinGGetDIBColorTable"))
+        return entry(context, first, entries);
+    const int count = entriesWithin(first, entries.size());
+    for (int i = 0; i < count; ++i)
+        entries[i] = context.bitmap.colors()[first + i];
+    return count;
+}
+
 int DIBWinGSetDIBColorTable(DibContext& context, int first, std::span<const platform::Color> entries)
 {
     if (const auto entry = fromWinG<decltype(DIBWinGSetDIBColorTable)>("WinGSetDIBColorTable"))

@@ -39,7 +39,8 @@ std::optional<DibSurface> DIBWinGCreateSurface(DibContext& context, int width, i
 std::optional<platform::RowOrder> DIBWinGRecommendDIBFormat();
 platform::Bitmap DIBWinGCreateBitmap(platform::Size size, platform::RowOrder order);
 
-/// Returns how many entries lay within the table.
+/// Both return how many entries lay within the table.
+int DIBWinGGetDIBColorTable(const DibContext& context, int first, std::span<platform::Color> entries);
 int DIBWinGSetDIBColorTable(DibContext& context, int first, std::span<const platform::Color> entries);
 
 void DIBWinGBitBlt(const platform::Canvas& target, platform::Rect area, const DibContext& source, platform::Point from);

@@ -61,6 +61,13 @@ void drawVLine(int x, int y, int length)
     fill(pageArea().under(x, y, 1, length), lineColour);
 }
 
+void fillRows(int firstRow, int rowCount, int colour)
+{
+    Area wholeRows = pageArea();
+    wholeRows.right = std::abs(pitch) - 1;
+    fill(wholeRows.under(0, firstRow, (clipRight + 3) & ~3, rowCount), colour);
+}
+
 void drawRect(int x, int y, int w, int h)
 {
     const Area shown = drawableArea().under(x, y, w, h);

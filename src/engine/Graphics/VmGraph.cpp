@@ -12,6 +12,13 @@ namespace {
 std::array<Cleanup, 100> cleanups{};
 std::size_t cleanupCount = 0;
 
+void copyPage(Page from, Page to)
+{
+    readPage = from;
+    drawPage = to;
+    copyRows(0, height);
+}
+
 /// Calls `copy` with each row's pixels on the page, their place in the block, and their number.
 template <typename Copy>
 void forBlockRows(Page page, std::size_t blockSize, int x, int y, int w, int h, Copy copy)
@@ -25,9 +32,11 @@ void forBlockRows(Page page, std::size_t blockSize, int x, int y, int w, int h, 
 
 } // namespace
 
-void setSurface(Page buffer, int newWidth, int newHeight, int newPitch)
+void setSurface(Page buffer, int newWidth, int newHeight, int newPitch, Page background)
 {
     frontPage = backPage = drawPage = readPage = buffer;
+    if (background)
+        backgroundPage = background;
     width = std::min(newWidth, MaxSide);
     height = std::min(newHeight, MaxSide);
     pitch = newPitch;
@@ -63,6 +72,26 @@ void clearPage(int colour)
 {
     if (drawPage && height > 0)
         std::memset(drawPage, colour, static_cast<std::size_t>(std::abs(pitch)) * height);
+}
+
+void copyFrontToBack()
+{
+    copyPage(frontPage, backPage);
+}
+
+void copyBackToFront()
+{
+    copyPage(backPage, frontPage);
+}
+
+void copyBackgroundToBack()
+{
+    copyPage(backgroundPage, backPage);
+}
+
+void copyBackToBackground()
+{
+    copyPage(backPage, backgroundPage);
 }
 
 SurfaceScope::SurfaceScope(Page buffer, int newWidth, int newHeight, int newPitch)
@@ -141,6 +170,18 @@ int moveRect(int fromX, int fromY, int toX, int toY, int w, int h)
     for (int row = to.top; row <= to.bottom; ++row)
         std::memmove(pixelAt(to.left, row), pixelAt(to.left - across, row - down, readPage), to.columns());
     return to.bottom - to.top + 1;
+}
+
+int countRecords(std::span<const std::uint8_t> records)
+{
+    constexpr std::size_t RecordSize = 10;
+    constexpr std::array<std::uint8_t, 4> EndMark{};
+    int count = 0;
+    for (; records.size() >= RecordSize; records = records.subspan(RecordSize), ++count) {
+        if (std::equal(EndMark.begin(), EndMark.end(), records.begin()))
+            break;
+    }
+    return count;
 }
 
 bool registerCleanup(Cleanup cleanup)

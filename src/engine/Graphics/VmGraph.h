@@ -81,6 +81,7 @@ inline std::array<int, MaxSide> rowTable{}; ///< Where each row, counted from th
 
 inline Page frontPage = nullptr;
 inline Page backPage = nullptr;
+inline Page backgroundPage = nullptr;
 inline Page drawPage = nullptr;
 inline Page readPage = nullptr;
 inline Page shownPage = nullptr;
@@ -120,12 +121,16 @@ inline std::uint8_t dropColour = 0;
 
 // Surface and pages.
 
-/// Makes the buffer every page and resets the clip.
-void setSurface(Page buffer, int newWidth, int newHeight, int newPitch);
+/// Makes the buffer every page but the background, which stays as it is when none is given, and resets the clip.
+void setSurface(Page buffer, int newWidth, int newHeight, int newPitch, Page background = nullptr);
 void resetClip();
 void flipPages();
 void showPage(Page page);
 void clearPage(int colour);
+void copyFrontToBack();
+void copyBackToFront();
+void copyBackgroundToBack();
+void copyBackToBackground();
 
 /// Draws on another bitmap, such as a panel's, for as long as it lives. The clip is reset at both ends.
 class SurfaceScope {
@@ -163,6 +168,9 @@ void copyRect(int x, int y, int w, int h);
 void copyRows(int firstRow, int rowCount);
 int moveRect(int fromX, int fromY, int toX, int toY, int w, int h);
 
+/// How many 10-byte records come before the first that begins with four zeros.
+int countRecords(std::span<const std::uint8_t> records);
+
 // Lines, rectangles and flat polygons: fills in `fillColour`, all else in `lineColour`.
 
 /// Filled when `fillOn`, and framed unless the frame would have the fill's colour.
@@ -179,6 +187,8 @@ void fillRect(int x, int y, int w, int h);
 void drawHLine(int x, int y, int length);
 void drawVLine(int x, int y, int length);
 void drawLineUnclipped(int x1, int y1, int x2, int y2);
+/// From column 0, over `clipRight` pixels rounded up to a multiple of four.
+void fillRows(int firstRow, int rowCount, int colour);
 
 // Patterns and textures.
 

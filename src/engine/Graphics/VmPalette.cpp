@@ -111,6 +111,12 @@ void restore()
     faded = false;
 }
 
+void blackout()
+{
+    publish({});
+    faded = true;
+}
+
 Color entry(std::uint8_t index)
 {
     return base[index];

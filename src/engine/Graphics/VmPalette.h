@@ -26,6 +26,7 @@ bool load(std::string_view fileName);
 void set(const ColorTable& palette);
 /// Publishes the base palette again.
 void restore();
+void blackout();
 
 /// An entry of the base palette. Setting one publishes nothing.
 Color entry(std::uint8_t index);

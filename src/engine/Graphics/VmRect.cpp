@@ -27,4 +27,12 @@ void VmRect::fill(int colour) const
     VmGraph::drawRect(x, y, width, height);
 }
 
+void VmRect::restoreBackground() const
+{
+    const VmGraph::Page previous = VmGraph::readPage;
+    VmGraph::readPage = VmGraph::backgroundPage;
+    VmGraph::copyRect(x, y, width, height);
+    VmGraph::readPage = previous;
+}
+
 } // namespace engine

@@ -47,6 +47,8 @@ struct VmRect {
     /// These two leave the virtual screen's colours and fill switch as they set them.
     void frame(int colour) const;
     void fill(int colour) const;
+    /// Copies it from the background page to the draw page.
+    void restoreBackground() const;
 };
 
 } // namespace engine

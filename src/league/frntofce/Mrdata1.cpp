@@ -9,6 +9,8 @@ OfficeHost shell;
 std::unique_ptr<Association> association;
 std::string overrideName;
 std::optional<Team> userTeam;
+TickHandler tickHandler = nullptr;
+std::array<std::uint8_t, MaxTeams> list{};
 
 } // namespace
 
@@ -43,6 +45,12 @@ Team* OfficeUserTeam()
     return &*userTeam;
 }
 
+int OfficeAssociationNumber()
+{
+    const Team* team = OfficeUserTeam();
+    return team ? team->record().associationNumber : 0;
+}
+
 void OfficeAssociationClose()
 {
     if (association)
@@ -54,6 +62,25 @@ void OfficeAssociationClose()
 void OfficeAssociationForget()
 {
     overrideName.clear();
+}
+
+void OfficeTickHandler(TickHandler handler)
+{
+    if (tickHandler && shell.removeTickHandler)
+        shell.removeTickHandler(tickHandler);
+    tickHandler = handler;
+    if (tickHandler && shell.addTickHandler)
+        shell.addTickHandler(tickHandler);
+}
+
+std::array<std::uint8_t, MaxTeams>& OfficeList()
+{
+    return list;
+}
+
+void OfficeClearList()
+{
+    list = {};
 }
 
 } // namespace league

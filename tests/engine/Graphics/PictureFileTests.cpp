@@ -79,6 +79,10 @@ TEST(Palette, FadesRampsAndCycles)
     EXPECT_THAT(VmPalette::output(), testing::Each(colours[31]));
     VmPalette::fadeFromColour(31, 40);
     EXPECT_EQ(VmPalette::output(), colours);
+    VmPalette::blackout();
+    EXPECT_THAT(VmPalette::output(), testing::Each(Color{}));
+    VmPalette::restore();
+    EXPECT_EQ(VmPalette::output(), colours);
 
     EXPECT_FALSE(VmPalette::addCycleRange(10, 2, 1));
     EXPECT_TRUE(VmPalette::addCycleRange(10, 6, 1));
@@ -117,6 +121,35 @@ TEST(Font, DrawsWhatFitsTheClip)
         for (const int column : inked)
             expected[column] = 3;
         EXPECT_EQ(screen.row(1), expected) << text;
+    }
+    EXPECT_THAT(font.wrapLines("A A A  C\n\nCC A", 6), ElementsAre("A A", "A", "C", "", "CC", "A"));
+}
+
+TEST(Font, SetsWrappedLinesInABoxAndDrawsOnlyTheLinesThatFit)
+{
+    BitmapFont font = fontOf(fontFile());
+    font.setColors(3, 0);
+    font.setStyle(TextTransparent);
+    EXPECT_EQ(font.wrappedHeight("A A\nC", 10), 4);
+    EXPECT_EQ(font.boxWidth("A A\nC", 10), 9);
+    const struct {
+        BitmapFont::Alignment alignment;
+        int boxHeight;
+        std::vector<int> firstLine, secondLine;
+    } cases[] = {{BitmapFont::Alignment::Left, 4, {1, 4}, {8}},
+                 {BitmapFont::Alignment::Centre, 4, {3, 6}, {8}},
+                 {BitmapFont::Alignment::Right, 4, {6, 9}, {9}},
+                 {BitmapFont::Alignment::Right, 3, {6, 9}, {}}};
+    for (const auto& [alignment, boxHeight, firstLine, secondLine] : cases) {
+        // Text stops a row short of the clip's last row.
+        const Screen screen(12, 5);
+        font.drawWrapped("A A\nC", {0, 0, 10, boxHeight}, alignment);
+        for (const auto& [row, inked] : {std::pair{1, firstLine}, {3, secondLine}}) {
+            std::vector<int> expected(12);
+            for (const int column : inked)
+                expected[column] = 3;
+            EXPECT_EQ(screen.row(row), expected) << static_cast<int>(alignment) << " row " << row;
+        }
     }
 }
 
@@ -185,13 +218,14 @@ TEST(OffScreenBitmap, PadsItsRowsAndNeedsWinGOnlyOnAnOldPlatform)
     EXPECT_EQ(topDown->pitch, 640);
     EXPECT_EQ(topDown->topRow, topDown->bits);
 
-    // The colour table takes what lies within its 256 entries.
+    // The colour table takes and gives back what lies within its 256 entries.
     const std::array<Color, 3> set = {Color{1, 2, 3}, Color{4, 5, 6}, Color{7, 8, 9}};
     EXPECT_EQ(DIBWinGSetDIBColorTable(context, 254, set), 2);
     EXPECT_EQ(DIBWinGSetDIBColorTable(context, 256, set), 0);
-    EXPECT_EQ(DIBWinGSetDIBColorTable(context, -1, set), 0);
-    const auto& colours = context.bitmap.colors();
-    EXPECT_THAT((std::array{colours[253], colours[254], colours[255]}), ElementsAre(Color{}, set[0], set[1]));
+    std::array<Color, 3> got{};
+    EXPECT_EQ(DIBWinGGetDIBColorTable(context, 253, got), 3);
+    EXPECT_THAT(got, ElementsAre(Color{}, set[0], set[1]));
+    EXPECT_EQ(DIBWinGGetDIBColorTable(context, -1, got), 0);
 }
 
 } // namespace

@@ -38,6 +38,38 @@ TEST(VirtualScreen, MovesBlocksOnABottomUpPageAndStaysInsideIt)
     EXPECT_EQ(getPixel(0, 0), -56);
 }
 
+TEST(VirtualScreen, KeepsABackgroundPageAndRestoresPartsOfIt)
+{
+    const Screen screen(3, 2);
+    std::vector<std::uint8_t> background(screen.pixels.size());
+    setSurface(drawPage, 3, 2, -3, background.data());
+    putPixel(0, 0, 7);
+    putPixel(2, 1, 8);
+    copyBackToBackground();
+    EXPECT_EQ(background, screen.pixels);
+    // A copy leaves its two pages as the read and the draw page.
+    EXPECT_EQ(drawPage, background.data());
+    drawPage = frontPage;
+
+    clearPage(1);
+    copyFrontToBack(); // The same page: nothing moves.
+    EXPECT_EQ(screen.picture(), (Picture{"111", "111"}));
+    VmRect(2, 0, 1, 2).restoreBackground();
+    EXPECT_EQ(screen.picture(), (Picture{"11.", "118"}));
+    copyBackgroundToBack();
+    EXPECT_EQ(screen.picture(), (Picture{"7..", "..8"}));
+    backgroundPage = nullptr;
+}
+
+TEST(VirtualScreen, CountsRecordsUpToTheFirstThatStartsWithZero)
+{
+    std::array<std::uint8_t, 40> records{};
+    records[0] = records[13] = records[33] = 1;
+    EXPECT_EQ(countRecords(records), 2);
+    EXPECT_EQ(countRecords({}), 0);
+    EXPECT_EQ(countRecords(std::span(records).first(25)), 2);
+}
+
 TEST(VirtualScreen, ComesBackFromAnotherBitmap)
 {
     const Screen screen(2, 2);

@@ -2,6 +2,11 @@
 
 #include "engine/Utility/Reporter.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+
 namespace engine {
 
 std::int32_t AFile::length()
@@ -22,9 +27,31 @@ std::optional<std::vector<std::uint8_t>> AFile::readBytes(std::int64_t count)
     return bytes;
 }
 
+bool AFile::copyFrom(AFile& source, std::int32_t count)
+{
+    std::array<std::uint8_t, 16384> buffer{};
+    for (auto left = static_cast<std::size_t>(std::max(count, 0)); left > 0;) {
+        const auto piece = std::span(buffer).first(std::min(left, buffer.size()));
+        if (!source.read(piece) || !write(piece))
+            return false;
+        left -= piece.size();
+    }
+    return true;
+}
+
 bool AFile::print(std::string_view text)
 {
     return write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+bool AFile::printf(const char* format, ...)
+{
+    std::array<char, 4096> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    return print(text.data());
 }
 
 std::optional<std::vector<std::uint8_t>> AFile::readChunk(std::string_view tag)

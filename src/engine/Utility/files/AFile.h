@@ -36,7 +36,13 @@ public:
     std::optional<std::vector<std::uint8_t>> readBytes(std::int64_t count);
     std::optional<std::vector<std::uint8_t>> readRest() { return readBytes(length() - tell()); }
 
+    /// Copies from the source's position to this file's.
+    bool copyFrom(AFile& source, std::int32_t count);
+
     bool print(std::string_view text);
+
+    /// A text of more than 4,095 characters is cut.
+    [[gnu::format(printf, 2, 3)]] bool printf(const char* format, ...);
 
     /// The body of the chunk at the position; none if it has another tag. A body that is cut is reported too.
     std::optional<std::vector<std::uint8_t>> readChunk(std::string_view tag);

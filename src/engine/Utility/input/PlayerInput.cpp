@@ -26,10 +26,11 @@ struct SlotTimers {
 InputSnapshot polled;
 std::array<SlotTimers, SlotCount> slotTimers;
 bool pollDue = false;
+bool spaceIsButton = false;
 
 std::uint16_t keyboardButtons()
 {
-    const bool first = KeyQueue::keyState(scan::Enter);
+    const bool first = KeyQueue::keyState(scan::Enter) || (spaceIsButton && KeyQueue::keyState(scan::Space));
     const bool second = std::ranges::any_of(SecondButtonKeys, KeyQueue::keyState);
     return (first ? Button1 : 0) | (second ? Button2 : 0);
 }
@@ -77,6 +78,16 @@ void pollDevices()
 void RequestInputPoll()
 {
     pollDue = true;
+}
+
+void UseSpaceAsButton(bool on)
+{
+    spaceIsButton = on;
+}
+
+TypedKey LastKey()
+{
+    return polled.lastKey;
 }
 
 void PlayerInput::poll()

@@ -13,6 +13,12 @@ class Transfer;
 /// Makes the next PlayerInput::poll, whoever's it is, look at the devices again.
 void RequestInputPoll();
 
+/// Enter always counts as the keyboard's first button.
+void UseSpaceAsButton(bool on);
+
+/// The one typed key that the latest poll took from the queue.
+TypedKey LastKey();
+
 class PlayerInput {
 public:
     constexpr explicit PlayerInput(unsigned deviceMask = 0) { setDevices(deviceMask); }

@@ -1,6 +1,7 @@
 #include "engine/Utility/memory/MemBuf.h"
 
 #include "engine/Utility/coding/Checksum.h"
+#include "engine/Utility/files/AFile.h"
 
 #include <algorithm>
 #include <array>
@@ -66,6 +67,21 @@ bool MemBuf::write(std::span<const std::uint8_t> source)
     std::copy_n(source.data(), source.size(), bytes_.data() + position_);
     position_ += source.size();
     return true;
+}
+
+bool MemBuf::copyFrom(MemBuf& other, int count)
+{
+    return other.fits(count) && write(other.ahead(count)) && other.skip(count);
+}
+
+bool MemBuf::readFrom(AFile& file, int count)
+{
+    return fits(count) && file.read(ahead(count)) && skip(count);
+}
+
+bool MemBuf::writeTo(AFile& file, int count)
+{
+    return fits(count) && file.write(ahead(count)) && skip(count);
 }
 
 bool MemBuf::diff(MemBuf& older, MemBuf& newer, int count)

@@ -22,6 +22,8 @@
 
 namespace engine {
 
+class AFile;
+
 static_assert(std::endian::native == std::endian::little);
 
 /// An operation that does not fit returns false and changes nothing.
@@ -48,6 +50,9 @@ public:
     bool skip(int count);
     bool read(std::span<std::uint8_t> destination);
     bool write(std::span<const std::uint8_t> source);
+    bool copyFrom(MemBuf& other, int count);
+    bool readFrom(AFile& file, int count);
+    bool writeTo(AFile& file, int count);
 
     /// Writes or reads anything that Transfer knows, and stops at the first value that does not fit.
     template <class... Values>

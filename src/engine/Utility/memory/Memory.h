@@ -16,6 +16,12 @@ void LoggedFree(void* block);
 void SetMemoryLog(bool on);
 bool MemoryLogOn();
 
+/// The figure that the game's memory check works with.
+constexpr std::int32_t AvailableMemory()
+{
+    return 0x100000;
+}
+
 /// A logged block that frees itself.
 class VBlock {
 public:

@@ -26,6 +26,7 @@ constexpr Table startingTable()
 constinit Table table = startingTable();
 std::size_t addend = 24;
 std::size_t target = TableSize - 1;
+std::uint16_t lastSeed = 0;
 
 } // namespace
 
@@ -51,14 +52,19 @@ int AdditiveRandom::range(int low, int high)
 
 void AdditiveRandom::seed(std::uint32_t value)
 {
-    const auto draws = static_cast<std::uint16_t>(value);
-    for (int draw = 0; draw < draws; ++draw)
+    lastSeed = static_cast<std::uint16_t>(value);
+    for (int draw = 0; draw < lastSeed; ++draw)
         next();
 }
 
 void AdditiveRandom::seedFromTime()
 {
     seed(static_cast<std::uint32_t>(platform::Clock::secondsSince1970()));
+}
+
+std::uint16_t AdditiveRandom::seedValue()
+{
+    return lastSeed;
 }
 
 } // namespace engine

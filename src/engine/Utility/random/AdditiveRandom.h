@@ -15,9 +15,10 @@ public:
     /// low..high, or low without a draw when low is not below high. The bounds compare as unsigned 16-bit numbers.
     static int range(int low, int high);
 
-    /// Draws as many values as the low 16 bits of the seed say. It does not start the sequence again.
+    /// Keeps the low 16 bits as the seed and draws that many values. It does not start the sequence again.
     static void seed(std::uint32_t value);
     static void seedFromTime();
+    static std::uint16_t seedValue();
 };
 
 } // namespace engine

@@ -7,11 +7,16 @@
 
 namespace engine {
 
+class Transfer;
+
 class TickCounter {
 public:
     void reset() { count_ = 0; }
     void advance() { ++count_; }
     std::int32_t count() const { return count_; }
+
+    /// Saves or loads the count: 4 bytes.
+    void transfer(Transfer& io);
 
 private:
     std::int32_t count_ = 0;
@@ -41,6 +46,9 @@ public:
     bool expired() const { return elapsed() >= duration_; }
     int remaining() const { return std::max(duration_ - elapsed(), 0); }
     int duration() const { return duration_; }
+
+    /// Saves or loads the start and the length, 8 bytes. The timer stays bound to its own counter.
+    void transfer(Transfer& io);
 
 private:
     const TickCounter* counter_;

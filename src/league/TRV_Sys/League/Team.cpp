@@ -58,6 +58,16 @@ TeamRecord& Team::edit()
     return record_;
 }
 
+bool Team::resolvePlayers(std::span<const PlayerId> ids, std::span<const PlayerRecord*> players) const
+{
+    bool complete = true;
+    for (std::size_t i = 0; i < std::min(ids.size(), players.size()); ++i) {
+        players[i] = playerById(ids[i]);
+        complete = complete && (players[i] || !isPlayer(ids[i]));
+    }
+    return complete;
+}
+
 std::string FormatTeamName(const Team& team)
 {
     return team.record().name + " " + team.record().nickname;

@@ -45,6 +45,8 @@ public:
     PlayerId rotationStarter(std::size_t gamesAhead) const { return roster_.rotationStarter(gamesAhead); }
 
     const PlayerRecord* playerById(PlayerId id) const { return roster_.playerById(id); }
+    /// A lineup's players, with none for an empty place. False when one of them is not on the roster.
+    bool resolvePlayers(std::span<const PlayerId> ids, std::span<const PlayerRecord*> players) const;
     void releasePlayers() { roster_.releasePlayers(); }
 
 private:

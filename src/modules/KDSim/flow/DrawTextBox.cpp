@@ -2,7 +2,6 @@
 
 #include "engine/Graphics/BitmapFont.h"
 #include "engine/Graphics/VmGraph.h"
-#include "engine/Graphics/VmRect.h"
 
 namespace ballpark {
 

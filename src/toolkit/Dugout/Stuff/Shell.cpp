@@ -34,6 +34,7 @@ struct ShellContext {
     platform::HookId keyboardHook = platform::HookId::None;
     std::string sourceFolder;
     int helpContext = 0;
+    int officeTickSlot = NoSlot;
     std::unique_ptr<league::CTree> database;
 };
 
@@ -53,6 +54,12 @@ void serveLeague()
         [](int number) { return IsInputDeviceEnabled(InputDevice::Joystick, number); });
     league::SetOfficeHost({
         .reportMissingAssociation = [] { ShellFatal(LauncherStrings::AssociationDataMissing); },
+        .addTickHandler =
+            [](league::TickHandler handler) {
+                shell.officeTickSlot = theShellApp.addTickHandler([handler](std::uint32_t) { return handler(); });
+            },
+        .removeTickHandler =
+            [](league::TickHandler) { theShellApp.removeTickHandler(std::exchange(shell.officeTickSlot, NoSlot)); },
     });
 }
 

@@ -48,6 +48,7 @@ TEST(InputLogDeathTest, PlaysBackWhatWasRecordedUntilEscapeOrTheEnd)
     runGame([] {
         InputLog::setPlayback(true);
         EXPECT_EQ(poll(input::AllDevices), 0x30U);
+        EXPECT_EQ(LastKey().character, 'a');
         EXPECT_EQ(theMouse.position(), Vec2(300, -2));
         EXPECT_EQ(poll(), 0x50U);
         EXPECT_EQ(poll(), 0x40U);
@@ -93,7 +94,10 @@ TEST(PlayerInput, HearsOnlyItsOwnDevicesAndPollsThemOnceAFrame)
     }
     EXPECT_TRUE(PlayerInput(0x7FF8).isComputer());
 
-    // Space is not a button.
+    // Space is the first button only once the game has asked for it.
+    UseSpaceAsButton(true);
+    EXPECT_EQ(poll() & input::ButtonsDown, input::Button1 | input::Button2);
+    UseSpaceAsButton(false);
     EXPECT_EQ(poll() & input::ButtonsDown, input::Button2);
 
     static Vec2 moved;

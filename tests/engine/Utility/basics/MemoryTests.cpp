@@ -28,6 +28,16 @@ TEST(MemBuf, MovesFieldsLittleEndianAndRefusesWhatDoesNotFit)
     EXPECT_TRUE(buffer.get(loaded));
     EXPECT_EQ(loaded, Vec3(1, -2, 0x304));
 
+    // A copy moves only what fits in both buffers.
+    MemBuf copy;
+    ASSERT_TRUE(copy.allocate(4));
+    buffer.rewind();
+    EXPECT_FALSE(copy.copyFrom(buffer, 5));
+    EXPECT_TRUE(copy.copyFrom(buffer, 4));
+    EXPECT_THAT(copy.bytes(), ElementsAre(1, 0, 0xFE, 0xFF));
+    EXPECT_TRUE(buffer.get(loaded.z));
+    EXPECT_EQ(loaded.z, 0x304);
+
     std::int8_t base = 3;
     EXPECT_FALSE(Transfer(buffer, Transfer::Direction::Load).within(base, 2, 3).ok());
     EXPECT_EQ(base, 3);

@@ -144,6 +144,27 @@ TEST_F(GameFiles, AVolumeGivesBackEveryMemberAndNothingBeyondIt)
     EXPECT_FALSE(member.write(three));
 }
 
+TEST_F(GameFiles, ACopyGoesPieceByPieceAndFailsWhereTheSourceRunsOut)
+{
+    Bytes big(40'000);
+    for (std::size_t at = 0; at < big.size(); ++at)
+        big[at] = static_cast<std::uint8_t>(at % 251);
+    writeFile("v.dat", content::keyedVolume({{"big.dat", big}}));
+    Volume volume;
+    ASSERT_TRUE(volume.open("v.dat"));
+    VolFile::setVolume(&volume);
+
+    File source;
+    ASSERT_TRUE(source.open("big.dat"));
+    source.seek(100);
+    File copy;
+    ASSERT_TRUE(copy.create("copy.dat"));
+    EXPECT_TRUE(copy.copyFrom(source, 39'000));
+    EXPECT_FALSE(copy.copyFrom(source, 901));
+    copy.close();
+    EXPECT_EQ(File::load("copy.dat"), Bytes(big.begin() + 100, big.begin() + 39'100));
+}
+
 TEST_F(GameFiles, TheBuilderRefusesMembersThatCannotBeToldApart)
 {
     const std::vector<content::Member> refused[] = {

@@ -3,8 +3,6 @@
 /// What live play writes and draws over the 3D view: labels, and marks on the ground.
 
 #include "engine/Graphics/BitmapFont.h"
-#include "engine/Math/Angle.h"
-#include "engine/Math/Vec.h"
 #include "modules/KDSim/Baseball.h"
 
 #include <string>

@@ -11,7 +11,6 @@ class BitmapFont;
 class MemBuf;
 class PvCamera;
 struct RemapTable;
-class Transfer;
 } // namespace engine
 
 namespace ballpark {

@@ -9,6 +9,8 @@ DBMFile theBroadcastSprites;
 
 namespace {
 
+constexpr int LastStillArray = 8;
+
 std::vector<SpriteScript> scripts;
 
 const SpriteScript& scriptOf(ScriptId id)
@@ -49,6 +51,17 @@ void SpriteAnim::startScript(ScriptId script, int variant, unsigned flags, Vec2 
     flags_ = Flags16(flags);
     position_ = position;
     frame_ = isBackward() && startFrame == 0 ? MaxInt(frameCount() - 1, 0) : startFrame;
+}
+
+void SpriteAnim::startImage(int array, int image, Vec2 position, int dx, int dy)
+{
+    if (array < 0 || array > LastStillArray)
+        return;
+    const DBMImage& picture = theBroadcastSprites.array(array).image(image);
+    const Vec2 corner = position + Vec2(dx, dy);
+    startBox({corner.x, corner.y, corner.x + picture.width() - 1, corner.y + picture.height() - 1});
+    still_.array = static_cast<std::uint16_t>(array);
+    still_.image = static_cast<std::uint16_t>(image);
 }
 
 void SpriteAnim::startBox(ShortRect box)

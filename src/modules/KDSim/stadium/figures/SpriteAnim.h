@@ -42,6 +42,8 @@ public:
 
     /// The variant is the figure's hand or side: 0 right, 1 left. Played backward, frame 0 means the last frame.
     void startScript(ScriptId script, int variant = 0, unsigned flags = 0, Vec2 position = {}, int startFrame = 0);
+    /// One still image, of the arrays 0 to 8.
+    void startImage(int array, int image, Vec2 position, int dx = 0, int dy = 0);
     /// For a figure that draws itself: a still that takes up this box of the screen.
     void startBox(ShortRect box);
     /// One frame on. False when there is no script, or it has now run out.
