@@ -487,8 +487,9 @@ TEST(LeagueDay, AGameWhoseScheduledStarterHasRetiredIsStartedByAManOnTheTeamInEv
     for (const SeasonPhase phase :
          {SeasonPhase::Exhibition, SeasonPhase::OtherLeaguePlay, SeasonPhase::RegularSeason, SeasonPhase::Postseason}) {
         SCOPED_TRACE(static_cast<int>(phase));
-        if (support::writeLeagueDay().empty())
+        if (support::writeLeagueDay().empty()) {
             ASSERT_TRUE(support::advanceLeagueDate());
+        }
         const int teamNumber = support::writeLeagueDay().at(0).teams[HomeSide].number;
         {
             League association;
