@@ -224,3 +224,87 @@ TEST_F(Orders, TheDefencesCallsMoveTheInfieldersAndTheThrows)
         exitStadium(player);
     });
 }
+
+TEST_F(Orders, TheOtherMenusLeadToTheManagersSendARunnerBackAndThrowOver)
+{
+    for (const Side side : BothSides) {
+        game.block(side).control.batting = ControlCode::Basic;
+        game.block(side).control.pitching = ControlCode::Basic;
+        game.block(side).control.fielding = ControlCode::Computer;
+    }
+    game.block(Visitors).control.running = ControlCode::Advanced;
+    play([&](Script& player) {
+        const auto give = [&](Side side, Vec2 stick, Key button) {
+            player.keyDown(keyFor(side, stick));
+            player.press(button);
+            player.keyUp(keyFor(side, stick));
+        };
+        bool isManagerFromSwing = false;
+        bool isManagerFromPitch = false;
+        bool isReturned = false;
+        std::array<bool, HomePlate> isThrownTo{};
+        // The stick toward the base, as the catcher sees the diamond.
+        constexpr Vec2 TowardBase[] = {{1, 0}, {0, -1}, {-1, 0}};
+        const auto unthrownBase = [&] {
+            for (const Base base : {ThirdBase, SecondBase, FirstBase}) {
+                if (on(base) && !isThrownTo[base])
+                    return base;
+            }
+            return NoBase;
+        };
+        const auto isDone = [&] {
+            // A man on third while the pitcher is set comes up too seldom to wait for.
+            return isManagerFromSwing && isManagerFromPitch && isReturned && isThrownTo[FirstBase] &&
+                   isThrownTo[SecondBase];
+        };
+        for (int tick = 0; !isDone() && !theGame.isOver(); ++tick) {
+            step(player);
+            const Offence::Prompt atBat = theOffence.prompt();
+            const Defence::Prompt inField = theDefence.prompt();
+            const bool isVisitorsUp = theBpi.isOn() && theScoreboard.battingTeam() == Visitors;
+            if (isVisitorsUp && atBat == Offence::Prompt::Swing && !isManagerFromSwing) {
+                give(Visitors, {1, 0}, Key::Space);
+                player.runFor(100);
+                EXPECT_TRUE(Script::findWindow("Offense Manage")) << "from the swing menu";
+                isManagerFromSwing = true;
+            } else if (isVisitorsUp && inField == Defence::Prompt::Pitch && !isManagerFromPitch) {
+                give(HomeTeam, {1, 0}, Key::Enter);
+                player.runFor(100);
+                EXPECT_TRUE(Script::findWindow("Defense Manage")) << "from the pitch menu";
+                isManagerFromPitch = true;
+            } else if (const RunnerActor* runner = on(FirstBase);
+                       isVisitorsUp && atBat == Offence::Prompt::BaseRunner && runner && !isReturned &&
+                       runner->leadState() > 1 && !theDefence.pitcher().hasReleased()) {
+                const int lead = runner->leadState();
+                give(Visitors, {1, 0}, Key::Digit2);
+                int least = lead;
+                for (int wait = 0; wait < 20 && theBpi.isOn(); ++wait) {
+                    step(player);
+                    if (const RunnerActor* back = on(FirstBase))
+                        least = std::min(least, back->leadState());
+                }
+                EXPECT_LT(least, lead) << "the man on first steps back to the bag";
+                isReturned = true;
+            } else if (const Base base = unthrownBase();
+                       isVisitorsUp && inField == Defence::Prompt::StartPitch && base != NoBase) {
+                give(HomeTeam, TowardBase[base], Key::Enter);
+                for (int wait = 0; wait < 20 && theBpi.isOn(); ++wait)
+                    step(player);
+                EXPECT_EQ(theSituation.exitCode, BpiExitCode::Pickoff) << "a throw to base " << base;
+                EXPECT_EQ(theSituation.pickoffBase, base);
+                isThrownTo[base] = true;
+            } else if (tick % 8 == 0) {
+                // Everything else takes its first choice, but nobody swings: the walks fill the bases.
+                const bool isAsked = (atBat != Offence::Prompt::None && atBat != Offence::Prompt::StartSwing &&
+                                      atBat != Offence::Prompt::BaseRunner) ||
+                                     inField != Defence::Prompt::None || Script::findWindow("Manage");
+                if (isAsked)
+                    pressButtons(player);
+            }
+        }
+        for (const Base base : {FirstBase, SecondBase})
+            EXPECT_TRUE(isThrownTo[base]) << "no throw to base " << base;
+        EXPECT_TRUE(isReturned);
+        exitStadium(player);
+    });
+}
