@@ -45,12 +45,6 @@ Team* OfficeUserTeam()
     return &*userTeam;
 }
 
-int OfficeAssociationNumber()
-{
-    const Team* team = OfficeUserTeam();
-    return team ? team->record().associationNumber : 0;
-}
-
 void OfficeAssociationClose()
 {
     if (association)

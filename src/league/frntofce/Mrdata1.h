@@ -22,8 +22,6 @@ void SetOfficeHost(const OfficeHost& host);
 Association* OfficeAssociation();
 /// A copy of the user's team, or of team 1 if the association has no such team. None without an association.
 Team* OfficeUserTeam();
-/// The number that the user's team has for its association.
-int OfficeAssociationNumber();
 
 /// The same association is opened the next time, whatever the settings say by then, until it is forgotten.
 void OfficeAssociationClose();

@@ -299,14 +299,6 @@ bool PlayerGenerator::load()
     return tables_.has_value();
 }
 
-void PlayerGenerator::setPositionCounts(const PerPosition<std::int32_t>& counts)
-{
-    if (!tables_)
-        return;
-    tables_->generatedAt = counts;
-    tables_->generated = totalOf(counts);
-}
-
 PerPosition<std::int32_t> PlayerGenerator::positionCounts() const
 {
     return tables_ ? tables_->generatedAt : PerPosition<std::int32_t>{};

@@ -14,7 +14,6 @@ public:
     void free() { tables_.reset(); }
 
     /// How many have been generated at each position so far.
-    void setPositionCounts(const PerPosition<std::int32_t>& counts);
     PerPosition<std::int32_t> positionCounts() const;
 
     /// Fills all of the record but its id, and returns his freshness. Without a position, one is drawn.
