@@ -503,7 +503,9 @@ TEST(LeagueDay, AGameWhoseScheduledStarterHasRetiredIsStartedByAManOnTheTeamInEv
                   NoPlayer);
 
         launch("Lineup", waitForTheEnd);
-        const TeamBlock& home = ReadGames("game.in").at(0).teams[HomeSide];
+        const std::vector<StoredGame> games = ReadGames("game.in");
+        ASSERT_FALSE(games.empty());
+        const TeamBlock& home = games.front().teams[HomeSide];
         EXPECT_TRUE(isPlayer(home.starter));
         EXPECT_EQ(std::ranges::count(home.roster, home.starter), 1);
         EXPECT_EQ(std::ranges::count(home.fielders, home.starter), 0);
