@@ -213,20 +213,6 @@ TEST_F(Scorer, ScoresHitsAndOuts)
              "pR:201 R:102 tRUN pER:201 tER pR:201 R:107 tRUN pER:201 tER RBI:102 RBI:102 AB:102 HR:102",
              {0, 0, 0, 0}},
             {"a foul leaves him at the plate", on("1"), [] { Play(Swing).foul(); }, "", {102, 107, 0, 0}},
-            {"a play cut off with the batter on first before the man there has left forces him on",
-             on("12"),
-             [] {
-                 Play(Swing, {{B, FirstBase}}).reach({{B, FirstBase}});
-             },
-             "AB:102 B1:102",
-             {0, 102, 107, 108}},
-            {"but a man who has caught up with one who need not run goes back",
-             on("23"),
-             [] {
-                 Play(Swing).reach({{R2, ThirdBase}});
-             },
-             "AB:102",
-             {102, 0, 108, 109}},
             {"a foul that is caught", on(""), [] { Play(Swing).foul().caughtBy(SlotC); }, "PO:2 AB:102", {0, 0, 0, 0}},
             {"infield fly",
              on("12"),

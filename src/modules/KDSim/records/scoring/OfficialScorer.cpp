@@ -81,7 +81,6 @@ void PlayResult::tallyRunners()
 {
     theSituation.clearBatterIds();
     int leftOnBase = 0;
-    std::vector<RunnerView> staying;
     for (const RunnerSlot slot : SlotsInPlay) {
         const RunnerView runner = field_->runner(slot);
         if (!runner.tookPart)
@@ -92,59 +91,16 @@ void PlayResult::tallyRunners()
 
         // A batter whose turn was cut short by the third out on the bases leads off next time.
         const bool keepsHisTurn = slot == BatterSlot && !field_->ball().isBatted;
-        if (theScoreboard.outs() < OutsPerHalf || keepsHisTurn)
-            staying.push_back(runner);
-        else
+        if (theScoreboard.outs() < OutsPerHalf || keepsHisTurn) {
+            std::int16_t& place = theSituation.ids.runners[runnerSlotOn(runner.base)];
+            if (place != 0)
+                AssertionFailed("Two runners on one base.");
+            place = static_cast<std::int16_t>(runner.id);
+        } else {
             ++leftOnBase;
-    }
-    for (auto runner = staying.rbegin(); runner != staying.rend(); ++runner)
-        placeRunner(*runner);
-    theScoreboard.addLeftOnBase(leftOnBase);
-}
-
-std::int16_t& PlayResult::idOnBase(Base base)
-{
-    return theSituation.ids.runners[runnerSlotOn(base)];
-}
-
-bool PlayResult::isForcedRunner(int id) const
-{
-    return std::ranges::any_of(SlotsInPlay, [&](RunnerSlot slot) {
-        const RunnerView runner = field_->runner(slot);
-        return runner.id == id && runner.isForced;
-    });
-}
-
-/// Moves the man on the base on to the next, and those ahead of him whom that forces.
-bool PlayResult::forceOn(Base base)
-{
-    const Base next = nextBase(base);
-    if (next == HomePlate || !isForcedRunner(idOnBase(base)))
-        return false;
-    if (idOnBase(next) != 0 && !forceOn(next))
-        return false;
-    idOnBase(next) = std::exchange(idOnBase(base), 0);
-    return true;
-}
-
-/// The men ahead of him are placed first. A simulated play that was cut off before it settled may leave him on the
-/// base of one who has not moved on: that one is forced on if he can be, else this one goes back.
-void PlayResult::placeRunner(const RunnerView& runner)
-{
-    const auto id = static_cast<std::int16_t>(runner.id);
-    if (idOnBase(runner.base) == 0 || forceOn(runner.base)) {
-        idOnBase(runner.base) = id;
-        return;
-    }
-    for (Base base = runner.base; base > runner.startBase && base > FirstBase;) {
-        base = static_cast<Base>(base - 1);
-        if (idOnBase(base) == 0) {
-            idOnBase(base) = id;
-            return;
         }
     }
-    AssertionFailed("Two runners on one base.");
-    idOnBase(runner.base) = id;
+    theScoreboard.addLeftOnBase(leftOnBase);
 }
 
 void PlayResult::tallyAdvances(RunnerSlot slot)

@@ -16,7 +16,6 @@ enum class BattingCode : std::uint16_t;
 namespace ballpark {
 
 class PlayField;
-struct RunnerView;
 
 class PlayResult {
 public:
@@ -65,10 +64,6 @@ private:
 
     void creditBatterBase();
     void tallyRunners();
-    static std::int16_t& idOnBase(Base base);
-    bool isForcedRunner(int id) const;
-    bool forceOn(Base base);
-    void placeRunner(const RunnerView& runner);
     void tallyAdvances(RunnerSlot slot);
     void creditRbis();
     void scoreByExitCode();
