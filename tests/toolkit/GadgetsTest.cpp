@@ -63,6 +63,19 @@ TEST(Gadgets, AButtonFiresWhenItIsLetGoInside)
     });
 }
 
+TEST(Gadgets, AGadgetHoldsBothOfItsEdges)
+{
+    run([](Script& player) {
+        const platform::Size size = theScreenRequester.findGadget(Play)->bounds().size();
+        for (const Point edge : {Point{size.width, size.height / 2}, {size.width / 2, size.height}, {0, 0}}) {
+            click(player, within(Play, edge));
+            EXPECT_EQ(happened(), "20") << "a click at " << edge.x << ", " << edge.y;
+        }
+        click(player, within(Play, {size.width + 1, size.height + 1}));
+        EXPECT_EQ(happened(), "");
+    });
+}
+
 TEST(Gadgets, TogglesFlipAndARadioGroupKeepsOneOn)
 {
     run([](Script& player) {

@@ -13,6 +13,13 @@ Point requesterOrigin;
 Gadget* activeGadget = nullptr;
 bool pointerIsOverGadget = false;
 
+/// A gadget's rectangle holds the points of both of its edges: its width and height are counted from the left and the
+/// top, and a click on the far line is still a click on it.
+bool holds(Rect box, Point at)
+{
+    return at.x >= box.x && at.x <= box.right() && at.y >= box.y && at.y <= box.bottom();
+}
+
 template <class Condition>
 Gadget* firstOf(const std::vector<Gadget*>& gadgets, Condition holds)
 {
@@ -23,7 +30,7 @@ Gadget* firstOf(const std::vector<Gadget*>& gadgets, Condition holds)
 void shapePointer(const std::vector<Gadget*>& ring, Point at)
 {
     const bool over = firstOf(ring, [at](const Gadget& gadget) {
-        return gadget.takesInput() && gadget.id() < FirstDecorationId && gadget.bounds().contains(at);
+        return gadget.takesInput() && gadget.id() < FirstDecorationId && holds(gadget.bounds(), at);
     });
     if (over == std::exchange(pointerIsOverGadget, over))
         return;
@@ -88,7 +95,7 @@ bool Gadget::offerToLinked(const GadgetInput& input)
         if (!gadget->takesInput()) {
             gadget->release();
         } else {
-            const bool inside = gadget->bounds_.contains(input.at);
+            const bool inside = holds(gadget->bounds_, input.at);
             if (inside && input.button0 && gadget != this) {
                 state_.clear(GadgetState::Dragging | GadgetState::Held);
                 activeGadget = gadget;
@@ -161,7 +168,7 @@ int Gadget::activatedId()
 
 Gadget* Gadget::hitTest(Point at)
 {
-    return firstOf(ring(), [at](const Gadget& gadget) { return gadget.takesInput() && gadget.bounds_.contains(at); });
+    return firstOf(ring(), [at](const Gadget& gadget) { return gadget.takesInput() && holds(gadget.bounds_, at); });
 }
 
 Gadget* Gadget::nearest(Point at)

@@ -64,8 +64,10 @@ bool GadList::handleInput(const GadgetInput& input, bool inside)
 {
     const bool hasCells = columnWidth_ > 0 && rowHeight_ > 0;
     if (hasCells && input.button0 && inside) {
+        // A press on the far edge, which the gadget holds too, counts for the last column or row.
         const Point within = input.at - bounds_.origin();
-        return pressCell({within.x / columnWidth_ + 1, within.y / rowHeight_ + 1});
+        return pressCell({std::min(within.x, bounds_.width - 1) / columnWidth_ + 1,
+                          std::min(within.y, bounds_.height - 1) / rowHeight_ + 1});
     }
 
     if (!input.button0 || !hasCells)
