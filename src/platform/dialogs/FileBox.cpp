@@ -19,6 +19,8 @@ enum class Purpose { Open, Save };
 
 constexpr std::string_view UpOneFolder = "..";
 constexpr int LongestName = 255;
+/// The game names its files with backslashes, and shows them to the player as the system that it runs on writes them.
+constexpr char ShownSeparator = '/';
 
 class FileBox {
 public:
@@ -70,7 +72,7 @@ private:
 
     bool enter(std::string_view name)
     {
-        if (name.ends_with('\\'))
+        if (name.ends_with('\\') || name.ends_with(ShownSeparator))
             name.remove_suffix(1);
         if (name == UpOneFolder && !folders_.empty())
             folders_.pop_back();
@@ -86,14 +88,16 @@ private:
         const List list = dialog_.list(FilesId);
         list.clear();
         if (!folders_.empty())
-            list.add(std::string(UpOneFolder) + '\\');
+            list.add(std::string(UpOneFolder) + ShownSeparator);
         for (const FileEntry& entry : files::list(fullName("*")))
             if (entry.isFolder)
-                list.add(entry.name + '\\');
+                list.add(entry.name + ShownSeparator);
         for (const FileEntry& entry : files::list(fullName(spec_.pattern)))
             if (!entry.isFolder)
                 list.add(entry.name);
-        dialog_.setText(FolderId, MarkedText::escaped("Pennantry\\" + pathBelowBase()));
+        std::string shown = "Pennantry\\" + pathBelowBase();
+        std::ranges::replace(shown, '\\', ShownSeparator);
+        dialog_.setText(FolderId, MarkedText::escaped(shown));
         dialog_.setText(NameId, {});
         dialog_.child(NameId).focus();
     }

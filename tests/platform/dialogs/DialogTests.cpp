@@ -227,9 +227,18 @@ TEST(MessageBox, OneThatNobodyExpectsFailsTheRunWithItsText)
     EXPECT_THAT(Window::topLevel(), IsEmpty());
 }
 
+std::vector<std::string> textsOf(Window window)
+{
+    std::vector<std::string> texts;
+    for (const Window child : window.children())
+        texts.push_back(child.text());
+    return texts;
+}
+
 TEST(FileBox, StaysInsideTheHomeFolderAndAsksBeforeReplacing)
 {
     files::makeFolder("tapes");
+    files::makeFolder("tapes\\1998");
     support::writeText("tapes\\homer.tap", "old");
     support::writeText("tapes\\notes.txt", "not a tape");
     const FileBoxSpec spec{"Save tape", "tapes", "VCR tapes", "*.tap", "tap"};
@@ -239,7 +248,15 @@ TEST(FileBox, StaysInsideTheHomeFolderAndAsksBeforeReplacing)
             EXPECT_EQ(openFileBox({}, spec), std::nullopt);
         },
         [](Script& player) {
-            review(player, player.waitForWindow("Save tape"), "files");
+            const Dialog box = player.waitForWindow("Save tape");
+            player.fill("File name:", "1998/\n");
+            EXPECT_THAT(textsOf(box), testing::Contains("Pennantry/tapes/1998/")) << "as this system writes a path";
+            const std::vector<Window> controls = box.children();
+            const auto files = std::ranges::find_if(controls, [](Window child) { return List(child).count() > 0; });
+            ASSERT_NE(files, controls.end());
+            EXPECT_EQ(List(*files).itemText(0), "../");
+            player.fill("File name:", "../\n");
+            review(player, box, "files");
             player.type("../../homer\n");
             player.expectBox("cannot be the name");
             player.fill("File name:", "homer\n");
