@@ -96,8 +96,10 @@ TEST_F(InstantReplay, AFrameIsTheSameForwardBackwardAndFromATapeAndTheGameGoesOn
         stepTo(player, 20);
         EXPECT_EQ(field(), forward);
 
+        player.screenshot(support::previewPath("dialogs/replay-picture"));
         changeTape(player, "Save tape", "play");
         changeTape(player, "Load tape", "play");
+        player.screenshot(support::previewPath("dialogs/replay-loaded"));
         EXPECT_EQ(theVcr.targetFrame(), 0);
         stepTo(player, 20);
         EXPECT_EQ(field(), forward);

@@ -23,12 +23,24 @@
 #include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
 
+#include <fmt/format.h>
+
 namespace ballpark {
 
 namespace {
 
 constexpr int SlowFactor = 4;
 constexpr int ClockColour = 251;
+constexpr int OutlineColour = 31;
+
+/// Yellow ringed in black, so that it reads over the brightest stands and the darkest sky alike.
+void drawOutlined(const BitmapFont& font, const std::string& text, int x, int y)
+{
+    for (const int dy : {-1, 0, 1})
+        for (const int dx : {-1, 0, 1})
+            font.drawTextInColour(text, x + dx, y + dy, OutlineColour);
+    font.drawTextInColour(text, x, y, ClockColour);
+}
 
 /// The running game, as a replay sees it.
 class GameScene : public ReplayScene {
@@ -261,10 +273,9 @@ void Vcr::paint()
     theArcade.drawFrame();
 
     const int tenths = targetFrame_ / TicksPerFrame;
-    BitmapFont& font = theGame.font();
-    font.setColors(ClockColour, 0);
-    font.printf(5, 5, "Time: %d.%d", tenths / 10, tenths % 10);
-    font.printf(5, 5 + font.height(), "Frame: %d/%d", targetFrame_ + 1, recording_->frameCount());
+    const BitmapFont& font = theGame.font();
+    drawOutlined(font, fmt::format("Time: {}.{}", tenths / 10, tenths % 10), 5, 5);
+    drawOutlined(font, fmt::format("Frame: {}/{}", targetFrame_ + 1, recording_->frameCount()), 5, 5 + font.height());
     VmGraph::flipPages();
 }
 
