@@ -1,3 +1,4 @@
+#include "support/Contrast.h"
 #include "support/Home.h"
 #include "toolkit/Gallery.h"
 #include "toolkit/Gui/Gadget/kinds/DGadBool.h"
@@ -272,6 +273,39 @@ TEST(MenuBar, IsWorkedByTheKeys)
         for (const Key key : {Key::L, Key::Escape, Key::E})
             player.press(key);
         EXPECT_EQ(happened(), "Revert");
+    });
+}
+
+/// Text on a face of the shell's screen, which lies where the requester puts it.
+void expectReads(const platform::Image& screen, Rect onShell, const std::string& what)
+{
+    const Rect area = onShell.moved(support::onShell({}) - ShellWindow().screenBounds().origin());
+    EXPECT_GE(support::textContrast(screen, area).value_or(0), support::ReadableContrast) << what;
+}
+
+TEST(Faces, EveryTextReadsOnItsFace)
+{
+    run([](Script& player) {
+        click(player, middleOf(Night));
+        click(player, rowOf(Names, 3));
+        player.press(Key::L, {.alt = true});
+        player.press(Key::Down);
+        player.press(Key::Down);
+        player.press(Key::Down);
+        const platform::Image screen = platform::headless::screenshot(ShellWindow());
+        for (int index = 0; const Menu* menu = theMenuBar.menu(index); ++index)
+            expectReads(screen, menu->bounds().inset(1), menu->text());
+        for (const MenuChoice& choice : theMenuBar.menu(1)->choices())
+            if (choice.isEnabled() && !choice.text().empty()) // A disabled choice is meant to stand back.
+                expectReads(screen, choice.bounds().inset(0, 1), choice.text());
+
+        const Point origin = theScreenRequester.bounds().origin();
+        for (const int id : {Play, Tools, Hitter, Pitcher, Fielder, Night})
+            expectReads(screen, theScreenRequester.findGadget(id)->bounds().moved(origin).inset(2), std::to_string(id));
+        const Rect names = theScreenRequester.findGadget(Names)->bounds().moved(origin);
+        for (const int row : {3, 4}) // the selected row and the next
+            expectReads(screen, {names.x + 2, names.y + 12 * row + 1, names.width - 4, 10},
+                        "row " + std::to_string(row));
     });
 }
 

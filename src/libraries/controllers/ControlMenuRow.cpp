@@ -23,7 +23,9 @@ constexpr Color LightGrey{192, 192, 192};
 constexpr Color Grey{135, 135, 135};
 constexpr Color DarkGrey{83, 83, 83};
 constexpr Color Yellow{255, 255, 0};
-constexpr Color Face{167, 167, 167};
+/// Dark enough for the white name, and for the yellow of a row that a button would fire, to read at 7 to 1.
+constexpr Color Face{72, 82, 100};
+constexpr Color Shadow{24, 28, 36};
 constexpr Color PressedFace{2, 15, 178};
 constexpr Color DisabledFace{165, 165, 165};
 
@@ -81,7 +83,7 @@ void ControlMenuRow::draw(const Canvas& canvas, Rect bounds) const
     const Canvas face = canvas.clipped(button);
     const Point textAt{x + font.averageWidth(), textTop};
     if (enabled)
-        face.text(name, textAt + Point{1, 1}, {font, DarkGrey});
+        face.text(name, textAt + Point{1, 1}, {font, Shadow});
     face.text(name, textAt, {font, !enabled ? Grey : highlighted ? Yellow : White});
 }
 

@@ -5,6 +5,7 @@
 #include "platform/drawing/Art.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace joyset {
 
@@ -35,10 +36,20 @@ const Image& iconOf(int device)
     return device == RemoteDevice ? remote : isKeyboard(device) ? keyboard : joystick;
 }
 
+double linearLight(std::uint8_t component)
+{
+    const double value = component / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+/// Whether white lettering stands out from the colour better than black does. That is so below the luminance at
+/// which both stand out alike, 4.58 to 1, so a team's name reads on any band.
 bool isDark(Color color)
 {
-    constexpr int HalfOfWhite = 382;
-    return color.red + color.green + color.blue < HalfOfWhite;
+    constexpr double EvenLuminance = 0.1791;
+    const double luminance =
+        0.2126 * linearLight(color.red) + 0.7152 * linearLight(color.green) + 0.0722 * linearLight(color.blue);
+    return luminance < EvenLuminance;
 }
 
 } // namespace
@@ -105,7 +116,7 @@ void ControlMenuWindow::paint(const Canvas& canvas, Rect area) const
     }
     if (info_.device == RemoteDevice) {
         canvas.text("Waiting for other player...", {4, 28},
-                    {prefstore::createFont("Arial", 10, prefstore::CompactStyle), White});
+                    {prefstore::createFont("Arial", 10, prefstore::CompactStyle), Black});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "libraries/Prefstore/Prefstore.h"
+#include "libraries/controllers/ControlMenuRow.h"
 #include "libraries/controllers/ControlMenuWindow.h"
 #include "libraries/controlmaps/Catalogue.h"
 #include "libraries/controlmaps/Maps.h"
@@ -6,6 +7,7 @@
 #include "platform/Ini.h"
 #include "platform/headless/Script.h"
 #include "platform/windows/MessageLoop.h"
+#include "support/Contrast.h"
 #include "support/Home.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +128,37 @@ TEST_F(Controls, AManagersOrdersExcludeEachOtherAndAreSentTogether)
     perform(KeyboardRight, "B1");
     EXPECT_EQ(menu.heard, (Commands{OM_LINEUP_CARD, OM_DOUBLE_STEAL, OM_SQUEEZE, OM_SELECT_SWING, MenuEnded}));
     EXPECT_FALSE(Window::find("JS_Menu"));
+}
+
+TEST_F(Controls, EveryRowAndBandReads)
+{
+    const struct {
+        bool marked;
+        bool highlighted;
+    } states[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const auto& [marked, highlighted] : states) {
+        ControlMenuRow row{
+            .name = "Swing Away", .input = *Input::parse("X-,B1"), .marked = marked, .highlighted = highlighted};
+        Image picture({190, ControlMenuRow::Height}, Black);
+        row.draw(Canvas(picture), Rect::of(picture.size()));
+        const int buttonLeft = 2 + 2 * 26;
+        EXPECT_GE(support::textContrast(picture, Rect::fromEdges(buttonLeft + 2, 3, 186, ControlMenuRow::Height - 3)),
+                  support::ReadableContrast)
+            << "marked " << marked << ", highlighted " << highlighted;
+    }
+
+    // The bands of a dark team, a light one and those where white and black read nearly alike.
+    for (const Color band : {Color::hex(0x14264a), Color::hex(0xf4ecd8), Color{127, 127, 127}, Color{118, 118, 118},
+                             Color{200, 40, 43}, Color{0, 140, 0}}) {
+        OpenMenu menu({.headerText = "Harbor City", .bandColor = band, .menu = SwingMenu, .device = KeyboardRight});
+        const Window window = Window::find("JS_Menu");
+        dispatchPending();
+        const Image picture = headless::screenshot(window);
+        const Point client = window.toScreen({}) - window.screenBounds().origin();
+        EXPECT_GE(support::textContrast(picture, Rect::at(client, {window.clientSize().width, 20})),
+                  support::ReadableContrast)
+            << std::hex << band.toHex();
+    }
 }
 
 TEST_F(Controls, WhatIsHeldWhenAMenuOpensAimsButDoesNotChoose)

@@ -7,6 +7,7 @@
 #include "platform/gallery/Gallery.h"
 #include "platform/headless/Script.h"
 #include "platform/windows/MessageLoop.h"
+#include "support/Contrast.h"
 #include "support/Home.h"
 
 #include <gmock/gmock.h>
@@ -32,6 +33,28 @@ void review(Script& player, Window window, const std::string& name)
 {
     EXPECT_THAT(headless::layoutFaults(window), IsEmpty());
     player.screenshot(support::previewPath("platform/" + name));
+}
+
+/// The text of every control, and that of a list's selected row, against the face that it stands on.
+void expectEveryTextReads(Window dialog)
+{
+    const Image screen = headless::screenshot();
+    for (const Window control : dialog.children()) {
+        if (control.text().empty() || !control.isEnabled()) // A disabled control is meant to stand back.
+            continue;
+        const auto measured = support::textContrast(screen, control.screenBounds().inset(2));
+        EXPECT_GE(measured.value_or(0), support::ReadableContrast) << control.text();
+    }
+    for (const Window control : dialog.children()) {
+        const List list(control);
+        if (list.count() == 0 || list.selection() == List::NoItem || list.selection() < list.topIndex())
+            continue;
+        const Rect inside = control.screenBounds().inset(2);
+        const Rect row{inside.x, inside.y + (list.selection() - list.topIndex()) * list.itemHeight(), inside.width - 16,
+                       list.itemHeight()};
+        EXPECT_GE(support::textContrast(screen, row.inset(0, 1)).value_or(0), support::ReadableContrast)
+            << list.selectedText();
+    }
 }
 
 TEST(Controls, AllAnswerToTheMouse)
@@ -63,6 +86,7 @@ TEST(Controls, AllAnswerToTheMouse)
         player.runFor(600);
         EXPECT_EQ(Window::find("ToolTip").text(), "Play ball");
         review(player, dialog, "gallery");
+        expectEveryTextReads(dialog);
         player.click(ParkId);
         review(player, dialog, "dropped");
         player.press(Key::Escape);
