@@ -93,12 +93,24 @@ private:
         expectEqual("runs by innings", std::accumulate(line.inningRuns.begin(), line.inningRuns.end(), 0), line.runs);
         expectEqual("hits", side.hits(), line.hits);
         expectEqual("errors", countOf(side.fielding, FieldingCode::Error), line.errors);
+        proveBoxScore(side, opponent, line);
         for (auto code = static_cast<int>(BattingCode::Single); code <= static_cast<int>(BattingCode::CaughtStealing);
              ++code) {
             expectEqual(fmt::format("pitchers' {}", nameOf(static_cast<BattingCode>(code))),
                         countOf(opponent.pitching, static_cast<PitchingCode>(code)),
                         countOf(side.batting, static_cast<BattingCode>(code)));
         }
+    }
+
+    /// Every man who comes to the plate scores, is left on base or is put out: the box score proves.
+    void proveBoxScore(const Tally& side, const Tally& opponent, const LineScore& line)
+    {
+        using enum BattingCode;
+        const int plateAppearances = countOf(side.batting, AtBat) + countOf(side.batting, Walk) +
+                                     countOf(side.batting, HitByPitch) + countOf(side.batting, SacrificeHit) +
+                                     countOf(side.batting, SacrificeFly);
+        expectEqual("times at the plate less runs and the opponents' putouts",
+                    plateAppearances - line.runs - countOf(opponent.fielding, FieldingCode::Putout), line.leftOnBase);
     }
 
     void expectEqual(std::string_view what, int counted, int expected)

@@ -49,7 +49,7 @@ void Scoreboard::update()
         resetCount();
     if (outs() >= OutsPerHalf)
         changeSides();
-    if (isBottomHalf() && inning() >= RegulationInnings && lead(HomeTeam) > 0)
+    if (isWalkOff())
         state_.flags.set(Final);
 
     if (isFinal()) {

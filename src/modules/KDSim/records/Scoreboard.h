@@ -56,6 +56,8 @@ public:
     bool isTopHalf() const { return state_.flags.test(TopHalf); }
     bool isBottomHalf() const { return !isTopHalf(); }
     bool isFinal() const { return state_.flags.test(Final); }
+    /// The home side has gone ahead in its last half, and the game ends with this play, whatever the outs.
+    bool isWalkOff() const { return isBottomHalf() && inning() >= RegulationInnings && lead(HomeTeam) > 0; }
     Side battingTeam() const { return state_.batting; }
     Side fieldingTeam() const { return opponentOf(state_.batting); }
     /// "Top of 1st", or "Final".

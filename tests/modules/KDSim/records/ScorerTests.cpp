@@ -461,8 +461,19 @@ TEST_F(Scorer, ARunCountsBeforeAThirdOutByTagButNotAfterIt)
         .tag(Slot1B, B);
     EXPECT_EQ(takeEvents(), "PO:5 pR:201 R:109 tRUN pER:201 tER RBI:102 AB:102 B1:102");
     EXPECT_EQ(theScoreboard.outs(), 3);
-    EXPECT_EQ(theScoreboard.line(Visitors).leftOnBase, 1);
+    EXPECT_EQ(theScoreboard.line(Visitors).leftOnBase, 2);
     EXPECT_EQ(nextUp(), (std::vector{0, 0, 0, 0}));
+}
+
+TEST_F(Scorer, AManWhoseRunTheThirdOutCancelsIsLeftOnBase)
+{
+    goTo(on("13", 2));
+    Play(Swing, {{B, FirstBase}, {R1, SecondBase}, {R3, HomePlate}})
+        .reach({{R3, HomePlate}, {R1, SecondBase}})
+        .force(SlotSS, B);
+    EXPECT_EQ(takeEvents(), "PO:6 AB:102");
+    EXPECT_EQ(theScoreboard.runs(Visitors), 0);
+    EXPECT_EQ(theScoreboard.line(Visitors).leftOnBase, 2);
 }
 
 TEST_F(Scorer, AWalkOffEndsTheGameAndFillsInTheLines)
@@ -474,11 +485,41 @@ TEST_F(Scorer, AWalkOffEndsTheGameAndFillsInTheLines)
     EXPECT_TRUE(theScoreboard.isFinal());
     EXPECT_EQ(theScoreboard.line(HomeTeam).inningRuns[8], 2);
     EXPECT_EQ(theScoreboard.hits(HomeTeam), 1);
+    EXPECT_EQ(theScoreboard.line(HomeTeam).leftOnBase, 1);
     const BattingLine& hero = home.entryById(202).game.batting;
     EXPECT_EQ((std::array{hero.atBats, hero.hits, hero.doubles, hero.runsBattedIn}), (std::array{1, 1, 1, 2}));
     const PitchingLine& goat = visitors.pitcher().game.pitching;
     EXPECT_EQ((std::array{goat.hits, goat.runs, goat.earnedRuns}), (std::array{1, 2, 2}));
     EXPECT_EQ(updates, "RBI for H2.\r\nRBI for H2.\r\nDouble for H2.\r\n");
+}
+
+TEST_F(Scorer, TheRunnersAboardWhenTheGameEndsAreLeftOnBase)
+{
+    const struct {
+        const char* name;
+        void (*play)();
+        int leftOnBase;
+    } cases[] = {
+        {"a single with the bases loaded",
+         [] {
+             Play(Swing, {{B, FirstBase}, {R3, HomePlate}})
+                 .reach({{B, FirstBase}, {R1, SecondBase}, {R2, ThirdBase}, {R3, HomePlate}});
+         },
+         3},
+        {"a wild pitch, with the batter still at the plate",
+         [] {
+             Play(WildPitch).reach({{R3, HomePlate}});
+         },
+         2},
+    };
+    for (const auto& [name, play, leftOnBase] : cases) {
+        SCOPED_TRACE(name);
+        startGame();
+        goTo({.inning = 11, .batting = HomeTeam, .outs = 1, .homeLead = 0, .runners = "123"});
+        play();
+        EXPECT_TRUE(theScoreboard.isWalkOff());
+        EXPECT_EQ(theScoreboard.line(HomeTeam).leftOnBase, leftOnBase);
+    }
 }
 
 TEST_F(Scorer, DecidesWhichRunsOfAnInningAreEarned)

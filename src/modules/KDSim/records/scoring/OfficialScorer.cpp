@@ -80,14 +80,24 @@ void PlayResult::creditBatterBase()
 void PlayResult::tallyRunners()
 {
     theSituation.clearBatterIds();
+    for (const RunnerSlot slot : SlotsInPlay) {
+        if (field_->runner(slot).tookPart)
+            tallyAdvances(slot);
+    }
+
+    // The box score proves: every man who came to the plate has scored, been put out or been left on base. So a man
+    // whose run the third out has cancelled is left on base, and so are the runners aboard when the game ends; a
+    // batter still at the plate has not yet had his turn.
+    const bool isWalkOff = theScoreboard.isWalkOff();
     int leftOnBase = 0;
     for (const RunnerSlot slot : SlotsInPlay) {
         const RunnerView runner = field_->runner(slot);
-        if (!runner.tookPart)
+        if (!runner.tookPart || runner.isOut)
             continue;
-        tallyAdvances(slot);
-        if (runner.isOut || runner.base == HomePlate)
+        if (runner.base == HomePlate) {
+            leftOnBase += theScoreboard.isSideOut() && !hasScored(slot);
             continue;
+        }
 
         // A batter whose turn was cut short by the third out on the bases leads off next time.
         const bool keepsHisTurn = slot == BatterSlot && !field_->ball().isBatted;
@@ -96,6 +106,7 @@ void PlayResult::tallyRunners()
             if (place != 0)
                 AssertionFailed("Two runners on one base.");
             place = static_cast<std::int16_t>(runner.id);
+            leftOnBase += isWalkOff && runner.base != NoBase;
         } else {
             ++leftOnBase;
         }
