@@ -489,7 +489,7 @@ TEST_F(Scorer, AWalkOffEndsTheGameAndFillsInTheLines)
     const BattingLine& hero = home.entryById(202).game.batting;
     EXPECT_EQ((std::array{hero.atBats, hero.hits, hero.doubles, hero.runsBattedIn}), (std::array{1, 1, 1, 2}));
     const PitchingLine& goat = visitors.pitcher().game.pitching;
-    EXPECT_EQ((std::array{goat.hits, goat.runs, goat.earnedRuns}), (std::array{1, 2, 2}));
+    EXPECT_EQ((std::array{goat.atBats, goat.hits, goat.runs, goat.earnedRuns}), (std::array{1, 1, 2, 2}));
     EXPECT_EQ(updates, "RBI for H2.\r\nRBI for H2.\r\nDouble for H2.\r\n");
 }
 

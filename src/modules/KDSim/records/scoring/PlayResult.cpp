@@ -217,6 +217,7 @@ void PlayResult::atBat()
 {
     recordBatting(runnerId(BatterSlot), BattingCode::AtBat);
     battingRoster().addBattingStat(runnerId(BatterSlot), &BattingLine::atBats);
+    fieldingRoster().addPitchingStat(fielderId(SlotP), &PitchingLine::atBats);
 }
 
 void PlayResult::walk()
