@@ -1,5 +1,6 @@
 #include "modules/KDSim/flow/lineup/PlayerLines.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
@@ -33,4 +34,17 @@ TEST(PlayerLines, HaveAColumnForEachWordOfTheirHeading)
                 << heading.str();
         }
     }
+}
+
+TEST(PlayerLines, TellHowBadlyAManIsHurtUnderIn)
+{
+    RosterEntry hurt;
+    hurt.status.injuryDuration = 7;
+    hurt.status.injurySeverity = 40;
+    const std::vector<std::string> columns = columnsOf(hurt, StatGroup::Ratings, StatKind::Batting);
+    std::istringstream heading{std::string(headingOf(StatGroup::Ratings, StatKind::Batting))};
+    const std::vector<std::string> words{std::istream_iterator<std::string>(heading), {}};
+    const auto in = std::ranges::find(words, "In") - words.begin();
+    ASSERT_LT(in, std::ssize(words));
+    EXPECT_EQ(columns[static_cast<std::size_t>(in)], "40");
 }

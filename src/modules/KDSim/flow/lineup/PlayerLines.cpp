@@ -58,7 +58,7 @@ Columns battingColumns(const RosterEntry& entry, StatGroup group)
         const Position position = entry.status.position <= PosRF ? entry.status.position : player.primaryPosition;
         return texts(std::string(letterOf(player.bats)) += letterOf(player.throws), skills.at(Contact),
                      skills.at(Power), skills.at(Speed), skills.fieldingAt(position), skills.at(ArmStrength),
-                     entry.status.injuryDuration, skills.at(Pull), skills.at(GroundFly), skills.at(VsLeft),
+                     entry.status.injurySeverity, skills.at(Pull), skills.at(GroundFly), skills.at(VsLeft),
                      skills.at(AtHome), skills.at(ScoringPosition), skills.at(CloseAndLate), skills.at(Month),
                      qualifications(player));
     }
