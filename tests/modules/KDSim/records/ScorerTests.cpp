@@ -200,6 +200,22 @@ TEST_F(Scorer, ScoresHitsAndOuts)
              },
              "pR:201 R:108 tRUN pER:201 tER RBI:102 AB:102 B1:102",
              {0, 0, 102, 0}},
+            {"a run that beats the throw on a clean hit is batted in",
+             on("2"),
+             [] {
+                 Play(Swing, {{B, FirstBase}, {R2, ThirdBase}}).reach({{B, FirstBase}, {R2, HomePlate}});
+             },
+             "pR:201 R:108 tRUN RBI:102 pER:201 tER AB:102 B1:102",
+             {0, 102, 0, 0}},
+            {"but not one that the throw lets in",
+             on("2"),
+             [] {
+                 Play(Swing, {{B, FirstBase}, {R2, ThirdBase}})
+                     .error(SlotLF, R2)
+                     .reach({{B, FirstBase}, {R2, HomePlate}});
+             },
+             "pR:201 R:108 tRUN E:7 AB:102 B1:102",
+             {0, 102, 0, 0}},
             {"out stretching a single",
              on(""),
              [] {

@@ -49,7 +49,7 @@ void ErrorCharge::clearPending()
 
 void ErrorCharge::recordError() const
 {
-    if (isPending() && hasAdvance_) {
+    if (isCharged()) {
         recordFielding(fielder_, FieldingCode::Error);
         theScoreboard.addError();
         announceForFielder("Error", fielder_);

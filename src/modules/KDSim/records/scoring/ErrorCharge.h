@@ -26,6 +26,8 @@ public:
     void clearPossible() { possible_.reset(); }
 
     bool isPending() const { return fielder_ != NoFielder; }
+    /// It goes into the books.
+    bool isCharged() const { return isPending() && hasAdvance_; }
     bool hasAdvance() const { return hasAdvance_; }
     bool isDroppedFly() const { return isDroppedFly_; }
     bool isPossible() const { return possible_.has_value(); }

@@ -136,13 +136,24 @@ int PlayResult::creditedRuns() const
     return static_cast<int>(std::ranges::count_if(runs_, [&](RunnerSlot slot) { return isCredited(slot, HomePlate); }));
 }
 
+/// A fair ball on which the batter reached first by his own doing, with nobody forced out ahead of him.
+bool PlayResult::isSafeHit() const
+{
+    const BallView ball = field_->ball();
+    const bool isFairAndLoose = ball.isBatted && !ball.isFoul && !ball.isCaughtOnFly && !theErrorCharge.isDroppedFly();
+    return isFairAndLoose && !isStrikeout_ && field_->runner(BatterSlot).base != NoBase &&
+           isCredited(BatterSlot, FirstBase) && !isOneOut();
+}
+
 void PlayResult::creditRbis()
 {
     const bool groundedIntoDoublePlay = forceOuts_ >= 2 || forcedRunnerTaggedAfterForce_;
     if (groundedIntoDoublePlay)
         return;
+    // Every run that scores on a clean hit is batted in, even one that beat the throw that was expected to get him.
+    const bool isCleanHit = isSafeHit() && !theErrorCharge.isCharged();
     const int batter = runnerId(BatterSlot);
-    for (int runs = creditedRuns(); runs > 0; --runs) {
+    for (int runs = isCleanHit ? std::ssize(runs_) : creditedRuns(); runs > 0; --runs) {
         recordBatting(batter, BattingCode::RunBattedIn);
         battingRoster().addBattingStat(batter, &BattingLine::runsBattedIn);
         announceForBatter("RBI", batter);

@@ -61,6 +61,7 @@ private:
     void cancelRunsOnThirdOut();
     bool hasScored(RunnerSlot runner) const;
     int creditedRuns() const;
+    bool isSafeHit() const;
 
     void creditBatterBase();
     void tallyRunners();
