@@ -422,6 +422,13 @@ TEST_F(Scorer, ScoresWhatHappensWithoutABallInPlay)
                        },
                        "SB:107",
                        {102, 0, 107, 0}},
+                      {"a runner steals one base a pitch, however far the throws let him go",
+                       on("12"),
+                       [] {
+                           Play(DoubleSteal).reach({{R1, ThirdBase}, {R2, HomePlate}});
+                       },
+                       "pR:201 R:108 tRUN SB:107 SB:108",
+                       {102, 0, 0, 107}},
                       {"caught stealing for the third out, and the batter leads off next time",
                        on("1", 2),
                        [] { Play(Steal).fieldedBy(SlotC).tag(Slot2B, R1); },

@@ -233,7 +233,8 @@ void PlayResult::creditStolenBases()
         const RunnerView runner = field_->runner(slot);
         if (!runner.tookPart)
             continue;
-        for (int stolen = runner.base - std::max(runner.startBase, credited_[slot]); stolen > 0; --stolen) {
+        // One base a play is stolen. The bases beyond it were given by the throws, and are his without credit.
+        if (runner.base > std::max(runner.startBase, credited_[slot])) {
             recordBatting(runner.id, BattingCode::StolenBase);
             battingRoster().addBattingStat(runner.id, &BattingLine::stolenBases);
             announceForBatter("Stolen base", runner.id);
