@@ -22,7 +22,7 @@ using namespace simgames;
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: simgames [--count N] [--seed S] [--jobs J] [--out FILE] [--plot FILE] [--watch]\n";
+    "usage: simgames [--count N] [--seed S] [--jobs J] [--out FILE] [--plot FILE] [--tuning FILE] [--watch]\n";
 constexpr std::int64_t LongestGameMs = std::int64_t{12} * 60 * 60 * 1000;
 
 struct Options {
@@ -31,6 +31,8 @@ struct Options {
     std::uint32_t jobs = 1;
     std::string out;
     std::string plot;
+    /// A "PB.INI" to play by, in place of the one that the game ships with.
+    std::string tuning;
     /// Normal games between computer sides, with every frame drawn, in place of simulated ones.
     bool watch = false;
 };
@@ -51,6 +53,8 @@ std::optional<Options> parse(std::span<char*> arguments)
             options.out = value;
         else if (name == "--plot" && !value.empty())
             options.plot = value;
+        else if (name == "--tuning" && !value.empty())
+            options.tuning = fs::absolute(value).string();
         else if (!numbers.contains(name) || value.empty() ||
                  std::from_chars(value.begin(), value.end(), *numbers.at(name)).ptr != value.end())
             return std::nullopt;
@@ -76,6 +80,8 @@ struct Work {
 {
     const fs::path home = work.folder / fmt::format("job{}", getpid());
     fs::create_directory(home);
+    if (!work.options.tuning.empty())
+        fs::copy_file(work.options.tuning, home / "PB.INI");
     platform::files::setProgramFolder(home.string());
     const platform::Window desktop = createDesktop();
 
