@@ -1,10 +1,12 @@
+#include "platform/Files.h"
+#include "simgames/season/Books.h"
 #include "simgames/season/Rates.h"
 #include "simgames/season/SeededGame.h"
 #include "simgames/season/Talent.h"
 #include "support/Home.h"
 
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 using namespace simgames;
 
@@ -60,4 +62,32 @@ TEST(Season, APlayThatWillNotEndIsCutOffAndCounted)
     writeGame(composeGame(1, league::GameType::Simulated));
     runBallpark(createDesktop());
     EXPECT_GT(playsCutOff(), 0);
+}
+
+TEST(Season, ATuningFileAtTheLimitsGivesGamesThatEndAndBalance)
+{
+    // Each of these once had every man walk, filling the disk, or nobody score for hundreds of innings.
+    const struct {
+        const char* tuning;
+        std::uint32_t seed;
+    } cases[] = {
+        {"pitchRatVariationBase=-10000", 11},
+        {"effCOPct=-10000", 11},
+        {"computerCatchDist=10000", 11},
+        {"ballAirResistancePct=10000", 12},
+    };
+    const platform::Window desktop = createDesktop();
+    for (const auto& [tuning, seed] : cases) {
+        SCOPED_TRACE(tuning);
+        support::writeText("PB.INI", fmt::format("[PlayBalance]\r\n{}\r\n", tuning));
+        platform::files::remove("game.in");
+        platform::files::remove("game.out");
+        writeGame(composeGame(seed, league::GameType::Simulated));
+        runBallpark(desktop);
+
+        const std::vector<platform::Bytes> games = splitResults(support::readFile("game.out"));
+        ASSERT_EQ(games.size(), 1u);
+        EXPECT_LT(games[0].size(), 1'000'000u);
+        EXPECT_THAT(audit(games[0]), testing::IsEmpty());
+    }
 }

@@ -21,6 +21,36 @@ constexpr std::string_view KeyNames[] = {
 };
 static_assert(std::size(KeyNames) == PlayBalance::KeyCount);
 
+/// The keys whose rules bear less than the whole range. Beyond these a pitcher walks every man he faces, so that the
+/// game fills the disk, or nobody scores for hundreds of innings, so that the inning's count wraps and the books with
+/// it.
+constexpr struct {
+    Tune key;
+    int lowest;
+    int highest;
+} NarrowRanges[] = {
+    // Today's form moves a pitch a few points of its rating, up or down.
+    {Tune::pitchRatVariationCount, 0, 10},
+    {Tune::pitchRatVariationFaces, 0, 10},
+    {Tune::pitchRatVariationBase, -10, 10},
+    // A pitcher's control is a share of his rating: none at all, or twice as much.
+    {Tune::effCOPct, 0, 200},
+    {Tune::ballAirResistancePct, 0, 500},
+    // In feet: from this near a fielder who waits for a fly takes it.
+    {Tune::computerCatchDist, 0, 30},
+    // In ticks: two seconds.
+    {Tune::throwTimeSlop, 0, 60},
+};
+
+std::pair<int, int> rangeOf(int key)
+{
+    for (const auto& [narrow, lowest, highest] : NarrowRanges) {
+        if (static_cast<int>(narrow) == key)
+            return {lowest, highest};
+    }
+    return {-Largest, Largest};
+}
+
 } // namespace
 
 std::array<int, PlayBalance::KeyCount> PlayBalance::values_ = {
@@ -33,8 +63,10 @@ void PlayBalance::load()
 {
     const platform::Ini& ini = platform::Ini::of("PB.INI");
     for (int i = 0; i < KeyCount; ++i) {
-        if (ini.find(Section, KeyNames[i]))
-            values_[i] = std::clamp(ini.integer(Section, KeyNames[i], 0), -Largest, Largest);
+        if (ini.find(Section, KeyNames[i])) {
+            const auto [lowest, highest] = rangeOf(i);
+            values_[i] = std::clamp(ini.integer(Section, KeyNames[i], 0), lowest, highest);
+        }
     }
 }
 

@@ -25,5 +25,23 @@ TEST(PlayBalance, IsOverlaidByItsFileAndRestoredByItsDump)
     EXPECT_EQ(support::readText("pb.txt"), defaults);
 }
 
+TEST(PlayBalance, HoldsEachKeyToTheRangeThatItsRuleBears)
+{
+    PlayBalance::dump();
+    const std::string defaults = support::readText("pb.txt");
+    support::writeText("PB.INI", "[PlayBalance]\r\npitchRatVariationBase=-10000\r\ncomputerCatchDist=10000\r\n"
+                                 "effCOPct=-5\r\nspeedBase=-20000\r\nholdChanceAdjust=10000\r\n");
+    PlayBalance::load();
+    const std::pair<Tune, int> cases[] = {
+        {Tune::pitchRatVariationBase, -10}, {Tune::computerCatchDist, 30},   {Tune::effCOPct, 0},
+        {Tune::speedBase, -10000},          {Tune::holdChanceAdjust, 10000},
+    };
+    for (const auto& [key, value] : cases)
+        EXPECT_EQ(PlayBalance::value(key), value) << static_cast<int>(key);
+
+    support::writeText("PB.INI", defaults);
+    PlayBalance::load();
+}
+
 } // namespace
 } // namespace ballpark
