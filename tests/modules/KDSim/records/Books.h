@@ -78,6 +78,7 @@ public:
     std::string takeEvents();
 
     bool teamOption(Side, unsigned option) const override { return (options & option) != 0; }
+    bool isBattingPractice() const override { return practice; }
     bool isRemotePlay() const override { return remote; }
     void post(UpdateCategory, std::string_view text) override { updates += text; }
 
@@ -85,6 +86,7 @@ public:
     std::array<league::TeamBlock, SideCount> teams;
     unsigned options = Injuries | Fatigue | DhRule | UseRatings | FieldingErrors | BaseStealing;
     bool remote = false;
+    bool practice = false;
     bool exhibition = false;
     std::string updates;
     TeamRoster& visitors = theRosters[Visitors];

@@ -256,6 +256,23 @@ TEST_F(Roster, RefusesASubstitutionThatMakesNoSense)
     EXPECT_EQ(takeEvents(), "");
 }
 
+TEST_F(Roster, InBattingPracticeTheOneBatterHasEveryTurn)
+{
+    // As the practice is composed: the batter in every place of the order and the field, the DH's too, and the game
+    // plays it with none of the rule options.
+    const auto batter = static_cast<league::PlayerId>(idOf(Visitors, Shortstop));
+    for (league::TeamBlock& team : teams) {
+        team.battingOrder.fill(batter);
+        team.fielders.fill(batter);
+    }
+    practice = true;
+    options = UseRatings | PitchToCenter;
+    startGame();
+    for (int slot = 0; slot < TeamRoster::LineupSize; ++slot)
+        EXPECT_EQ(visitors.battingOrderEntry(slot).id(), batter) << slot;
+    EXPECT_EQ(visitors.atPosition(PosP).id(), idOf(Visitors, Ace));
+}
+
 TEST_F(Roster, APinchHitterForThePitcherMustBeRelieved)
 {
     options &= ~DhRule;

@@ -88,7 +88,8 @@ void TeamRoster::applyOptions()
 {
     if (!gameHost().teamOption(side_, UseRatings))
         std::ranges::for_each(entries_, &RosterEntry::setNeutralRatings);
-    if (!gameHost().teamOption(side_, DhRule))
+    // In batting practice the one batter stands in every place, the DH's too, and no rule takes him out of it.
+    if (!gameHost().teamOption(side_, DhRule) && !gameHost().isBattingPractice())
         removeDH();
 }
 
