@@ -77,9 +77,13 @@ TEST(Composing, AnArcadeGameIsInTheHomeTeamsPark)
               std::tuple("Boston", Controller::KeyboardRight, ControlCode::Standard));
     EXPECT_EQ(std::tuple(home.name, home.controller.code), std::tuple("Toronto", Controller::Computer));
     EXPECT_TRUE(visitors.options.pitchToCenter);
-    // Each plays by its own league's rule.
-    EXPECT_EQ(visitors.battingOrder.back(), visitors.starter);
-    EXPECT_EQ(std::ranges::count(home.battingOrder, home.fielders[FieldPosition::DesignatedHitter]), 1);
+    // Boston's league has no designated hitter and Toronto's has one, but both play by the rule that the game shows.
+    for (const TeamBlock& team : game.teams) {
+        EXPECT_TRUE(team.options.designatedHitter) << team.name;
+        EXPECT_TRUE(isPlayer(team.fielders[FieldPosition::DesignatedHitter])) << team.name;
+        EXPECT_EQ(std::ranges::count(team.battingOrder, team.fielders[FieldPosition::DesignatedHitter]), 1);
+        EXPECT_EQ(std::ranges::count(team.battingOrder, team.starter), 0) << team.name;
+    }
 
     Association association;
     ASSERT_EQ(association.open(AssociationFolder, DefaultAssociation, Association::Mode::Whole), 0);

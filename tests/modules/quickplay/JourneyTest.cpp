@@ -156,9 +156,9 @@ TEST(Journey, SavedLineupsThatLostTheirMenAreFilledBeforeTheGame)
         player.stopProgram();
     });
     ASSERT_TRUE(game);
-    // One side plays with the designated hitter, the other without.
-    EXPECT_NE(league::isPlayer(game->teams[0].fielders[league::FieldPosition::DesignatedHitter]),
-              league::isPlayer(game->teams[1].fielders[league::FieldPosition::DesignatedHitter]));
+    // Both play with the designated hitter, as the game's options say, though only Toronto's league has him.
+    for (const league::TeamBlock& block : game->teams)
+        EXPECT_TRUE(league::isPlayer(block.fielders[league::FieldPosition::DesignatedHitter])) << block.name;
     for (const league::TeamBlock& block : game->teams)
         expectNineMen(block);
 }

@@ -77,7 +77,8 @@ void TwoTeamMod::fillTeam(GameRecord& game, int side)
     FillTeamBlock(game, side, team, mods().get<PlayerPoolMod>().associationName());
 
     TeamBlock& block = game.block(side);
-    buildGameLineup(block, team, starterHand(opponents), team.savedAlignmentHasDH());
+    // Both sides play by the rule that the game's options give them, whatever their own leagues play by.
+    buildGameLineup(block, team, starterHand(opponents), block.options.designatedHitter);
     block.controller = mods().get<ControlsMod>().gameCode(side);
     if (block.controller.code != Controller::Computer)
         handToPlayer(block.control);
