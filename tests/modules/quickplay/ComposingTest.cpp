@@ -186,6 +186,29 @@ TEST(Composing, BattingPracticeNeedsTwoMenAndFieldsOnlyThose)
     EXPECT_EQ(gameFrom("Batting Practice").teams[HomeSide].roster, pitching.roster);
 }
 
+TEST(Composing, ATeamCannotPlayItself)
+{
+    visit([](Script& player) {
+        for (const char* mode : {"Arcade Play", "Exhibition Play"}) {
+            player.click(mode);
+            changeTeam(player, "Change Home Team", "Boston");
+            player.click("Start Game");
+            player.expectBox("Please pick two different teams.");
+            // Still on the same screen, and each side is kept as it was chosen.
+            changeTeam(player, "Change Visiting Team", "Chicago");
+            changeTeam(player, "Change Home Team", "Chicago");
+            player.click("Start Game");
+            player.expectBox("Please pick two different teams.");
+            changeTeam(player, "Change Visiting Team", "Boston");
+            player.click("Return");
+        }
+        player.click("Exhibition Play");
+        start(player);
+    });
+    const StoredGame game = composedGame();
+    EXPECT_EQ(std::tuple(game.teams[VisitingSide].name, game.teams[HomeSide].name), std::tuple("Boston", "Chicago"));
+}
+
 TEST(Composing, NoTwoSidesShareAController)
 {
     using Items = std::vector<std::string>;

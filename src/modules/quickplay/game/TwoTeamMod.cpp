@@ -58,10 +58,16 @@ DifficultyBlock difficultyOf(const Aids& aids)
 
 } // namespace
 
+bool TwoTeamMod::pitsATeamAgainstItself() const
+{
+    const TeamPairMod& teams = mods().get<TeamPairMod>();
+    return teams.team(HomeSide) && teams.index(VisitingSide) == teams.index(HomeSide);
+}
+
 bool TwoTeamMod::compose()
 {
     const TeamPairMod& teams = mods().get<TeamPairMod>();
-    if (!teams.team(VisitingSide) || !teams.team(HomeSide))
+    if (!teams.team(VisitingSide) || !teams.team(HomeSide) || pitsATeamAgainstItself())
         return false;
     GameRecord game = beginGame();
     for (const int side : {VisitingSide, HomeSide})

@@ -9,8 +9,10 @@ namespace clubhouse {
 
 class TwoTeamMod : public ModeMod {
 public:
-    /// Appends the game to "game.in". False when there are no teams, or it cannot be written.
+    /// Appends the game to "game.in". False when there are not two teams, or it cannot be written.
     [[nodiscard]] bool compose();
+    /// Both sides have the same team, whose players cannot bat and field for both.
+    bool pitsATeamAgainstItself() const;
 
     /// Brings the preview up to date with the teams, the park and the weather.
     virtual void updatePreview();

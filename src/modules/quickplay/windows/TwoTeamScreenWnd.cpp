@@ -3,6 +3,7 @@
 #include "modules/quickplay/dialogs/DialogCtr.h"
 #include "modules/quickplay/models/PreviewMod.h"
 #include "modules/quickplay/models/TeamPairMod.h"
+#include "platform/dialogs/MessageBox.h"
 
 namespace clubhouse {
 
@@ -45,6 +46,7 @@ bool TwoTeamScreenWnd::command(Command command)
     case Command::ChangeVisitors: dialogs.run(DialogId::VisitingTeam, window()); return true;
     case Command::ChangeHome: dialogs.run(DialogId::HomeTeam, window()); return true;
     case Command::ChangeStadium: dialogs.run(DialogId::StadiumAndWeather, window()); return true;
+    case Command::PickControllers: return refuseToStart();
     case Command::VisitorsChosen:
     case Command::HomeChosen:
     case Command::StadiumChanged:
@@ -54,6 +56,14 @@ bool TwoTeamScreenWnd::command(Command command)
         return true;
     default: return false;
     }
+}
+
+bool TwoTeamScreenWnd::refuseToStart() const
+{
+    if (!game_->pitsATeamAgainstItself())
+        return false;
+    messageBox(window(), "Please pick two different teams.", ProductName, BoxIcon::Warning);
+    return true;
 }
 
 void TwoTeamScreenWnd::paint(const Canvas& canvas)

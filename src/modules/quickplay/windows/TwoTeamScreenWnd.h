@@ -19,6 +19,7 @@ protected:
                      int textLeft);
 
 private:
+    bool refuseToStart() const;
     void paint(const platform::Canvas& canvas) override;
 
     Watched<TwoTeamMod> game_;
