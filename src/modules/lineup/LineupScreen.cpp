@@ -139,7 +139,7 @@ void LineupScreen::setView(int view)
 {
     view_ = view;
     listsPitchers_ = page() == Starter;
-    list_.group = listsPitchers_ ? Pitching : Hitting;
+    group_ = listsPitchers_ ? Pitching : Hitting;
 }
 
 void LineupScreen::revert()
@@ -154,6 +154,8 @@ void LineupScreen::draw()
 {
     SetHelpContext(HelpTopic);
     list_.bind(*matchup_.associations.at(shownSide()), shownTeam());
+    // The stat-set editor switches the list's group while it edits the other one.
+    list_.group = group_;
     OpenScreenRequester(LineupScreenNumber, Pages[page()].requester, true, [this](int event) { handle(event); });
     showTitles();
     showCard();
@@ -351,8 +353,8 @@ void LineupScreen::setUpViewMenu(MenuBar& bar)
     for (int period = 0; period < std::ssize(Periods); ++period)
         offer(FirstPeriod + period, period == period_, careers || period != CareerPeriod,
               [this, period] { period_ = period; });
-    offer(HittingStatistics, list_.group == Hitting, true, [this] { list_.group = Hitting; });
-    offer(PitchingStatistics, list_.group == Pitching, true, [this] { list_.group = Pitching; });
+    offer(HittingStatistics, group_ == Hitting, true, [this] { group_ = Hitting; });
+    offer(PitchingStatistics, group_ == Pitching, true, [this] { group_ = Pitching; });
 }
 
 void LineupScreen::loadSavedLineup(Hand against)

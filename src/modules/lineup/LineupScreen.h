@@ -64,6 +64,7 @@ private:
     int managedSide_ = league::HomeSide;
     EditMode mode_ = EditMode::Starter;
     bool listsPitchers_ = true;
+    StatGroup group_ = Pitching;
     int period_;
     int scrollList_ = 0;
 };

@@ -72,6 +72,8 @@ public:
     void command(Key key) { player_.press(key, {.control = true}); }
     void pickRow(int row) { click({100, 299 + 13 * row}); }
     void review(const std::string& name) { player_.screenshot(support::previewPath("lineup/" + name), window_); }
+    /// The statistics below the card: the headings and the players' rows.
+    Image list() const { return headless::screenshot(window_).cropped({0, 276, 640, 204}); }
 
     static constexpr Point AcceptStarter{400, 186}, ChooseStarter{490, 186}, AcceptLineup{400, 342},
         ChangeLineup{490, 342};
@@ -453,6 +455,32 @@ TEST(LeagueDay, BackLeavesTheGamesAloneAndASavedStatSetComesBack)
     EXPECT_EQ(setInUse().displayName, "Rates");
     EXPECT_EQ(setInUse().columns[Hitting][2], stat::Position);
     EXPECT_FALSE(files::exists("StatSets\\KD0.sts"));
+}
+
+TEST(LeagueDay, TheStatSetEditorLeavesTheListShowingWhatItsViewShows)
+{
+    writeHomeGames(1);
+    launch("Lineup", [&](Script& player) {
+        Manager manager(player);
+        manager.click(Manager::AcceptStarter);
+        manager.wait();
+        manager.click(Manager::ChangeLineup);
+        const Image batters = manager.list();
+
+        constexpr Point PitchingGroup{504, 113}, Ok{430, 386}, Cancel{510, 386}, Splits{180, 234};
+        for (const Point close : {Ok, Cancel}) {
+            manager.command(Key::E);
+            manager.click(PitchingGroup);
+            manager.click(Splits);
+            manager.click(close);
+            // The hitters keep their hitting columns, whichever group the editor was left on.
+            EXPECT_TRUE(manager.list() == batters) << (close == Ok ? "OK" : "Cancel");
+        }
+        manager.review("after-the-editor");
+        manager.command(Key::A);
+        player.clickAt(Script::findWindow("FrontOffice"), Manager::Back);
+        waitForTheEnd(player);
+    });
 }
 
 TEST(LeagueDay, TheGapThatARetirementLeavesInASavedLineupIsFilled)
