@@ -483,6 +483,44 @@ TEST(LeagueDay, TheStatSetEditorLeavesTheListShowingWhatItsViewShows)
     });
 }
 
+TEST(LeagueDay, AStatSetWithALongFileNameIsDeletedAndLoadedByThatName)
+{
+    writeHomeGames(1);
+    StatSet doomed;
+    ASSERT_TRUE(doomed.save("Aardvarks and anteaters.sts"));
+    StatSet kept = doomed;
+    kept.displayName = "Bunts and steals";
+    kept.columns[Hitting].back() = stat::Walks;
+    ASSERT_TRUE(kept.save("Bunts and steals.sts"));
+
+    launch("Lineup", [&](Script& player) {
+        Manager manager(player);
+        manager.click(Manager::AcceptStarter);
+        manager.wait();
+        manager.click(Manager::ChangeLineup);
+        constexpr Point Load{130, 386}, Delete{130, 352}, Pick{430, 352}, Ok{430, 386};
+        manager.command(Key::E);
+        manager.click(Load);
+        // Selected, since it comes first by its file name.
+        manager.review("stat-set-long-names");
+        manager.click(Delete);
+        manager.click(Load);
+        manager.click({200, 181}); // Second, after "Basic"
+        manager.click(Pick);
+        manager.click(Ok);
+        manager.command(Key::A);
+        player.clickAt(Script::findWindow("FrontOffice"), Manager::Back);
+        waitForTheEnd(player);
+    });
+    EXPECT_FALSE(files::exists("StatSets\\Aardvarks and anteaters.sts"));
+    EXPECT_TRUE(files::exists("StatSets\\Bunts and steals.sts"));
+    // The next start finds the set again, under a name that "tmrs.cfg" has room for.
+    StatSetSlots slots;
+    slots.readConfiguration();
+    EXPECT_EQ(slots[StatSetSlots::LineupSlot].displayName, "Bunts and steals");
+    EXPECT_EQ(slots[StatSetSlots::LineupSlot].columns, kept.columns);
+}
+
 TEST(LeagueDay, TheGapThatARetirementLeavesInASavedLineupIsFilled)
 {
     support::thinSchedule(1);

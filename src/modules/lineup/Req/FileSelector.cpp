@@ -9,7 +9,6 @@ namespace {
 
 namespace files = platform::files;
 
-constexpr std::size_t LongestShortName = 12;
 constexpr std::size_t LongestLongName = 32;
 
 std::string folded(std::string name)
@@ -25,8 +24,9 @@ std::string FileItem::displayedName() const
 {
     if (!longName.empty())
         return longName;
-    const std::size_t point = shortName.find('.');
-    return point == shortName.find("..") ? shortName : shortName.substr(0, point);
+    if (kind != Kind::File)
+        return name;
+    return name.substr(0, name.rfind('.'));
 }
 
 FileSelector::FileSelector(toolkit::Requester& requester, Spec spec) : requester_(requester), spec_(std::move(spec))
@@ -57,15 +57,14 @@ void FileSelector::fill()
         items_.push_back({FileItem::Kind::Folder, ".."});
         for (const platform::FileEntry& entry : files::list("*.*"))
             if (entry.isFolder)
-                items_.push_back({FileItem::Kind::Folder, entry.name.substr(0, LongestShortName)});
+                items_.push_back({FileItem::Kind::Folder, entry.name});
     }
     int count = 0;
     for (const platform::FileEntry& entry : files::list("*." + spec_.extension)) {
         const std::optional<std::string> text = spec_.describe ? spec_.describe(entry, count) : "";
         if (!text || entry.isFolder)
             continue;
-        items_.push_back(
-            {FileItem::Kind::File, entry.name.substr(0, LongestShortName), text->substr(0, LongestLongName)});
+        items_.push_back({FileItem::Kind::File, entry.name, text->substr(0, LongestLongName)});
         ++count;
     }
     showItems();
@@ -122,7 +121,7 @@ int FileSelector::accept()
     if (!chosen_ || chosen_->kind == FileItem::Kind::File)
         return spec_.okButton;
 
-    files::setCurrentFolder(chosen_->shortName);
+    files::setCurrentFolder(chosen_->name);
     fill();
     requester_.draw();
     return 0;
@@ -130,7 +129,7 @@ int FileSelector::accept()
 
 std::string FileSelector::chosenName() const
 {
-    return chosen_ ? chosen_->shortName : requester_.getGadgetText(spec_.nameField);
+    return chosen_ ? chosen_->name : requester_.getGadgetText(spec_.nameField);
 }
 
 } // namespace lineup

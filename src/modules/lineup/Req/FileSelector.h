@@ -12,7 +12,7 @@ struct FileItem {
     enum class Kind { Drive, Folder, File };
 
     Kind kind = Kind::File;
-    std::string shortName;
+    std::string name; ///< As the folder has it, by which it is opened.
     std::string longName{};
 
     std::string displayedName() const;

@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace lineup {
 namespace {
 
@@ -13,12 +16,22 @@ namespace files = platform::files;
 constexpr std::string_view Configuration = "tmrs.cfg";
 constexpr std::string_view Extension = ".sts";
 constexpr std::uint32_t Version = 1;
-constexpr std::size_t FileNameSize = 13;
+constexpr std::size_t FileNameSize = StatSetSlots::LongestFileName + 1;
 constexpr std::size_t DisplayNameSize = 33;
 
+bool hasExtension(std::string_view name)
+{
+    if (name.size() <= Extension.size())
+        return false;
+    return std::ranges::equal(name.substr(name.size() - Extension.size()), Extension, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+/// A name may have points of its own before the extension.
 std::string pathOf(std::string_view name, std::string_view folder = StatSetFolder)
 {
-    return toolkit::MakePath(folder, name, Extension);
+    return hasExtension(name) ? toolkit::MakePath(folder, name) : toolkit::MakePath(folder, name, Extension);
 }
 
 } // namespace

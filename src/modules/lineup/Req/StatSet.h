@@ -22,7 +22,8 @@ struct StatSet {
     std::string fileName{};
     std::string displayName{};
 
-    /// These three name a file of the stat sets' folder. When they fail, the set is as it was.
+    /// These three name a file of the stat sets' folder, with or without its extension. When they fail, the set is
+    /// as it was.
     bool load(const std::string& name);
     bool save(const std::string& name);
     bool saveAsNew();
@@ -34,6 +35,8 @@ struct StatSet {
 class StatSetSlots {
 public:
     static constexpr std::size_t LineupSlot = 4;
+    /// Of the names of the slots' files, which "tmrs.cfg" holds.
+    static constexpr std::size_t LongestFileName = 12;
 
     StatSetSlots();
 

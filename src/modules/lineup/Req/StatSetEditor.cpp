@@ -55,6 +55,13 @@ void reportSave(bool saved)
     report(saved, "The stat set could not be saved.");
 }
 
+/// "tmrs.cfg" has room for only so much of a file's name, so a set from a file with a longer one is kept under a new
+/// name of its own.
+bool keepInConfiguration(StatSet& set)
+{
+    return set.fileName.size() <= StatSetSlots::LongestFileName || set.saveAsNew();
+}
+
 } // namespace
 
 void StatSetPicker::open(const StatSet& beforeEditing, std::function<void()> onClose)
@@ -80,7 +87,7 @@ void StatSetPicker::preview()
 {
     StatSet shown = list_.set();
     if (const FileItem* item = selector_->selectedItem())
-        shown.read(item->shortName);
+        shown.read(item->name);
     showBothGroups(list_, shown);
 }
 
@@ -96,13 +103,13 @@ void StatSetPicker::handle(int event)
     if (event != Cancel && !(selected && (event == Ok || event == Delete)))
         return;
 
-    const std::string name = event == Delete ? selected->shortName : selector_->chosenName();
+    const std::string name = event == Delete ? selected->name : selector_->chosenName();
     // Back in the program folder, from which the paths below start.
     selector_.reset();
     if (event == Delete)
         report(platform::files::remove(MakePath(StatSetFolder, name)), "That stat set cannot be deleted.");
     else if (event == Ok && list_.set().load(name))
-        reportSave(list_.slots().writeConfiguration());
+        reportSave(keepInConfiguration(list_.set()) && list_.slots().writeConfiguration());
     else if (event == Cancel)
         list_.set().columns = beforeEditing_->columns;
     onClose_();
