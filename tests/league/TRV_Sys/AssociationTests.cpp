@@ -102,6 +102,84 @@ TEST_F(DefaultLeague, HasALastSeasonThatFitsItsRatings)
     EXPECT_NEAR(EarnedRunAverage(fifthStarters).value(), 5000, 700);
 }
 
+/// Each counter of the career holds at least as much as the same counter of the last season, which is part of it.
+template <class Line>
+bool holds(Line career, const Line& lastSeason)
+{
+    const Line before = career;
+    subtractCounters(career, lastSeason);
+    addCounters(career, lastSeason);
+    return career == before;
+}
+
+TEST_F(DefaultLeague, HasCareersOfAsManyGamesAsItsPlayersRecordsThatFitTheirRatings)
+{
+    StatSuperFileHandle& statistics = association.openStats("STATS");
+    ASSERT_TRUE(statistics.openTotals() && statistics.openBattingSplits() && statistics.openPitchingSplits());
+    const auto read = [&](auto& line, StatPeriod period, PlayerId id, StatType type) {
+        return statistics.readRecord(line, period, id, type) == 0;
+    };
+
+    // Whole careers overflow the counters of a line.
+    struct Rate {
+        int count = 0;
+        int per = 0;
+        int thousandths() const { return 1000 * count / per; }
+    };
+    Rate weak;
+    Rate strong;
+    Rate aces;
+    Rate fifthStarters;
+    for (const Team* team : association.teamList()) {
+        for (const RosterSlot& slot : std::span(team->roster().record().slots).first(RosterRecord::ActiveEnd)) {
+            const PlayerRecord& player = *team->playerById(slot.id);
+            BattingTotals batting, battingBefore;
+            PitchingTotals pitching, pitchingBefore;
+            FieldingTotals fielding, fieldingBefore;
+            ASSERT_TRUE(read(fielding, StatPeriod::Career, slot.id, StatType::Fielding) &&
+                        read(fieldingBefore, StatPeriod::Historical, slot.id, StatType::Fielding));
+            EXPECT_TRUE(holds(fielding, fieldingBefore)) << slot.id;
+            if (read(batting, StatPeriod::Career, slot.id, StatType::Batting)) {
+                ASSERT_TRUE(read(battingBefore, StatPeriod::Historical, slot.id, StatType::Batting));
+                EXPECT_TRUE(holds(batting, battingBefore)) << slot.id;
+                EXPECT_LE(batting.doubles + batting.triples + batting.homeRuns, batting.hits());
+                EXPECT_LE(batting.hits(), batting.atBats);
+                EXPECT_LE(batting.runs, batting.hits() + batting.walks + batting.hitByPitch);
+                EXPECT_EQ(batting.games, std::max<int>(player.data().gamesPlayed, battingBefore.games)) << slot.id;
+                if (!player.isPitcher())
+                    EXPECT_GT(batting.atBats, batting.games) << slot.id;
+            }
+            if (read(pitching, StatPeriod::Career, slot.id, StatType::Pitching)) {
+                ASSERT_TRUE(read(pitchingBefore, StatPeriod::Historical, slot.id, StatType::Pitching));
+                EXPECT_TRUE(holds(pitching, pitchingBefore)) << slot.id;
+                EXPECT_EQ(pitching.games, std::max<int>(player.data().gamesPlayed, pitchingBefore.games)) << slot.id;
+                EXPECT_LE(pitching.gamesStarted, pitching.games);
+                EXPECT_LE(pitching.earnedRuns, pitching.runs);
+                EXPECT_GE(pitching.outs, pitching.games);
+            }
+            EXPECT_EQ(player.isPitcher(), pitching.games > 0) << slot.id;
+        }
+        for (const PlayerId id : std::span(team->fieldersVsRight()).first(8)) {
+            BattingTotals line;
+            read(line, StatPeriod::Career, id, StatType::Batting);
+            Rate& rate = team->playerById(id)->currentRatings().contact > 52 ? strong : weak;
+            rate.count += line.hits();
+            rate.per += line.atBats;
+        }
+        for (const auto& [sum, turn] : {std::pair(&aces, 0), std::pair(&fifthStarters, 4)}) {
+            PitchingTotals line;
+            read(line, StatPeriod::Career, team->rotationStarter(turn), StatType::Pitching);
+            sum->count += 27 * line.earnedRuns;
+            sum->per += line.outs;
+        }
+    }
+    // As in the last season, over many more games.
+    EXPECT_NEAR(weak.thousandths(), 250, 20);
+    EXPECT_NEAR(strong.thousandths(), 295, 20);
+    EXPECT_NEAR(aces.thousandths(), 3300, 400);
+    EXPECT_NEAR(fifthStarters.thousandths(), 5000, 500);
+}
+
 TEST_F(DefaultLeague, IsCopiedToThePlayersFolderOnlyByAWrite)
 {
     association.distributeSchedule();

@@ -5,6 +5,9 @@
 #include "league/Records/Paths.h"
 #include "league/TRV_Sys/League/generator/Dice.h"
 
+#include <map>
+#include <optional>
+
 namespace content {
 namespace {
 
@@ -57,28 +60,79 @@ void requireDone(bool done)
 }
 
 template <class Totals, class SplitLine>
-void write(StatSuperFileHandle& file, PlayerId id, StatType type, const SeasonLines<Totals, SplitLine>& lines)
+void write(StatSuperFileHandle& file, StatPeriod period, PlayerId id, StatType type,
+           const SeasonLines<Totals, SplitLine>& lines)
 {
-    requireDone(file.writeRecord(lines.totals, StatPeriod::Historical, id, type) == 0);
+    requireDone(file.writeRecord(lines.totals, period, id, type) == 0);
     for (std::size_t i = 0; i < lines.splits.size(); ++i)
-        requireDone(
-            file.writeRecord(lines.splits[i], StatPeriod::Historical, id, splitOf(type, static_cast<Split>(i))) == 0);
+        requireDone(file.writeRecord(lines.splits[i], period, id, splitOf(type, static_cast<Split>(i))) == 0);
 }
 
-void writePlayer(StatSuperFileHandle& file, const Team& team, const PlayerRecord& player)
+template <class Totals, class SplitLine>
+void add(SeasonLines<Totals, SplitLine>& lines, const SeasonLines<Totals, SplitLine>& more)
+{
+    addCounters(lines.totals, more.totals);
+    for (std::size_t i = 0; i < lines.splits.size(); ++i)
+        addCounters(lines.splits[i], more.splits[i]);
+}
+
+/// What a player did, and how much he was used in doing it.
+struct Book {
+    Usage usage;
+    Usage batting;
+    FieldingTotals fielding;
+    std::optional<SeasonLines<PitchingTotals, PitchingSplit>> pitching;
+    std::optional<SeasonLines<BattingTotals, BattingSplit>> hitting;
+};
+
+/// A pitcher bats only where his league has no designated hitter.
+Book playSeason(const Team& team, const PlayerRecord& player, const Usage& usage)
+{
+    Book book{.usage = usage, .batting = usage, .fielding = fieldingSeason(player.data(), usage)};
+    if (player.isPitcher()) {
+        book.pitching = pitchingSeason(player.data(), usage);
+        if (team.savedAlignmentHasDH())
+            return book;
+        book.batting.perGame = usage.starts > usage.games / 2 ? 2.2 : 0.1;
+    }
+    book.hitting = battingSeason(player.data(), book.batting);
+    return book;
+}
+
+Book lastSeason(const Team& team, const PlayerRecord& player)
 {
     const PlayerId id = player.id();
-    Usage usage =
-        varied(player.isPitcher() ? pitchersUsage(team.roster().record().staff, id) : fieldersUsage(team, player));
-    requireDone(
-        file.writeRecord(fieldingSeason(player.data(), usage), StatPeriod::Historical, id, StatType::Fielding) == 0);
-    if (player.isPitcher()) {
-        write(file, id, StatType::Pitching, pitchingSeason(player.data(), usage));
-        if (team.savedAlignmentHasDH())
-            return;
-        usage.perGame = usage.starts > usage.games / 2 ? 2.2 : 0.1;
-    }
-    write(file, id, StatType::Batting, battingSeason(player.data(), usage));
+    return playSeason(
+        team, player,
+        varied(player.isPitcher() ? pitchersUsage(team.roster().record().staff, id) : fieldersUsage(team, player)));
+}
+
+void write(StatSuperFileHandle& file, StatPeriod period, PlayerId id, const Book& book)
+{
+    requireDone(file.writeRecord(book.fielding, period, id, StatType::Fielding) == 0);
+    if (book.pitching)
+        write(file, period, id, StatType::Pitching, *book.pitching);
+    if (book.hitting)
+        write(file, period, id, StatType::Batting, *book.hitting);
+}
+
+/// The seasons before the last one, in the job that he has now, as many games as his record gives his career; and
+/// then the last one.
+Book career(const Team& team, const PlayerRecord& player, const Book& last)
+{
+    const int earlierGames = player.data().gamesPlayed - last.usage.games;
+    if (earlierGames <= 0)
+        return last;
+    Usage usage = last.usage;
+    usage.starts = usage.starts * earlierGames / usage.games;
+    usage.games = earlierGames;
+    Book book = playSeason(team, player, usage);
+    addCounters(book.fielding, last.fielding);
+    if (book.pitching)
+        add(*book.pitching, *last.pitching);
+    if (book.hitting)
+        add(*book.hitting, *last.hitting);
+    return book;
 }
 
 } // namespace
@@ -91,9 +145,20 @@ void buildLastSeason(Build& build, const TeamTable& table, const std::vector<Tea
     for (int type = 0; type < StatTypeCount; ++type)
         requireDone(file.superFile().selectTable(static_cast<StatType>(type))->createMember(path) >= 0);
 
-    for (const Team& team : teams)
-        for (const RosterSlot& slot : std::span(team.roster().record().slots).first(RosterRecord::ActiveEnd))
-            writePlayer(file, team, *team.playerById(slot.id));
+    const auto activePlayers = [&](const auto& each) {
+        for (const Team& team : teams)
+            for (const RosterSlot& slot : std::span(team.roster().record().slots).first(RosterRecord::ActiveEnd))
+                each(team, *team.playerById(slot.id));
+    };
+    std::map<PlayerId, Book> lastSeasons;
+    activePlayers([&](const Team& team, const PlayerRecord& player) {
+        const Book& last = lastSeasons[player.id()] = lastSeason(team, player);
+        write(file, StatPeriod::Historical, player.id(), last);
+    });
+    // After every last season, so that those are drawn as they always were.
+    activePlayers([&](const Team& team, const PlayerRecord& player) {
+        write(file, StatPeriod::Career, player.id(), career(team, player, lastSeasons.at(player.id())));
+    });
     requireDone(file.closeTotals());
 }
 

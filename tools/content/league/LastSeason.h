@@ -5,8 +5,8 @@
 
 namespace content {
 
-/// The statistics file, with a last season for every active player that fits his ratings and his job. These lines
-/// are only shown: no game is decided by them.
+/// The statistics file, with a last season for every active player that fits his ratings and his job, and a career
+/// of as many games as his record gives him that ends with it. These lines are only shown: no game is decided by them.
 void buildLastSeason(Build& build, const TeamTable& table, const std::vector<league::Team>& teams);
 
 } // namespace content

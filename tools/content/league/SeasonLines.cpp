@@ -119,28 +119,31 @@ std::vector<Split> splitsOfGame(int game, const Usage& usage)
     return splits;
 }
 
+/// Counter by counter, since a career makes millions of these.
 void addTrip(HittingCounts& line, const BattingSplit& trip)
 {
-    BattingSplit sum{line};
-    addCounters(sum, trip);
-    line = sum;
+    constexpr Counter HittingCounts::*Counters[] = {
+        &HittingCounts::atBats,   &HittingCounts::singles,      &HittingCounts::doubles, &HittingCounts::triples,
+        &HittingCounts::homeRuns, &HittingCounts::runsBattedIn, &HittingCounts::walks,   &HittingCounts::strikeouts};
+    for (const auto counter : Counters)
+        line.*counter = static_cast<Counter>(line.*counter + trip.*counter);
 }
 
-/// Plays one trip, and counts it in the totals and in the splits that it falls in.
-BattingSplit playTrip(auto& lines, const Odds& odds, std::vector<Split> splits)
+/// Plays one trip, and counts it in the totals and in the splits of the game and those that it falls in.
+BattingSplit playTrip(auto& lines, const Odds& odds, const std::vector<Split>& splitsOfGame)
 {
     const bool runnersOn = happens(0.27);
-    if (runnersOn)
-        splits.push_back(Split::ScoringPosition);
-    if (happens(0.3))
-        splits.push_back(Split::VsLeft);
-    if (happens(0.15))
-        splits.push_back(Split::CloseAndLate);
+    const bool vsLeft = happens(0.3);
+    const bool closeAndLate = happens(0.15);
 
     const BattingSplit trip = tripToThePlate(odds, runnersOn);
+    const auto addTo = [&](Split split) { addTrip(lines.splits[static_cast<std::size_t>(split)], trip); };
     addTrip(lines.totals, trip);
-    for (const Split split : splits)
-        addTrip(lines.splits[static_cast<std::size_t>(split)], trip);
+    std::ranges::for_each(splitsOfGame, addTo);
+    for (const auto& [falls, split] : {std::pair(runnersOn, Split::ScoringPosition), std::pair(vsLeft, Split::VsLeft),
+                                       std::pair(closeAndLate, Split::CloseAndLate)})
+        if (falls)
+            addTo(split);
     return trip;
 }
 
@@ -206,9 +209,11 @@ SeasonLines<BattingTotals, BattingSplit> battingSeason(const PlayerRecordData& b
 {
     SeasonLines<BattingTotals, BattingSplit> lines;
     const Odds odds = oddsOf(batter.current);
-    for (int game = 0; game < usage.games; ++game)
+    for (int game = 0; game < usage.games; ++game) {
+        const std::vector<Split> splits = splitsOfGame(game, usage);
         for (auto trips = static_cast<int>(usage.perGame + uniformDraw()); trips > 0; --trips)
-            playTrip(lines, odds, splitsOfGame(game, usage));
+            playTrip(lines, odds, splits);
+    }
 
     BattingTotals& totals = lines.totals;
     const double speed = batter.current.speed / 50.0;

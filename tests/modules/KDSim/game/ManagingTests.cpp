@@ -83,6 +83,8 @@ TEST_F(Managing, APinchHitterAndARelieverComeInFromTheLineupCard)
         player.click(lineup::ViewId);
         player.click("Season");
         review(player, card, "lineup-roster");
+        player.click("Career");
+        review(player, card, "lineup-career");
         player.click("OK");
 
         player.runFor(500);
