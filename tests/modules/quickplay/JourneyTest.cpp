@@ -88,6 +88,43 @@ TEST(Journey, ClicksLeadToBattingPractice)
     });
 }
 
+TEST(Journey, TheFirstExhibitionPlaysTheDesignatedHitterThatItsGroundRulesShow)
+{
+    constexpr int DhRuleBox[] = {1039, 1046}; // Visitors, home
+    std::array<bool, 2> shown{};
+    launch([&](Script& player) {
+        player.click("Exhibition Play");
+        start(player);
+        player.waitForWindow("Swing");
+        player.press(Key::F2);
+        player.selectTab("Ground Rules");
+        for (const int side : {0, 1})
+            shown.at(side) = Button(player.control(DhRuleBox[side])).isChecked();
+        review(player, "Game Options", "exhibition-ground-rules");
+        player.click("Cancel");
+        player.waitForWindow("Swing");
+        // The manager's menu, from the swing menu, and from it the lineup card.
+        for (const auto& [direction, button] : {std::pair(Key::Right, Key::Enter), std::pair(Key::Up, Key::Slash)}) {
+            player.keyDown(direction);
+            player.press(button);
+            player.keyUp(direction);
+            player.runFor(100);
+        }
+        review(player, " Lineup - ", "exhibition-lineup");
+        player.click("Other Team");
+        review(player, " Lineup - ", "exhibition-lineup-other");
+        player.click("Cancel");
+        player.stopProgram();
+    });
+    const league::StoredGame game = composedGame();
+    for (const int side : {0, 1}) {
+        const league::TeamBlock& team = game.teams.at(side);
+        EXPECT_EQ(league::isPlayer(team.fielders[league::FieldPosition::DesignatedHitter]), shown.at(side))
+            << team.name;
+        EXPECT_EQ(std::ranges::count(team.battingOrder, team.starter), shown.at(side) ? 0 : 1) << team.name;
+    }
+}
+
 constexpr int VisitorBox = 1021;
 constexpr int WholeGame = 6 * 60 * 60 * 1000;
 
