@@ -132,6 +132,8 @@ TEST(LeagueDay, MovesTheScheduleTheStandingsTheRotationsAndThePlayers)
     const TeamBlock& visitors = games[1].teams[VisitingSide];
     const PlayerId closer = home.staff.longRelievers[0];
     const PlayerRecordData starterBefore = Books().player(home.starter);
+    // A career begins before the league's first season.
+    const int careerSavesBefore = Books().line<PitchingTotals>(StatPeriod::Career, closer, StatType::Pitching).saves;
     playAll(games);
 
     const std::vector<std::string> shown = update();
@@ -158,8 +160,9 @@ TEST(LeagueDay, MovesTheScheduleTheStandingsTheRotationsAndThePlayers)
     EXPECT_EQ(starter.gamesPlayed, starterBefore.gamesPlayed + 1);
     EXPECT_LT(books.player(home.staff.rotation[1]).workload, 0);
 
-    for (const StatPeriod period : {StatPeriod::Week, StatPeriod::Season, StatPeriod::Career})
-        EXPECT_EQ(books.line<PitchingTotals>(period, closer, StatType::Pitching).saves, 1);
+    for (const auto& [period, before] :
+         {std::pair(StatPeriod::Week, 0), {StatPeriod::Season, 0}, {StatPeriod::Career, careerSavesBefore}})
+        EXPECT_EQ(books.line<PitchingTotals>(period, closer, StatType::Pitching).saves, before + 1);
     EXPECT_EQ(books.line(StatPeriod::Season, home.number).homeRuns, 2);
     EXPECT_EQ(books.line(StatPeriod::Career, home.number).homeRuns, 0);
     EXPECT_EQ(books.line(StatPeriod::SeasonByOpponent, visitors.number).homeRuns, 2);
@@ -259,6 +262,12 @@ TEST(LeagueDay, APostseasonGameCountsInItsSeriesAndTheWeekOnly)
                       books.schedule().table().write(rematch) + postseason.close(),
                   0);
     }
+    std::map<PlayerId, int> careerHomeRuns;
+    {
+        Books before;
+        for (const RosterSlot& slot : before.teamNumbered(game.home.team)->roster().record().slots)
+            careerHomeRuns[slot.id] = before.line(StatPeriod::Career, slot.id).homeRuns;
+    }
     const auto inOctober = [](GameRecordData& data) { data.phase = SeasonPhase::Postseason; };
     const PlayerId batter = playDay(UsualGame, {.adjust = inOctober}).at(0).teams[HomeSide].battingOrder[0];
 
@@ -277,7 +286,7 @@ TEST(LeagueDay, APostseasonGameCountsInItsSeriesAndTheWeekOnly)
     for (const auto& [period, homeRuns] : {std::pair(StatPeriod::Week, 1),
                                            {StatPeriod::WeekByOpponent, 1},
                                            {StatPeriod::Season, 0},
-                                           {StatPeriod::Career, 0}})
+                                           {StatPeriod::Career, careerHomeRuns.at(batter)}})
         EXPECT_EQ(books.line(period, batter).homeRuns, homeRuns);
 }
 
