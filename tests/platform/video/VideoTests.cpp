@@ -101,6 +101,51 @@ TEST(Avi, GivesBackWhatTheBuilderWrote)
     }
 }
 
+/// Where each skip of a frame lands, as x and the row counted from the bottom; past the picture is an error to
+/// other players, which then drop the rest of the frame.
+std::vector<std::pair<int, int>> skipEnds(ByteView frame)
+{
+    std::vector<std::pair<int, int>> ends;
+    int x = 0;
+    int row = 0;
+    for (std::size_t at = 0; at + 1 < frame.size();) {
+        const int count = frame[at];
+        const int code = frame[at + 1];
+        at += 2;
+        if (count > 0) {
+            x += count;
+        } else if (code == 0) {
+            x = 0;
+            ++row;
+        } else if (code == 1) {
+            break;
+        } else if (code == 2) {
+            x += frame[at];
+            row += frame[at + 1];
+            at += 2;
+            ends.emplace_back(x, row);
+        } else {
+            x += code;
+            at += code + code % 2;
+        }
+    }
+    return ends;
+}
+
+TEST(Avi, EverySkipEndsInsideThePicture)
+{
+    for (const int width : {9, 255, 256, 601}) {
+        const content::MovieSource source = movieOfWidth(width);
+        const AviFile movie = AviFile::read(content::aviFile(source)).value();
+        for (std::size_t i = 0; i < movie.frames.size(); ++i) {
+            for (const auto& [x, row] : skipEnds(movie.frames[i])) {
+                EXPECT_LT(x, width) << "width " << width << ", frame " << i << ", row " << row;
+                EXPECT_LT(row, 3) << "width " << width << ", frame " << i;
+            }
+        }
+    }
+}
+
 TEST(Avi, ADamagedFileIsRefusedOrPlaysAsFarAsItGoes)
 {
     const Bytes file = content::aviFile(movieOfWidth(9));

@@ -48,6 +48,10 @@ void writeRow(ByteWriter& out, ByteView row, ByteView before)
             continue;
         }
         writeLiteral(out, row.subspan(literalStart, x - literalStart));
+        // The end of the row leaves the rest of it as it was. A skip to there would land outside the picture, which
+        // a strict player takes for a broken frame.
+        if (unchanged > run && x + unchanged == width)
+            return;
         if (unchanged > run)
             out.bytes(std::array<std::uint8_t, 4>{0, Skip, static_cast<std::uint8_t>(unchanged), 0});
         else
