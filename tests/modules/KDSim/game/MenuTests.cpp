@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "support/Home.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace ballpark;
@@ -69,6 +70,31 @@ TEST_F(Menus, ASimulatedGameCannotPauseAndShowsItsLineupsAndFewerOptions)
     });
     EXPECT_EQ(prefstore::readInteger("Sim", "ScoreboardVisible", -1), 0);
     EXPECT_EQ(prefstore::readInteger("Play", "ScoreboardVisible", -1), 1);
+}
+
+TEST_F(Menus, TheCaptionGivesTheCountAsSoonAsThePitchIsCalled)
+{
+    play([](Script& player) {
+        const Window view = player.waitForWindow("outs");
+        int calls = 0;
+        int balls = theScoreboard.balls();
+        int strikes = theScoreboard.strikes();
+        while (calls < 12) {
+            player.runFor(MsPerTick);
+            ASSERT_FALSE(theGame.isOver());
+            if (theScoreboard.balls() == balls && theScoreboard.strikes() == strikes)
+                continue;
+            balls = theScoreboard.balls();
+            strikes = theScoreboard.strikes();
+            // A frame or two for the windows' turn.
+            player.runFor(4 * MsPerTick);
+            if (!theBpi.isOn() || theScoreboard.balls() != balls || theScoreboard.strikes() != strikes)
+                continue;
+            EXPECT_THAT(view.text(), testing::HasSubstr(fmt::format("{} balls, {} strikes", balls, strikes)));
+            ++calls;
+        }
+        exitStadium(player);
+    });
 }
 
 TEST_F(Menus, ARightClickOnTheViewOpensTheGamesMenu)

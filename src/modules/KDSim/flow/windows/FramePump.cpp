@@ -82,6 +82,8 @@ void MainWindow::refreshWindows()
         theGame.showWindows(!theGameSet.isHighlights());
         showStatus();
     }
+    if (isStatusShown_ && window())
+        refreshStatus();
 }
 
 void MainWindow::openRequestedDialogs()

@@ -174,10 +174,25 @@ void MainWindow::closeLensDialog()
         std::exchange(lensDialog_, {}).destroy();
 }
 
-void MainWindow::showStatus() const
+void MainWindow::setStatusText(std::string_view text)
 {
-    if (theGame.isStarted())
-        setStatusText(statusText());
+    isStatusShown_ = false;
+    window().setText(text);
+}
+
+void MainWindow::showStatus()
+{
+    if (!theGame.isStarted())
+        return;
+    isStatusShown_ = true;
+    refreshStatus();
+}
+
+void MainWindow::refreshStatus() const
+{
+    // The count changes when the umpire calls the pitch, long before the next one starts.
+    if (std::string text = statusText(); text != window().text())
+        window().setText(text);
 }
 
 bool MainWindow::askYesNo(std::string_view question) const

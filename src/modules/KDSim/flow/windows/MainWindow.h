@@ -24,9 +24,10 @@ public:
     /// Never waits.
     void pump();
 
-    void setStatusText(std::string_view text) const { window().setText(text); }
-    /// The score and the situation, as the caption.
-    void showStatus() const;
+    /// A text that stays until the status is shown again.
+    void setStatusText(std::string_view text);
+    /// The score and the situation, as the caption. It then follows them, frame by frame.
+    void showStatus();
     bool askYesNo(std::string_view question) const;
     void warn(std::string_view text) const;
 
@@ -55,6 +56,7 @@ private:
 
     void takePalette() const;
     void refreshWindows();
+    void refreshStatus() const;
     void openRequestedDialogs();
     void drainQueue() const;
 
@@ -64,6 +66,7 @@ private:
     platform::Window moundDialog_;
     bool isLensDialogAdvanced_ = false;
     bool areWindowsShown_ = false;
+    bool isStatusShown_ = false;
 };
 
 void FramePump();
