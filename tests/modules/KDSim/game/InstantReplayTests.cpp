@@ -13,6 +13,7 @@
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/stadium/sound/CrowdSound.h"
 #include "modules/KDSim/support/Stadium.h"
 #include "platform/Files.h"
 #include "support/Home.h"
@@ -114,6 +115,40 @@ TEST_F(InstantReplay, AFrameIsTheSameForwardBackwardAndFromATapeAndTheGameGoesOn
         EXPECT_FALSE(theVcr.isOn());
         EXPECT_EQ(Script::findWindow("KD98").text(), caption);
         EXPECT_EQ(theSituation.ids, players);
+        exitStadium(player);
+    });
+}
+
+TEST_F(InstantReplay, AfterATapeFromAnOutdoorParkTheCrowdIsUnderTheRoofAgain)
+{
+    game.data().stadium = "MONTREAL";
+    play([](Script& player) {
+        waitForAPlay(player);
+        ASSERT_TRUE(theCrowdSound.isPlaying());
+        ASSERT_TRUE(theCrowdSound.isIndoor());
+        openReplay(player);
+        changeTape(player, "Save tape", "here");
+
+        // The same play, as if it had happened in an open park.
+        Tape tape = Tape::read("tapes\\here.tap").value();
+        const std::string_view roofed = "MONTREAL";
+        const std::string_view open = "LAKESIDE";
+        int names = 0;
+        for (auto name = std::ranges::search(tape.recording, roofed); !name.empty();
+             name = std::ranges::search(name.end(), tape.recording.end(), roofed.begin(), roofed.end())) {
+            std::ranges::copy(open, name.begin());
+            ++names;
+        }
+        ASSERT_GT(names, 0);
+        ASSERT_TRUE(tape.write("tapes\\away.tap"));
+
+        changeTape(player, "Load tape", "away");
+        EXPECT_FALSE(theCrowdSound.isIndoor());
+        player.click("OK");
+        player.runFor(2000);
+        EXPECT_FALSE(theVcr.isOn());
+        EXPECT_TRUE(theCrowdSound.isPlaying());
+        EXPECT_TRUE(theCrowdSound.isIndoor());
         exitStadium(player);
     });
 }

@@ -143,6 +143,9 @@ void Vcr::playReplay()
     theStadiumList.select(ownStadium);
     dressPark(replayedStadium);
     theGameSound.resetSwitches();
+    // The replay brought the crowd of its own park, of its size and under its roof, if it had one.
+    if (theGameSet.isNormalOrArcade())
+        theGameSound.soundsOn();
 }
 
 void Vcr::playHighlights()

@@ -22,6 +22,8 @@ public:
     void startAmbience(int level, bool indoor);
     void stopAll();
     bool isPlaying() const { return isPlaying_; }
+    /// Whose murmur it plays: a crowd under a roof, or one in the open.
+    bool isIndoor() const { return isIndoor_; }
     void pause() { streams_.pause(); }
     void resume() { streams_.resume(); }
 
