@@ -76,7 +76,9 @@ TEST_F(WholeGame, AGameThatIsQuitInTheFifthGoesOnWhereItWas)
     std::string before;
     const ModuleId quit = playInLibrary([&](Script& player) {
         waitFor(player, "Bottom of 5th, 1 balls");
-        player.runFor(300);
+        // The caption has the call at once, and the game is kept when the pitch is over.
+        const platform::Bytes called = support::readFile("game.sav");
+        player.waitUntil([&] { return support::readFile("game.sav") != called; }, "the pitch kept", AllDay);
         before = caption();
         platform::postQuit(0);
         player.waitForEnd();
