@@ -5,6 +5,7 @@
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
 #include "modules/KDSim/liveplay/fielding/Fielder.h"
+#include "modules/KDSim/liveplay/fielding/Throw.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
@@ -184,6 +185,37 @@ TEST_F(Playing, APersonsSwingMenuSetsHowTheBatterSwings)
             tick();
             EXPECT_EQ(theOffence.batter().swing().mode, mode) << stick.x << "," << stick.y;
         }
+        exitStadium(player);
+    });
+}
+
+TEST_F(Playing, AThrowAskedForWhileTheFielderGathersTheBallIsMadeWhenHeCan)
+{
+    giveTo(HomeTeam, Controller::joystick(0).code, ControlCode::Standard);
+    play([](Script& player) {
+        // He pitches the plain pitch, until one of his infielders takes a batted ball and is still gathering it.
+        const Fielder* gatherer = nullptr;
+        for (int tick = 0; !gatherer; ++tick) {
+            ASSERT_FALSE(theGame.isOver());
+            if (Script::findWindow(" Update").child(1016))
+                player.press(Key::Enter);
+            const bool isAsked = theBpi.isOn() && theDefence.prompt() != Defence::Prompt::None;
+            holdPad(0, {}, isAsked && tick % 8 < 4 ? PadState::South : 0);
+            player.runFor(MsPerTick);
+            const Fielder* holder = theArcade.isOn() && theBall.isBattedBall() ? theBall.holder() : nullptr;
+            if (holder && holder->isInfielder() && holder->slot() != Slot1B && holder->isSelected() &&
+                !holder->isReadyOrRunning() && !theScoreboard.isSideOut())
+                gatherer = holder;
+        }
+
+        // A quick press, let go before he has the ball in his throwing hand.
+        const Base base = gatherer->slot() == Slot3B ? SecondBase : ThirdBase;
+        holdPad(0, base == ThirdBase ? Vec2{-1, 0} : Vec2{0, -1}, PadState::South);
+        player.runFor(TicksPerFrame * MsPerTick);
+        ASSERT_FALSE(gatherer->isReadyOrRunning()) << "the press is to come while he gathers the ball";
+        holdPad(0, {});
+        player.waitUntil([] { return theBall.isLoose(); }, "the throw", 3000);
+        EXPECT_EQ(theThrow.current().receiver, &Throw::receiverFor(base));
         exitStadium(player);
     });
 }

@@ -11,6 +11,7 @@
 #include "modules/KDSim/liveplay/fielding/LogicTable.h"
 
 #include <memory>
+#include <optional>
 
 namespace engine {
 class MemBuf;
@@ -118,7 +119,9 @@ public:
     void commandDive(int direction) { command_ = {FieldingCommand::Dive, wrap16(direction)}; }
     void commandJump() { command_ = {FieldingCommand::Jump}; }
     void commandSwitch() { command_ = {FieldingCommand::Switch}; }
-    void commandThrow(Base base) { command_ = {FieldingCommand::Throw, 0, base}; }
+    /// While his side holds the ball, the throw stands until the selected man can make it, though the keys are let go
+    /// while he is still gathering the ball.
+    void commandThrow(Base base);
 
     Fielder* selectedFielder() const { return selected_ == NoFielder ? nullptr : &fielder(selected_); }
     void selectFielder(FielderSlot slot);
@@ -185,6 +188,7 @@ private:
     FielderSlot selected_ = NoFielder;
     SelectionMode selectionMode_ = SelectionMode::Computer;
     FieldingCommand command_;
+    std::optional<Base> askedThrow_;
     int selectedChaseCalls_ = 0;
 };
 

@@ -9,6 +9,8 @@
 #include "modules/KDSim/liveplay/fielding/LogicRows.h"
 #include "modules/KDSim/liveplay/people/Player.h"
 
+#include <optional>
+
 namespace ballpark {
 
 class Runner;
@@ -98,7 +100,8 @@ public:
     int runDownTime(const Runner& runner) const;
 
     // Under a person's control.
-    void readHumanInput(FieldingCommand& command);
+    /// A throw that was asked for comes before any other command.
+    void readHumanInput(FieldingCommand& command, std::optional<Base>& askedThrow);
     void forgetHumanInput() { humanMove_ = HumanMove::Stand; }
 
     /// 18 bytes of each replay frame.

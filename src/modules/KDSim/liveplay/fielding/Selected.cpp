@@ -11,6 +11,8 @@
 #include "modules/KDSim/records/scoring/PlayResult.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
 
+#include <utility>
+
 namespace ballpark {
 
 ControlLevel FieldTeam::controlLevel() const
@@ -31,6 +33,8 @@ void FieldTeam::selectFielder(FielderSlot slot)
     selected_ = theGameSet.isBattingPractice() ? NoFielder : slot;
 
     Fielder* chosen = selectedFielder();
+    if (!chosen || !chosen->hasBall())
+        askedThrow_.reset();
     if (!chosen) {
         selectionMode_ = isHumanFielding() ? SelectionMode::Awaiting : SelectionMode::Computer;
         return;
@@ -56,6 +60,13 @@ void FieldTeam::selectAfterRelease()
     selectFielder(fielding ? fielding->slot() : NoFielder);
 }
 
+void FieldTeam::commandThrow(Base base)
+{
+    command_ = {FieldingCommand::Throw, 0, base};
+    if (theBall.isHeld())
+        askedThrow_ = base;
+}
+
 void FieldTeam::readInput()
 {
     if (!isOn())
@@ -63,7 +74,7 @@ void FieldTeam::readInput()
     input().poll();
     chooseSelected();
     if (Fielder* selected = selectedFielder(); selected && selected->isVisible() && selected->isReadyOrRunning())
-        selected->readHumanInput(command_);
+        selected->readHumanInput(command_, askedThrow_);
 }
 
 void FieldTeam::chooseSelected()
@@ -101,11 +112,17 @@ Fielder* FieldTeam::fielderAskedFor()
     return isSwitch ? &nearestFielder(theBall.playPoint(), selectedFielder()) : nullptr;
 }
 
-void Fielder::readHumanInput(FieldingCommand& command)
+void Fielder::readHumanInput(FieldingCommand& command, std::optional<Base>& askedThrow)
 {
     humanMove_ = HumanMove::Stand;
     if (action_ == THROW_BALL)
         return;
+    if (askedThrow && hasBall()) {
+        orderThrow(*std::exchange(askedThrow, std::nullopt));
+        if (command.kind == FieldingCommand::Throw)
+            command.kind = FieldingCommand::None;
+        return;
+    }
 
     if (command.kind == FieldingCommand::Move) {
         humanMove_ = HumanMove::Run;
