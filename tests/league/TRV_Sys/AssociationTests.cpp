@@ -146,8 +146,9 @@ TEST_F(DefaultLeague, HasCareersOfAsManyGamesAsItsPlayersRecordsThatFitTheirRati
                 EXPECT_LE(batting.hits(), batting.atBats);
                 EXPECT_LE(batting.runs, batting.hits() + batting.walks + batting.hitByPitch);
                 EXPECT_EQ(batting.games, std::max<int>(player.data().gamesPlayed, battingBefore.games)) << slot.id;
-                if (!player.isPitcher())
+                if (!player.isPitcher()) {
                     EXPECT_GT(batting.atBats, batting.games) << slot.id;
+                }
             }
             if (read(pitching, StatPeriod::Career, slot.id, StatType::Pitching)) {
                 ASSERT_TRUE(read(pitchingBefore, StatPeriod::Historical, slot.id, StatType::Pitching));
