@@ -9,7 +9,7 @@ namespace content {
 
 Park::Park(Build& build, const TeamRow& team, const TeamTable& league)
     : plan(loadParkPlan(build, team)), perimeter(plan), crowd(build, plan), artwork(build, plan, league),
-      horizon(horizonFaces(plan, artwork)), structure(structureFaces(plan, perimeter, artwork))
+      horizon(horizonFaces(artwork)), structure(structureFaces(plan, perimeter, artwork))
 {
     // The player may choose either surface for any park.
     for (const bool isTurf : {false, true}) {

@@ -67,8 +67,9 @@ std::vector<Image> renderBackdrops(const Park& park)
 {
     const View view = View::broadcast();
     Image distance(view.width, view.height, park.plan.roof == Roof::Dome ? park.roofColour() : Clear);
-    const Image& panorama = park.artwork.panorama();
-    distance.draw(panorama, (view.width - PanoramaWidth) / 2, BackdropHorizon - PanoramaHorizon);
+    // Under a dome the view is only for a camera above it.
+    if (park.plan.roof != Roof::Dome)
+        distance.draw(park.artwork.panorama(), (view.width - PanoramaWidth) / 2, BackdropHorizon - PanoramaHorizon);
 
     Renderer empty(view, park.artwork);
     Faces track = park.ownGround().surround;

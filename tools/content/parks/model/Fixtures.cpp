@@ -1,9 +1,11 @@
 #include "content/parks/model/Fixtures.h"
 
+#include "content/common/Build.h"
 #include "content/parks/model/Field.h"
 #include "content/parks/model/Stands.h"
 #include "content/parks/painting/Artwork.h"
 #include "content/parks/painting/Panorama.h"
+#include "modules/KDSim/stadium/park/lens/CameraView.h"
 
 #include <algorithm>
 
@@ -277,22 +279,25 @@ Faces structureFaces(const ParkPlan& plan, const Perimeter& perimeter, Artwork& 
     return Furnisher(plan, perimeter, artwork).furnish();
 }
 
-/// The view covers the outfield's quarter of the horizon, and is mirrored on round the rest.
-Faces horizonFaces(const ParkPlan& plan, Artwork& artwork)
+/// The view covers the outfield's quarter of the horizon, and is mirrored on round the rest. Its solid land is there
+/// at every level of detail and reaches a little over the highest camera; the crests above it come with the detail.
+Faces horizonFaces(Artwork& artwork)
 {
-    Faces faces;
-    if (plan.view.empty())
-        return faces;
     constexpr double TileAngle = 90.0 / PanoramaTiles;
+    Faces faces;
     for (int place = 0; place < 4 * PanoramaTiles; ++place) {
         const bool mirrored = place / PanoramaTiles % 2 == 1;
-        const int tile = place % PanoramaTiles;
-        Paint paint = artwork.horizonTile(mirrored ? PanoramaTiles - 1 - tile : tile);
-        paint.mirrored = mirrored;
+        const int tile = mirrored ? PanoramaTiles - 1 - place % PanoramaTiles : place % PanoramaTiles;
         const Point left = ParkCentre + atBearing(place * TileAngle - 45, HorizonRadius);
         const Point right = ParkCentre + atBearing((place + 1) * TileAngle - 45, HorizonRadius);
-        faces.push_back(
-            {upright(left, right, 0, (right - left).length() / artwork.aspect(paint)), paint, Layer::Horizon, 1});
+        Paint land = artwork.horizonTile(tile, false);
+        Paint crest = artwork.horizonTile(tile, true);
+        land.mirrored = crest.mirrored = mirrored;
+        const double height = (right - left).length() * PanoramaHeight / (PanoramaWidth / PanoramaTiles);
+        const double cover = height * (PanoramaHeight - PanoramaCover) / PanoramaHeight;
+        require(cover > ballpark::CameraView::HighestEye + feet(4), "the land of the view up to the highest camera");
+        faces.push_back({upright(left, right, 0, cover), land, Layer::Horizon, 0});
+        faces.push_back({upright(left, right, cover, height), crest, Layer::Horizon, 1});
     }
     return faces;
 }

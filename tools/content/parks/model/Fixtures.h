@@ -11,7 +11,7 @@ class Artwork;
 
 /// In the order in which they are painted. The view to the horizon is apart, since the broadcast view has its own.
 Faces structureFaces(const ParkPlan& plan, const Perimeter& perimeter, Artwork& artwork);
-Faces horizonFaces(const ParkPlan& plan, Artwork& artwork);
+Faces horizonFaces(Artwork& artwork);
 
 /// A pole that stands at the origin, with its screen on the fair side.
 Faces foulPoleFaces(bool inLeftField);

@@ -95,8 +95,9 @@ Image renderParkArt(Build& build, const std::string& name, const SvgValues& valu
 
 Artwork::Artwork(Build& build, const ParkPlan& plan, const TeamTable& league)
     : build_(build), values_(valuesOf(plan, league)), sponsors_(sponsorsOf(build, plan.seed)),
-      panorama_(paintPanorama(build, plan, values_))
+      panorama_(paintPanorama(build, plan, values_)), horizon_(paintFarCountry(plan))
 {
+    horizon_.draw(panorama_, 0, 0);
     pictures_.push_back(render("boards/screen-team"));
     for (const char* frame : {"boards/screen-charge", "boards/screen-noise"})
         laterFrames_.push_back(render(frame));
@@ -151,11 +152,13 @@ Paint Artwork::distanceMark(double distance)
     return once(figure, [&] { return render("signs/distance", {{"feet", figure}}); });
 }
 
-Paint Artwork::horizonTile(int tile)
+Paint Artwork::horizonTile(int tile, bool crest)
 {
     constexpr int Width = PanoramaWidth / PanoramaTiles;
-    return once(fmt::format("horizon {}", tile),
-                [&] { return panorama_.cropped(tile * Width, 0, Width, PanoramaHeight); });
+    return once(fmt::format("horizon {} {}", tile, crest ? "crest" : "land"), [&] {
+        return crest ? horizon_.cropped(tile * Width, 0, Width, PanoramaCover)
+                     : horizon_.cropped(tile * Width, PanoramaCover, Width, PanoramaHeight - PanoramaCover);
+    });
 }
 
 double Artwork::aspect(const Paint& paint) const

@@ -25,7 +25,8 @@ public:
     Paint distanceMark(double distance);
     /// The picture that changes.
     Paint screen() const { return paintOf(0); }
-    Paint horizonTile(int tile);
+    /// A quarter of the view, in two parts: the solid land below the cover, and what rises from it against the sky.
+    Paint horizonTile(int tile, bool crest);
     /// Width over height.
     double aspect(const Paint& paint) const;
 
@@ -46,6 +47,8 @@ private:
     std::vector<SvgValues> sponsors_;
     std::size_t signsLet_ = 0;
     Image panorama_;
+    /// The view in front of the far country, all round the horizon ring.
+    Image horizon_;
     std::vector<Image> pictures_;
     std::vector<Image> laterFrames_;
     std::map<std::string, int> numbers_;

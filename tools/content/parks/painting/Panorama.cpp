@@ -234,7 +234,41 @@ void LayerPainter::water()
     }
 }
 
+/// Land that is neither blue nor grey keeps its own colour in the distance; beyond the sea or a city lie green hills.
+Colour farLand(const ParkPlan& plan)
+{
+    const Colour own = plan.outskirts;
+    const bool isLand = own.green >= own.blue && std::max({own.red, own.green}) > own.blue + 16;
+    return isLand ? own : Colour{104, 128, 92};
+}
+
 } // namespace
+
+Image paintFarCountry(const ParkPlan& plan)
+{
+    Image image(PanoramaWidth, PanoramaHeight);
+    unsigned seed = plan.seed * 100 + 7;
+    const Colour land = farLand(plan);
+    const struct {
+        double highest, lowest, haze, scale;
+    } Ridges[] = {{PanoramaCover - 14, PanoramaCover - 3, 0.64, 170},
+                  {PanoramaCover + 8, PanoramaCover + 44, 0.42, 80}};
+    for (const auto& ridge : Ridges) {
+        seed += 3;
+        for (int x = 0; x < image.width(); ++x) {
+            const double rise = 0.5 + 0.5 * roughNoise(x / ridge.scale, 0, seed);
+            const double crest = std::lerp(ridge.lowest, ridge.highest, std::clamp(rise, 0.0, 1.0));
+            for (int y = std::max(0, static_cast<int>(std::lround(crest))); y < image.height(); ++y) {
+                // Folds with the sun on one side, and darker woods in the hollows, fading as they go down.
+                const double folds = roughNoise((x + 1.3 * (y - crest)) / 38, y / 14.0, seed);
+                const double woods = roughNoise(x / 22.0, y / 6.0, seed + 5);
+                const double shade = (folds > 0.1 ? 1.06 : folds < -0.25 ? 0.9 : 1) - (woods > 0.35 ? 0.08 : 0);
+                image.at(x, y) = mix(shaded(land, shade), Haze, ridge.haze - std::min(0.14, (y - crest) / 400));
+            }
+        }
+    }
+    return image;
+}
 
 Image paintPanorama(Build& build, const ParkPlan& plan, const SvgValues& values)
 {

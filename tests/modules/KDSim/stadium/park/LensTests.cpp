@@ -123,7 +123,7 @@ TEST_F(Cameras, ALongLensHoldsItsTargetOnTheCentreFromAnyDistance)
             Vec2 seen;
             ASSERT_TRUE(PvProjectPoint(play.theBall.position, seen));
             EXPECT_EQ(seen, Centre);
-            EXPECT_EQ(theLens.position().z, 30000);
+            EXPECT_EQ(theLens.position().z, 7500);
         }
     }
 }

@@ -8,7 +8,9 @@ namespace ballpark {
 
 struct CameraView {
     static constexpr int LowestEye = 90;
-    static constexpr int HighestEye = 30000;
+    /// 250 feet. A park can be built only some 1,000 feet out, so from much higher its land would stop short of the
+    /// horizon, and the plain ground would show between it and the sky.
+    static constexpr int HighestEye = 7500;
 
     LongVec3 eye;
     Angles3 angles;
