@@ -169,28 +169,57 @@ void Stands::addEnd(Faces& faces, const Bay& bay, const Bay& neighbour, bool onL
     }
 }
 
-/// Panels between ribs, with rings of skylights. They face inward only, so that a camera above them sees the field.
+/// Panels between ribs, with rings of skylights, on a drum that stands on the last row of every bay. Neighbouring
+/// bays share the ribs between them, so that the roof has no gap where the stands change height. It is drawn inside
+/// for the field, and outside, over all that it covers, for a camera above it.
 void Stands::addDome(Faces& faces) const
 {
-    constexpr double Rise = feet(125);
+    /// Well under the highest camera, which looks down on it.
+    constexpr double Crown = feet(212);
     constexpr struct {
         double inward, up, light;
     } Rings[] = {{0, 0, 0},        {0.04, 0.12, 0.62}, {0.1, 0.27, 1.5}, {0.17, 0.41, 0.8}, {0.26, 0.55, 0.9},
                  {0.38, 0.7, 1.6}, {0.54, 0.84, 0.9},  {0.74, 0.95, 1},  {0.94, 1, 1.6}};
+    constexpr double OutsideLight = 1.12;
 
-    for (std::size_t ring = std::size(Rings) - 1; ring > 0; --ring) {
-        for (const Bay& bay : perimeter_.bays()) {
-            const Skyline top = skyline(bay);
-            const auto corner = [&](const Spoke& spoke, std::size_t at) {
-                return between(spoke.at(top.offset), ParkCentre, Rings[at].inward).at(top.height + Rise * Rings[at].up);
-            };
-            const Polygon panel = {corner(bay.left, ring), corner(bay.right, ring), corner(bay.right, ring - 1),
-                                   corner(bay.left, ring - 1)};
-            faces.push_back({panel,
-                             {.colour = shaded(plan_.steel, Rings[ring].light), .outline = shaded(plan_.steel, 0.45)},
-                             Layer::Scenery,
-                             1});
+    const std::vector<Bay>& bays = perimeter_.bays();
+    double spring = 0;
+    for (const Bay& bay : bays)
+        spring = std::max(spring, skyline(bay).height);
+    const double rise = Crown - spring;
+    // A rib stands as far out as the deeper of its two bays.
+    std::vector<double> ribs;
+    for (std::size_t i = 0; i < bays.size(); ++i)
+        ribs.push_back(std::max(skyline(bays[i]).offset, skyline(bays[(i + bays.size() - 1) % bays.size()]).offset));
+
+    const Colour roofing = shaded(mix(plan_.steel, White, 0.2), OutsideLight);
+    // Outside, the rings of skylights show a little lighter.
+    const auto addBothSides = [&](const Polygon& inside, double light) {
+        faces.push_back(
+            {inside, {.colour = shaded(plan_.steel, light), .outline = shaded(plan_.steel, 0.45)}, Layer::Scenery});
+        const Polygon outside(inside.rbegin(), inside.rend());
+        const Colour lit = sunlit(shaded(roofing, light > 1.2 ? 1.08 : 1), outside);
+        faces.push_back({outside, {.colour = lit, .outline = shaded(lit, 0.8)}, Layer::Wall});
+    };
+    for (std::size_t i = 0; i < bays.size(); ++i) {
+        const Bay& bay = bays[i];
+        const double left = ribs[i];
+        const double right = ribs[(i + 1) % bays.size()];
+        const auto corner = [&](const Spoke& spoke, double offset, std::size_t at) {
+            return between(spoke.at(offset), ParkCentre, Rings[at].inward).at(spring + rise * Rings[at].up);
+        };
+        const double lastRow = skyline(bay).height - feet(2);
+        addBothSides({bay.left.at(left, spring), bay.right.at(right, spring), bay.right.at(right, lastRow),
+                      bay.left.at(left, lastRow)},
+                     0.7);
+        for (std::size_t ring = std::size(Rings) - 1; ring > 0; --ring) {
+            const Polygon panel = {corner(bay.left, left, ring), corner(bay.right, right, ring),
+                                   corner(bay.right, right, ring - 1), corner(bay.left, left, ring - 1)};
+            addBothSides(panel, Rings[ring].light);
         }
+        // The crown closes over the middle.
+        const std::size_t top = std::size(Rings) - 1;
+        addBothSides({corner(bay.left, left, top), ParkCentre.at(Crown), corner(bay.right, right, top)}, 1);
     }
 }
 
