@@ -20,9 +20,10 @@ struct Paint {
     std::optional<Colour> outline;
 };
 
-/// The game has no depth buffer, but the park is a bowl: from anywhere in it these lie one in front of another.
-enum class Layer { Horizon, Scenery, Backs, LowerDeck, UpperDecks, Hung, Wall };
-constexpr int LayerCount = 7;
+/// The game has no depth buffer, but the park is a bowl: from anywhere in it these lie one in front of another. The
+/// outside of a dome, seen only from without, covers them all.
+enum class Layer { Horizon, Scenery, Backs, LowerDeck, UpperDecks, Hung, Wall, Roof };
+constexpr int LayerCount = 8;
 
 struct Face {
     Polygon corners;

@@ -199,7 +199,7 @@ void Stands::addDome(Faces& faces) const
             {inside, {.colour = shaded(plan_.steel, light), .outline = shaded(plan_.steel, 0.45)}, Layer::Scenery});
         const Polygon outside(inside.rbegin(), inside.rend());
         const Colour lit = sunlit(shaded(roofing, light > 1.2 ? 1.08 : 1), outside);
-        faces.push_back({outside, {.colour = lit, .outline = shaded(lit, 0.8)}, Layer::Wall});
+        faces.push_back({outside, {.colour = lit, .outline = shaded(lit, 0.8)}, Layer::Roof});
     };
     for (std::size_t i = 0; i < bays.size(); ++i) {
         const Bay& bay = bays[i];
