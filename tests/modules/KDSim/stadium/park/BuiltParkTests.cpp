@@ -5,6 +5,7 @@
 #include "league/Stadia/StadiumInfo.h"
 #include "modules/KDSim/stadium/park/StadiumList.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
+#include "modules/KDSim/stadium/park/lens/CameraView.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "modules/KDSim/stadium/park/stage/ParkStage.h"
 
@@ -200,6 +201,57 @@ TEST_F(EveryPark, ShowsLandUpToTheHorizonFromACameraThatRoseWithATallFly)
             const auto row =
                 std::span(stage.page()).subspan((ParkStage::Height / 2 + Below) * ParkStage::Width, ParkStage::Width);
             EXPECT_LT(std::ranges::count(row, PlainGroundColour), ParkStage::Width / 20) << "heading " << heading;
+        }
+    });
+}
+
+/// Bare ground in the rows just under the horizon of a level view. They lie so far off that only the land round the
+/// park, its stands or its roof can be there; where the page keeps the plain ground, the picture has a band or a hole.
+int bareGroundUnderTheHorizon(std::span<const std::uint8_t> page)
+{
+    constexpr int Rows = 4;
+    const auto rows = page.subspan((ParkStage::Height / 2 + 1) * ParkStage::Width, Rows * ParkStage::Width);
+    return static_cast<int>(std::ranges::count(rows, PlainGroundColour));
+}
+
+TEST_F(EveryPark, ShowsLandUpToTheSkyFromTheHighestCameraAtEveryDetail)
+{
+    const struct {
+        LongVec3 eye;
+        int zoom;
+    } Views[] = {
+        {{0, 4500, CameraView::HighestEye}, LensCamera::MinZoom},
+        {{2400, 1200, CameraView::HighestEye}, 640},
+        {{-3000, 9000, CameraView::HighestEye}, LensCamera::MinZoom},
+        // Inside a dome, under its crown.
+        {{0, 4500, 4500}, 520},
+    };
+    inEach([&] {
+        for (int look = 0; look < 8; ++look) {
+            ParkStage::showAll(look % 2 == 0, look / 2);
+            for (const auto& [eye, zoom] : Views) {
+                for (int heading = 0; heading < FullTurn; heading += FullTurn / 8) {
+                    const Vec2 ahead = Vec2::polar(20000, heading);
+                    stage.drawFrom(eye, {eye.x + ahead.x, eye.y + ahead.y, eye.z}, zoom);
+                    EXPECT_EQ(bareGroundUnderTheHorizon(stage.page()), 0)
+                        << "look " << look << ", eye " << eye.x << ' ' << eye.y << ' ' << eye.z << ", heading "
+                        << heading;
+                }
+            }
+        }
+    });
+}
+
+TEST_F(EveryPark, WithADomeShowsItsRoofAndNoFieldFromAbove)
+{
+    inEach([&] {
+        if (theStadiumModel.fields().skyColour == 0)
+            return;
+        for (int look = 0; look < 8; ++look) {
+            ParkStage::showAll(look % 2 == 0, look / 2);
+            stage.drawFrom({0, 4500, CameraView::HighestEye}, {1, 4500, 0}, 520);
+            const auto isGrass = [](int colour) { return colour >= 49 && colour <= 54; };
+            EXPECT_EQ(std::ranges::count_if(stage.page(), isGrass), 0) << "look " << look;
         }
     });
 }

@@ -1,6 +1,8 @@
 /// Every park as the game draws it, in build/previews/parks/.
 
 #include "modules/KDSim/stadium/park/StadiumList.h"
+#include "modules/KDSim/stadium/park/StadiumModel.h"
+#include "modules/KDSim/stadium/park/lens/CameraView.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "modules/KDSim/stadium/park/stage/ParkStage.h"
 #include "platform/Text.h"
@@ -13,17 +15,24 @@
 namespace ballpark {
 namespace {
 
-/// Pictures of the stage, two abreast.
+/// Pictures of the stage, two abreast, or more at a fraction of their size.
 class Sheet {
 public:
-    Sheet(ParkStage& stage, int rows) : stage_(stage), image_({2 * ParkStage::Width, rows * ParkStage::Height}) {}
+    Sheet(ParkStage& stage, int rows, int columns = 2, int reduction = 1)
+        : stage_(stage), columns_(columns), reduction_(reduction),
+          image_({columns * ParkStage::Width / reduction, rows * ParkStage::Height / reduction})
+    {
+    }
 
     void add()
     {
         const platform::Image view = stage_.picture();
-        for (int y = 0; y < view.height(); ++y) {
-            std::copy_n(view.row(y), view.width(),
-                        image_.row(count_ / 2 * view.height() + y) + count_ % 2 * view.width());
+        const int width = view.width() / reduction_;
+        const int height = view.height() / reduction_;
+        for (int y = 0; y < height; ++y) {
+            auto* const to = image_.row(count_ / columns_ * height + y) + count_ % columns_ * width;
+            for (int x = 0; x < width; ++x)
+                to[x] = view.row(y * reduction_)[x * reduction_];
         }
         ++count_;
         EXPECT_GT(std::set(stage_.page().begin(), stage_.page().end()).size(), 8U) << "view " << count_;
@@ -32,9 +41,17 @@ public:
 
 private:
     ParkStage& stage_;
+    int columns_;
+    int reduction_;
     platform::Image image_;
     int count_ = 0;
 };
+
+std::string sheetName(const std::string& prefix)
+{
+    const std::string& file = theStadiumList.fileName();
+    return prefix + platform::lowerCase(file.substr(0, file.find('.')));
+}
 
 TEST(ParkPreviews, ShowEachParkInTheBroadcastViewFromBehindThePlateAndFromTheOutfield)
 {
@@ -55,8 +72,52 @@ TEST(ParkPreviews, ShowEachParkInTheBroadcastViewFromBehindThePlateAndFromTheOut
         sheet.add();
         stage.drawFrom({2400, 1200, 7500}, {-6000, 14000, 4600}, 640);
         sheet.add();
-        const std::string& file = theStadiumList.fileName();
-        sheet.save(platform::lowerCase(file.substr(0, file.find('.'))));
+        sheet.save(sheetName(""));
+    }
+}
+
+/// Looking level from a point, round the compass.
+void addHeadings(Sheet& sheet, ParkStage& stage, LongVec3 eye, int zoom, int count)
+{
+    for (int heading = 0; heading < FullTurn; heading += FullTurn / count) {
+        const Vec2 ahead = Vec2::polar(20000, heading);
+        stage.drawFrom(eye, {eye.x + ahead.x, eye.y + ahead.y, eye.z}, zoom);
+        sheet.add();
+    }
+}
+
+TEST(ParkPreviews, ShowEveryParkFromTheHighestCameras)
+{
+    // A row for each park: the 250 ft view of its own sheet, then the widest lens at the highest that a camera goes.
+    ParkStage stage;
+    Sheet sheet(stage, theStadiumList.count(), 5, 2);
+    for (int park = 0; park < theStadiumList.count(); ++park) {
+        stage.enter(park);
+        stage.drawFrom({2400, 1200, 7500}, {-6000, 14000, 4600}, 640);
+        sheet.add();
+        addHeadings(sheet, stage, {0, 4500, CameraView::HighestEye}, LensCamera::MinZoom, 4);
+    }
+    sheet.save("high");
+}
+
+TEST(ParkPreviews, ShowEachRoofFromInsideAndAbove)
+{
+    ParkStage stage;
+    for (int park = 0; park < theStadiumList.count(); ++park) {
+        stage.enter(park);
+        if (theStadiumModel.fields().skyColour == 0)
+            continue;
+        Sheet sheet(stage, 4);
+        addHeadings(sheet, stage, {0, 4500, 4500}, 520, 4);
+        stage.drawFrom({0, 1500, 1200}, {0, 9000, 6000}, 400);
+        sheet.add();
+        stage.drawFrom({-3000, 9000, CameraView::HighestEye}, {3000, 1000, 0}, LensCamera::MinZoom);
+        sheet.add();
+        stage.drawFrom({-9000, -3000, CameraView::HighestEye}, {0, 4500, 3000}, 400);
+        sheet.add();
+        stage.drawFrom({6000, 12000, CameraView::HighestEye}, {0, 4500, 3000}, LensCamera::MinZoom);
+        sheet.add();
+        sheet.save(sheetName("roof-"));
     }
 }
 
