@@ -95,9 +95,8 @@ Image renderParkArt(Build& build, const std::string& name, const SvgValues& valu
 
 Artwork::Artwork(Build& build, const ParkPlan& plan, const TeamTable& league)
     : build_(build), values_(valuesOf(plan, league)), sponsors_(sponsorsOf(build, plan.seed)),
-      panorama_(paintPanorama(build, plan, values_)), horizon_(paintFarCountry(plan))
+      panorama_(paintPanorama(build, plan, values_)), horizon_(paintFarCountry(plan, panorama_))
 {
-    horizon_.draw(panorama_, 0, 0);
     pictures_.push_back(render("boards/screen-team"));
     for (const char* frame : {"boards/screen-charge", "boards/screen-noise"})
         laterFrames_.push_back(render(frame));

@@ -4,6 +4,7 @@
 #include "content/parks/painting/Noise.h"
 
 #include <algorithm>
+#include <array>
 
 namespace content {
 namespace {
@@ -244,29 +245,37 @@ Colour farLand(const ParkPlan& plan)
 
 } // namespace
 
-Image paintFarCountry(const ParkPlan& plan)
+Image paintFarCountry(const ParkPlan& plan, const Image& view)
 {
-    Image image(PanoramaWidth, PanoramaHeight);
-    unsigned seed = plan.seed * 100 + 7;
-    const Colour land = farLand(plan);
-    const struct {
+    struct Ridge {
         double highest, lowest, haze, scale;
-    } Ridges[] = {{PanoramaCover - 14, PanoramaCover - 3, 0.64, 170},
-                  {PanoramaCover + 8, PanoramaCover + 44, 0.42, 80}};
-    for (const auto& ridge : Ridges) {
-        seed += 3;
-        for (int x = 0; x < image.width(); ++x) {
-            const double rise = 0.5 + 0.5 * roughNoise(x / ridge.scale, 0, seed);
-            const double crest = std::lerp(ridge.lowest, ridge.highest, std::clamp(rise, 0.0, 1.0));
-            for (int y = std::max(0, static_cast<int>(std::lround(crest))); y < image.height(); ++y) {
-                // Folds with the sun on one side, and darker woods in the hollows, fading as they go down.
-                const double folds = roughNoise((x + 1.3 * (y - crest)) / 38, y / 14.0, seed);
-                const double woods = roughNoise(x / 22.0, y / 6.0, seed + 5);
-                const double shade = (folds > 0.1 ? 1.06 : folds < -0.25 ? 0.9 : 1) - (woods > 0.35 ? 0.08 : 0);
-                image.at(x, y) = mix(shaded(land, shade), Haze, ridge.haze - std::min(0.14, (y - crest) / 400));
-            }
+        unsigned seed;
+    };
+    const Ridge ridges[] = {{PanoramaCover - 14, PanoramaCover - 3, 0.64, 170, plan.seed * 100 + 10},
+                            {PanoramaCover + 8, PanoramaCover + 44, 0.42, 80, plan.seed * 100 + 13}};
+    const Colour land = farLand(plan);
+    Image image(view.width(), view.height());
+    for (int x = 0; x < image.width(); ++x) {
+        std::array<double, std::size(ridges)> crests{};
+        for (std::size_t i = 0; i < crests.size(); ++i) {
+            const double rise = 0.5 + 0.5 * roughNoise(x / ridges[i].scale, 0, ridges[i].seed);
+            crests[i] = std::lerp(ridges[i].lowest, ridges[i].highest, std::clamp(rise, 0.0, 1.0));
+        }
+        for (int y = 0; y < image.height(); ++y) {
+            // Only what shows round the view is painted: the nearer ridge where it stands, else the farther.
+            const std::size_t front = std::lround(crests[1]) <= y ? 1 : 0;
+            const Ridge& ridge = ridges[front];
+            const double crest = crests[front];
+            if (view.at(x, y).alpha == 255 || y < std::lround(crest))
+                continue;
+            // Folds with the sun on one side, and darker woods in the hollows, fading as they go down.
+            const double folds = roughNoise((x + 1.3 * (y - crest)) / 38, y / 14.0, ridge.seed);
+            const double woods = roughNoise(x / 22.0, y / 6.0, ridge.seed + 5);
+            const double shade = (folds > 0.1 ? 1.06 : folds < -0.25 ? 0.9 : 1) - (woods > 0.35 ? 0.08 : 0);
+            image.at(x, y) = mix(shaded(land, shade), Haze, ridge.haze - std::min(0.14, (y - crest) / 400));
         }
     }
+    image.draw(view, 0, 0);
     return image;
 }
 

@@ -19,8 +19,8 @@ constexpr int PanoramaCover = 28;
 
 /// The park's own view, clear above its land. The values are for the landmarks' drawings.
 Image paintPanorama(Build& build, const ParkPlan& plan, const SvgValues& values);
-/// The country beyond the view, in hazy ridges all round. It is solid from the cover down, so that from the highest
-/// camera too the land reaches the sky; the broadcast view, from low behind the plate, leaves it out for the sky.
-Image paintFarCountry(const ParkPlan& plan);
+/// The view in front of the country beyond it, in hazy ridges all round. It is solid from the cover down, so that from
+/// the highest camera too the land reaches the sky; the broadcast view, from low behind the plate, leaves it out.
+Image paintFarCountry(const ParkPlan& plan, const Image& view);
 
 } // namespace content
