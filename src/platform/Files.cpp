@@ -174,15 +174,20 @@ private:
     bool isOverlaid_ = false;
 };
 
+/// Only a regular file. A pipe, a device or a socket in the player's folder would block the game or feed it
+/// without end, so it is opened without waiting, looked at and closed again. A file is never emptied before that.
 int openHostFile(const std::optional<std::string>& path, int flags)
 {
-    const int descriptor = path ? ::open(path->c_str(), flags | O_CLOEXEC, FileAccess) : -1;
+    const int waitless = (flags & ~O_TRUNC) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    const int descriptor = path ? ::open(path->c_str(), waitless, FileAccess) : -1;
     struct stat status {};
-    if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+    const bool isRegular = descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    if (isRegular && ((flags & O_TRUNC) == 0 || ::ftruncate(descriptor, 0) == 0) &&
+        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) == 0)
+        return descriptor;
+    if (descriptor >= 0)
         ::close(descriptor);
-        return -1;
-    }
-    return descriptor;
+    return -1;
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -101,6 +105,26 @@ TEST(Files, AQuestionMarkIsExactlyOneCharacter)
                  {"a.dt", "*.dat", false},           {"a.b.dat", "*.dat", true}};
     for (const auto& [name, pattern, matches] : cases)
         EXPECT_EQ(files::matches(name, pattern), matches) << name << " against " << pattern;
+}
+
+TEST(Files, OnlyRegularFilesOpen)
+{
+    // A pipe with a writer and something in it, so that a layer that opened it would not block but read.
+    const std::string pipe = support::homePath() + "/game.sav";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int writer = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_EQ(::write(writer, "GDI:", 4), 4);
+    std::filesystem::create_symlink("/dev/zero", support::homePath() + "/game.in");
+
+    for (const char* name : {"game.sav", "game.in"}) {
+        for (const auto mode :
+             {DiskFile::Mode::Read, DiskFile::Mode::Update, DiskFile::Mode::Create, DiskFile::Mode::Append})
+            EXPECT_FALSE(DiskFile(name, mode).isOpen()) << name << " in mode " << static_cast<int>(mode);
+        EXPECT_FALSE(files::read(name)) << name;
+    }
+    EXPECT_TRUE(files::write("game.sav", bytesOf("saved"))) << "a whole file is replaced by rename";
+    EXPECT_EQ(readText("game.sav"), "saved");
+    ::close(writer);
 }
 
 TEST(Files, AnUnwritableProgramFolderIsExplained)

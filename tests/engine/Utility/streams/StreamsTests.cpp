@@ -12,6 +12,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <random>
 
 namespace engine {
@@ -63,9 +67,21 @@ TEST(FileStreams, KeepTheirStatusUntilASeekOrAnOpenClearsIt)
 
 TEST(FileStreams, AWriteThatTheDiskCannotTakeFails)
 {
-    FileWriter full("/dev/full");
-    ASSERT_TRUE(full.ready());
-    EXPECT_FALSE(full.write(bytes("box score")));
+    // A file may grow to four bytes, as if the disk were full after them.
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit before = limit;
+    limit.rlim_cur = 4;
+    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+
+    FileWriter full("full");
+    const bool isReady = full.ready();
+    const bool isWritten = full.write(bytes("box score"));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signalBefore);
+    ASSERT_TRUE(isReady);
+    EXPECT_FALSE(isWritten);
     EXPECT_EQ(full.status(), StreamStatus::Failed);
 }
 
