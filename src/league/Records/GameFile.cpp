@@ -2,9 +2,11 @@
 
 #include "engine/Utility/coding/RecordScrambler.h"
 #include "engine/Utility/files/ChunkHead.h"
-#include "engine/Utility/streams/VolumeAwareReader.h"
 #include "league/Records/Codec.h"
 #include "platform/Files.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace league {
 namespace {
@@ -20,28 +22,62 @@ constexpr std::size_t KeySize = 2;
 /// In the "GDI:" part.
 constexpr std::size_t TypeOffset = 998;
 
+/// The records that a game file may hold, by the length of their bodies.
+constexpr struct {
+    std::string_view tag;
+    std::size_t length;
+} GameRecordLengths[] = {
+    {InfoTag, KeySize + GameInfo::Size},
+    {DifficultyTag, GameDifficulty::Size},
+    {DateTag, GameDate::Size},
+};
+
+bool canBeGameRecord(const ChunkHead& head)
+{
+    return !head.nested && std::ranges::any_of(GameRecordLengths, [&](const auto& record) {
+        return head.tag == record.tag && std::cmp_equal(head.length, record.length);
+    });
+}
+
 struct TaggedRecord {
     std::string tag;
-    std::span<std::uint8_t> body;
+    Bytes body;
+    std::int64_t position = 0; ///< Of the body, in the file.
 
     bool startsGame() const { return tag == InfoTag; }
     RecordScrambler scrambler() const { return {body[0], body[1]}; }
 };
 
-/// A "GDI:" record among them is long enough for its key and its game.
-std::vector<TaggedRecord> wholeRecords(std::span<std::uint8_t> file)
-{
+/// The records of a game file, in order, up to the first that is cut short. They are read one at a time, and each is
+/// looked at before its body is, so that what is kept follows what the file holds and not how long it claims to be.
+struct GameRecords {
     std::vector<TaggedRecord> records;
-    while (file.size() >= ChunkHead::Size) {
-        const ChunkHead head = ChunkHead::decode(file.first<ChunkHead::Size>());
-        const auto length = static_cast<std::size_t>(head.length);
-        file = file.subspan(ChunkHead::Size);
-        if (length > file.size() || (head.tag == InfoTag && length < KeySize + GameInfo::Size))
+    /// A record that cannot be a game record, such as the zeros that a damaged disk leaves, makes the whole file
+    /// untrustworthy, so none of its games is read.
+    bool isDamaged = false;
+    bool isCut = false;
+};
+
+GameRecords readRecords(std::string_view path)
+{
+    GameRecords file;
+    platform::DiskFile in(path, platform::DiskFile::Mode::Read);
+    if (!in)
+        return file;
+    for (ChunkHead::Bytes head{}; const std::size_t headBytes = in.read(head);) {
+        const ChunkHead decoded = ChunkHead::decode(head);
+        file.isCut = headBytes < head.size();
+        if (file.isCut)
             break;
-        records.push_back({head.tag, file.first(length)});
-        file = file.subspan(length);
+        if (!canBeGameRecord(decoded))
+            return {.isDamaged = true};
+        TaggedRecord record{decoded.tag, Bytes(static_cast<std::size_t>(decoded.length)), in.position()};
+        file.isCut = in.read(record.body) < record.body.size();
+        if (file.isCut)
+            break;
+        file.records.push_back(std::move(record));
     }
-    return records;
+    return file;
 }
 
 template <class Part>
@@ -94,13 +130,12 @@ bool DeleteGameFile(GameFile file)
 
 std::vector<StoredGame> ReadGames(std::string_view path)
 {
-    Bytes file = engine::VolumeAwareReader::load(path).value_or(Bytes{});
     std::vector<StoredGame> games;
     RecordScrambler scrambler;
-    for (const TaggedRecord& record : wholeRecords(file)) {
+    for (TaggedRecord& record : readRecords(path).records) {
         if (record.startsGame()) {
             scrambler = record.scrambler();
-            readPart<GameInfo>(games.emplace_back(), record.body.subspan(KeySize), scrambler);
+            readPart<GameInfo>(games.emplace_back(), std::span(record.body).subspan(KeySize), scrambler);
         } else if (record.tag == DifficultyTag && !games.empty()) {
             games.back().hasDifficulty = readPart(games.back().difficulty, record.body, scrambler);
         } else if (record.tag == DateTag && !games.empty()) {
@@ -124,25 +159,25 @@ Bytes EncodeGame(const GameRecordData& game, std::uint8_t key1, std::uint8_t key
 
 bool IsWholeGameFile(std::string_view path)
 {
-    Bytes file = engine::VolumeAwareReader::load(path).value_or(Bytes{});
-    std::size_t length = 0;
-    for (const TaggedRecord& record : wholeRecords(file))
-        length += ChunkHead::Size + record.body.size();
-    return length == file.size();
+    const GameRecords file = readRecords(path);
+    return !file.isDamaged && !file.isCut;
 }
 
 bool ChangeGameType(std::string_view path, int number, GameType type)
 {
-    Bytes file = platform::files::read(path).value_or(Bytes{});
-    for (const TaggedRecord& record : wholeRecords(file)) {
-        if (record.startsGame() && --number == 0) {
-            const std::span<std::uint8_t> field = record.body.subspan(KeySize + TypeOffset, 1);
-            field[0] = static_cast<std::uint8_t>(type);
-            record.scrambler().scramble(field);
-            return platform::files::write(path, file);
-        }
-    }
-    return false;
+    const GameRecords file = readRecords(path);
+    const auto game = std::ranges::find_if(
+        file.records, [&](const TaggedRecord& record) { return record.startsGame() && --number == 0; });
+    if (game == file.records.end())
+        return false;
+    Bytes whole = platform::files::read(path).value_or(Bytes{});
+    const auto offset = static_cast<std::size_t>(game->position) + KeySize + TypeOffset;
+    if (offset >= whole.size())
+        return false;
+    const std::span<std::uint8_t> field = std::span(whole).subspan(offset, 1);
+    field[0] = static_cast<std::uint8_t>(type);
+    game->scrambler().scramble(field);
+    return platform::files::write(path, whole);
 }
 
 std::vector<ByteView> SplitResults(ByteView file)

@@ -22,13 +22,14 @@ struct StoredGame : GameRecordData {
     bool hasDate = false;
 };
 
-/// The games of a file, in order, up to the first record that is cut short. None if the file is missing.
+/// The games of a file, in order, up to the first record that is cut short. None if the file is missing, or if it holds
+/// a record that cannot be a game's: another tag, or a body of another length than its tag's.
 std::vector<StoredGame> ReadGames(std::string_view path);
 
 /// The records of one game, scrambled with that key.
 platform::Bytes EncodeGame(const GameRecordData& game, std::uint8_t key1, std::uint8_t key2);
 
-/// False when the file ends in a record that is cut short, which ReadGames passes over.
+/// False when the file ends in a record that is cut short, which ReadGames passes over, or when ReadGames refuses it.
 bool IsWholeGameFile(std::string_view path);
 
 /// Changes the type of a file's game, counted from 1, and nothing else.

@@ -10,9 +10,12 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace {
 
 using namespace league;
+using namespace std::literals;
 using support::readFile;
 using testing::ElementsAre;
 
@@ -95,6 +98,42 @@ TEST(GameRecord, DoesNotReadFromACutFile)
         support::writeFile("game.in", ByteView(whole).first(length));
         EXPECT_FALSE(GameRecord().readGameIn(1)) << length;
     }
+}
+
+TEST(GameFile, IsRefusedWhenARecordCannotBeAGames)
+{
+    ASSERT_TRUE(someGame(SeasonPhase::Exhibition).appendTo(GameFile::In));
+    const Bytes game = readFile("game.in");
+    const auto withTail = [&](ByteView tail) {
+        Bytes file = game;
+        file.insert(file.end(), tail.begin(), tail.end());
+        return file;
+    };
+    Bytes longerGame = game;
+    longerGame[4] += 1;
+    longerGame.push_back(0);
+    const struct {
+        const char* damage;
+        Bytes file;
+    } cases[] = {
+        {"zeros after it", withTail(Bytes(1 << 20))},
+        {"a record of another tag", withTail(platform::bytesOf("GDO:\0\0\0\0"sv))},
+        {"a game record one byte longer", longerGame},
+        {"a date of another length", withTail(platform::bytesOf("ADI:\x0b\0\0\0elevenbytes"sv))},
+    };
+    for (const auto& [damage, file] : cases) {
+        support::writeFile("game.in", file);
+        EXPECT_THAT(ReadGames("game.in"), testing::IsEmpty()) << damage;
+        EXPECT_FALSE(IsWholeGameFile("game.in")) << damage;
+        EXPECT_FALSE(ChangeGameType("game.in", 1, GameType::Simulated)) << damage;
+        EXPECT_EQ(readFile("game.in"), file) << damage;
+    }
+
+    // A sparse file holds almost nothing, whatever its length, and is refused without being read.
+    support::writeFile("game.in", game);
+    std::filesystem::resize_file(support::homePath() + "/game.in", 4LL << 30);
+    EXPECT_THAT(ReadGames("game.in"), testing::IsEmpty());
+    EXPECT_FALSE(IsWholeGameFile("game.in"));
 }
 
 TEST(GameFile, ChangesOneGamesTypeAndNothingElse)
