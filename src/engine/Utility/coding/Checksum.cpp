@@ -24,7 +24,12 @@ constexpr std::array<std::uint32_t, 256> Feedback = [] {
 
 std::uint32_t Checksum(std::span<const std::uint8_t> bytes)
 {
-    std::uint32_t sum = 0;
+    return Checksum(bytes, 0);
+}
+
+std::uint32_t Checksum(std::span<const std::uint8_t> bytes, std::uint32_t sumBefore)
+{
+    std::uint32_t sum = sumBefore;
     for (const std::uint8_t byte : bytes)
         sum = ((sum << 8) | byte) ^ Feedback[(sum >> 8) & 0xFF];
     return sum;

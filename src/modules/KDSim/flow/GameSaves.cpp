@@ -1,6 +1,7 @@
 /// Saving a game after each pitch, resuming it, and writing its record when it is over.
 
 #include "engine/Utility/Reporter.h"
+#include "engine/Utility/coding/Checksum.h"
 #include "engine/Utility/files/File.h"
 #include "engine/Utility/input/PlayerInput.h"
 #include "engine/Utility/random/Random.h"
@@ -45,6 +46,16 @@ void removeSaveFiles()
     // The save goes first: without it the others mean nothing.
     for (const std::string_view name : {SaveFile::Name, EventLog::FileName, UpdatesFile, TextFile})
         files::remove(name);
+}
+
+/// The events that a save counts as its own are in game.evt as they were written. A save of an earlier version kept no
+/// checksum of them, so its events need only read as whole events.
+bool areSavedEventsWhole(const SaveFile& save)
+{
+    const std::optional<platform::Bytes> events = EventLog::readFileStart(save.eventBytes);
+    if (!events)
+        return false;
+    return save.eventChecksum ? engine::Checksum(*events) == *save.eventChecksum : league::readEvents(*events).isWhole;
 }
 
 /// The longer file is written beside the old one and takes its place when it is whole.
@@ -114,7 +125,7 @@ void Game::loadState()
     buffer.rewind();
     std::uint32_t version = 0;
     std::uint32_t randomState = 0;
-    if (!buffer.get(version, randomState) || version != SaveFile::Version) {
+    if (!buffer.get(version, randomState) || !SaveFile::isReadable(version)) {
         buffer.rewind();
         return;
     }
@@ -146,7 +157,8 @@ void Game::writeSaveFiles()
     const bool isSaved =
         theEventLog.flush() && SaveFile{.state = {state.begin(), state.end()},
                                         .gameIndex = static_cast<std::uint32_t>(theGameSet.gamesFinished()),
-                                        .eventBytes = static_cast<std::uint32_t>(EventLog::fileLength())}
+                                        .eventBytes = static_cast<std::uint32_t>(EventLog::fileLength()),
+                                        .eventChecksum = EventLog::fileChecksum()}
                                    .write();
     if (isSaved) {
         theGameUpdates.saveFile(UpdatesFile);
@@ -174,7 +186,7 @@ void Game::loadSave()
 {
     const std::optional<SaveFile> save = SaveFile::read();
     const bool isResumable = save && std::cmp_equal(save->gameIndex, theGameSet.gamesFinished()) &&
-                             save->eventBytes <= EventLog::fileLength() && EventLog::cutFileTo(save->eventBytes) &&
+                             areSavedEventsWhole(*save) && EventLog::cutFileTo(save->eventBytes) &&
                              resume(*this, assets_->saveBuffer, save->state);
     ownsSaveFiles_ = true;
     if (!isResumable) {

@@ -10,8 +10,11 @@ namespace ballpark {
 
 struct SaveFile {
     static constexpr std::string_view Name = "game.sav";
-    /// The first four bytes of every state.
-    static constexpr std::uint32_t Version = 33;
+    /// The first four bytes of every state. The states of the two are alike; an earlier save kept no checksum of its
+    /// events, and is still read.
+    static constexpr std::uint32_t Version = 34;
+    static constexpr std::uint32_t EarlierVersion = 33;
+    static bool isReadable(std::uint32_t version) { return version == Version || version == EarlierVersion; }
     static constexpr int MaxStateSize = 0x20000;
 
     /// None when the file is missing, cut short, damaged or of another version.
@@ -21,9 +24,11 @@ struct SaveFile {
 
     platform::Bytes state;
     /// The files that go with a save are written one after another, and the program may be stopped between any two.
-    /// These say which game of "game.in" the state belongs to, and how much of "game.evt".
+    /// These say which game of "game.in" the state belongs to, how much of "game.evt", and what those bytes sum to.
+    /// A save written before the sum was kept has none.
     std::uint32_t gameIndex = 0;
     std::uint32_t eventBytes = 0;
+    std::optional<std::uint32_t> eventChecksum;
 };
 
 } // namespace ballpark

@@ -1,6 +1,7 @@
 #include "modules/KDSim/records/EventLog.h"
 
 #include "engine/Utility/Reporter.h"
+#include "engine/Utility/coding/Checksum.h"
 #include "engine/Utility/files/DosFile.h"
 #include "libraries/Prefstore/Prefstore.h"
 #include "modules/KDSim/flow/GameUpdates.h"
@@ -22,6 +23,13 @@ std::string path()
 {
     return DosFile::localPath(EventLog::FileName);
 }
+
+/// The checksum of the file as the log last left it. None when the file may have changed in another way.
+struct FileSum {
+    std::size_t length = 0;
+    std::uint32_t sum = 0;
+};
+std::optional<FileSum> knownSum;
 
 } // namespace
 
@@ -129,6 +137,8 @@ bool EventLog::flush()
     const platform::Bytes bytes = league::writeEvents(unflushed().first(markedCount_));
     validate(bytes);
     const bool isWritten = platform::files::append(path(), bytes);
+    if (isWritten && knownSum)
+        knownSum = {knownSum->length + bytes.size(), engine::Checksum(bytes, knownSum->sum)};
     // A full disk fails after every pitch, and one box is enough.
     const bool isNews = !std::exchange(hasFlushFailed_, !isWritten);
     if (!isWritten)
@@ -162,13 +172,31 @@ std::size_t EventLog::fileLength()
 
 bool EventLog::cutFileTo(std::size_t length)
 {
+    knownSum.reset();
     return fileLength() <= length ||
            platform::DiskFile(path(), platform::DiskFile::Mode::Update).truncate(static_cast<std::int64_t>(length));
 }
 
 void EventLog::removeFile()
 {
+    knownSum.reset();
     platform::files::remove(path());
+}
+
+std::uint32_t EventLog::fileChecksum()
+{
+    if (const std::size_t length = fileLength(); !knownSum || knownSum->length != length)
+        knownSum = {length, engine::Checksum(readFileStart(length).value_or(platform::Bytes{}))};
+    return knownSum->sum;
+}
+
+std::optional<platform::Bytes> EventLog::readFileStart(std::size_t length)
+{
+    platform::Bytes file = platform::files::read(path()).value_or(platform::Bytes{});
+    if (file.size() < length)
+        return std::nullopt;
+    file.resize(length);
+    return file;
 }
 
 } // namespace ballpark

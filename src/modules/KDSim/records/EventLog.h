@@ -5,7 +5,9 @@
 
 #include "league/Events/Events.h"
 #include "modules/KDSim/records/RecordsObjects.h"
+#include "platform/Bytes.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -50,6 +52,10 @@ public:
     static std::size_t fileLength();
     static bool cutFileTo(std::size_t length);
     static void removeFile();
+    /// What the whole file sums to, kept up as the log adds to it, so that a save need not read it again.
+    static std::uint32_t fileChecksum();
+    /// The first `length` bytes of the file; none when it is shorter.
+    static std::optional<platform::Bytes> readFileStart(std::size_t length);
 
     /// The records that have not gone to the file yet.
     std::span<const league::EventRecord> unflushed() const { return records_; }

@@ -71,11 +71,12 @@ TEST(SaveFile, IsReadOnlyWhenWholeAndOfOurVersion)
     SaveFile{.state = {32, 0, 0, 0, 5}}.write();
     EXPECT_FALSE(SaveFile::read());
 
-    const SaveFile save{.state = {33, 0, 0, 0, 5, 6, 7}, .gameIndex = 2, .eventBytes = 900};
+    const SaveFile save{.state = {34, 0, 0, 0, 5, 6, 7}, .gameIndex = 2, .eventBytes = 900, .eventChecksum = 0xBA5E};
     save.write();
     ASSERT_TRUE(SaveFile::read());
     EXPECT_EQ(SaveFile::read()->state, save.state);
     EXPECT_EQ(SaveFile::read()->eventBytes, 900u);
+    EXPECT_EQ(SaveFile::read()->eventChecksum, 0xBA5Eu);
 
     const platform::Bytes file = support::readFile(SaveFile::Name);
     for (const auto& copies : {support::cutCopies(file), support::corruptedCopies(file)}) {

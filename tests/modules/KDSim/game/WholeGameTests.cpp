@@ -1,3 +1,4 @@
+#include "engine/Utility/coding/Checksum.h"
 #include "modules/KDSim/flow/SaveFile.h"
 #include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/records/RecordsObjects.h"
@@ -123,6 +124,54 @@ TEST_F(WholeGame, ACutSaveStartsTheGameAfresh)
     scripted.startScript(PitcherNods);
     EXPECT_EQ(scripted.frameCount(), 0);
     EXPECT_EQ(theBroadcastSprites.arrayCount(), 0);
+}
+
+TEST_F(WholeGame, DamagedEventsStartTheGameAfreshThoughTheirLengthFits)
+{
+    writeGame(game);
+    playInLibrary([&](Script& player) {
+        waitFor(player, "Bottom of 1st");
+        exitStadium(player);
+    });
+    // Zeros, and then noise.
+    platform::Bytes events = support::readFile("game.evt");
+    ASSERT_EQ(events.size(), SaveFile::read().value().eventBytes);
+    for (std::size_t index = events.size() / 2; index < events.size(); ++index)
+        events[index] = index < events.size() * 3 / 4 ? 0 : static_cast<std::uint8_t>(index * 2'654'435'761U >> 13);
+    support::writeFile("game.evt", events);
+
+    play([&](Script& player) {
+        waitFor(player, "outs");
+        EXPECT_EQ(theScoreboard.outsPlayed(), 0);
+        exitStadium(player);
+    });
+    EXPECT_TRUE(league::readEvents(support::readFile("game.evt")).isWhole);
+}
+
+TEST_F(WholeGame, ASaveOfAnEarlierVersionGoesOnWhereItWas)
+{
+    writeGame(game);
+    playInLibrary([&](Script& player) {
+        waitFor(player, "Bottom of 1st");
+        exitStadium(player);
+    });
+    // Its trailer had no checksum of the events.
+    const SaveFile save = SaveFile::read().value();
+    platform::ByteWriter earlier;
+    earlier.u32(SaveFile::EarlierVersion);
+    earlier.bytes(std::span(save.state).subspan(4));
+    earlier.u32(save.gameIndex);
+    earlier.u32(save.eventBytes);
+    earlier.u32(engine::Checksum(earlier.data()));
+    support::writeFile("game.sav", earlier.data());
+    ASSERT_TRUE(SaveFile::read());
+    EXPECT_FALSE(SaveFile::read()->eventChecksum);
+
+    play([&](Script& player) {
+        waitFor(player, "outs");
+        EXPECT_GE(theScoreboard.outsPlayed(), 3);
+        exitStadium(player);
+    });
 }
 
 TEST_F(WholeGame, ASaveOfNonsenseStartsTheGameAfreshThoughItsChecksumFits)
