@@ -138,6 +138,20 @@ TEST_F(Menus, TheViewFillsTheDesktopOnlyDuringLivePlay)
     });
 }
 
+TEST_F(Menus, TheViewComesBackMaximisedAsItWasLeft)
+{
+    simgames::writeGame(game);
+    platform::headless::run([&] { simgames::runBallpark(desktop); },
+                            [](Script& player) {
+                                player.waitForWindow("outs").show(ShowState::Maximized);
+                                exitStadium(player);
+                            });
+    play([](Script& player) {
+        EXPECT_EQ(player.waitForWindow("outs").showState(), ShowState::Maximized);
+        exitStadium(player);
+    });
+}
+
 TEST_F(Menus, OnePitchModeMakesBothSidesManagersAndShowsOnlyThePitchThatCounts)
 {
     giveTo(HomeTeam, league::Controller::KeyboardRight);

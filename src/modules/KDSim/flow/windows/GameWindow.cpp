@@ -100,9 +100,16 @@ bool GameWindow::restorePlacement() const
     const Size screen = screenSize();
     const Rect bounds{std::clamp(stored.x, 0, screen.width), std::clamp(stored.y, 0, screen.height),
                       std::min(stored.width, screen.width), std::min(stored.height, screen.height)};
-    window_.setPlacement({window_.showState(), bounds});
+    const bool isShown = window_.showState() != ShowState::Hidden;
+    window_.setPlacement({isShown ? storedShowState() : ShowState::Hidden, bounds});
     keepOnScreen();
     return true;
+}
+
+ShowState GameWindow::storedShowState() const
+{
+    const int stored = prefstore::readInteger(theModule.section, key("ShowCmd"), NotStored);
+    return stored == static_cast<int>(ShowState::Maximized) ? ShowState::Maximized : ShowState::Normal;
 }
 
 void GameWindow::savePlacement() const

@@ -46,8 +46,11 @@ public:
     platform::Window window() const { return window_; }
     void destroy() const { window_.destroy(); }
 
-    /// False when the store holds no place for it.
+    /// False when the store holds no place for it. A window that is shown takes the stored show state at once; a
+    /// hidden one takes it when it is shown with `storedShowState`.
     virtual bool restorePlacement() const;
+    /// Maximised or normal, as the window was last. It never comes back minimised, where the player might not find it.
+    platform::ShowState storedShowState() const;
     void savePlacement() const;
     void keepOnScreen() const;
 

@@ -68,8 +68,7 @@ bool MainWindow::create()
 
     window().setCloseItemText("&Close\tCtrl+F4");
     window().setSizeLimits(windowSizeFor(SmallestView), windowSizeFor(screen));
-    restorePlacement();
-    window().show();
+    window().show(restorePlacement() ? storedShowState() : ShowState::Normal);
     window().update();
     return true;
 }
