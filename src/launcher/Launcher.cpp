@@ -115,6 +115,18 @@ ExitCode LauncherMain(const std::vector<std::string>& arguments)
     return FatalEnd;
 }
 
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
+{
+    CommandLine line;
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h")
+            line.asksForHelp = true;
+        else if (!ModuleLoop::isQuickSwitch(argument))
+            line.unknown.push_back(argument);
+    }
+    return line;
+}
+
 bool ActivateRunningCopy()
 {
     return activateOtherCopy();

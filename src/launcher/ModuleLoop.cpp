@@ -63,10 +63,13 @@ void ModuleLoop::readOptions()
 
 bool ModuleLoop::ParseQuickSwitch(const std::vector<std::string>& arguments)
 {
-    glue_.setStartSwitch(std::ranges::any_of(arguments, [](std::string_view argument) {
-        return platform::equalIgnoringCase(argument, "-q") || platform::equalIgnoringCase(argument, "/q");
-    }));
+    glue_.setStartSwitch(std::ranges::any_of(arguments, isQuickSwitch));
     return glue_.startSwitch();
+}
+
+bool ModuleLoop::isQuickSwitch(std::string_view argument)
+{
+    return platform::equalIgnoringCase(argument, "-q") || platform::equalIgnoringCase(argument, "/q");
 }
 
 void ModuleLoop::OpenMemLog()

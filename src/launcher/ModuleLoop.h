@@ -6,6 +6,8 @@
 #include "launcher/MemLog.h"
 #include "league/Records/GlueRecord.h"
 
+#include <string_view>
+
 namespace launcher {
 
 /// Whether quick play is the program's front door.
@@ -16,8 +18,10 @@ public:
     ModuleLoop() { lastShell_.load(); }
 
     void readOptions();
-    /// Whether "-q" or "/q" is among the arguments, which the modules can then read in the glue record.
+    /// Whether a quick switch is among the arguments, which the modules can then read in the glue record.
     bool ParseQuickSwitch(const std::vector<std::string>& arguments);
+    /// "-q" or "/q", in either case.
+    static bool isQuickSwitch(std::string_view argument);
     /// Only when the store asks for it.
     void OpenMemLog();
     void CloseMemLog() { memLog_.reset(); }

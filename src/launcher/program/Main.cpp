@@ -10,6 +10,15 @@
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const launcher::CommandLine line = launcher::ReadCommandLine(arguments);
+    if (line.asksForHelp) {
+        fmt::print("{}\n", launcher::Usage);
+        return launcher::NormalEnd;
+    }
+    for (const std::string& unknown : line.unknown)
+        fmt::print(stderr, "Pennantry does not know the argument \"{}\", and starts without it.\n", unknown);
+
     auto obstacle = platform::files::prepareProgramFolder();
     // A second copy must not flash a window of its own.
     if (!obstacle && launcher::ActivateRunningCopy())
@@ -21,7 +30,7 @@ int main(int argc, char** argv)
         return launcher::NoDesktop;
     }
 
-    const int exitCode = launcher::LauncherMain({argv + 1, argv + argc});
+    const int exitCode = launcher::LauncherMain(arguments);
     platform::stopDisplay();
     return exitCode;
 }

@@ -1,0 +1,61 @@
+/// The program itself, started as a player starts it: from a terminal, or from a desktop's menu with none.
+
+#include "launcher/Launcher.h"
+#include "platform/Files.h"
+#include "support/Home.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace {
+
+/// Runs a shell script in the home folder, with the program in $program, and gives all that it prints.
+std::string outputOf(std::string_view script, std::string_view display = {})
+{
+    support::writeText("start.sh", script);
+    const std::string command =
+        fmt::format("cd '{}' && program='{}/Zizodevu' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+                    "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD {} timeout 120 bash "
+                    "start.sh >printed 2>&1",
+                    support::homePath(), platform::files::binaryFolder(), display);
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return support::readText("printed");
+}
+
+TEST(Program, ReadsItsCommandLine)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        bool asksForHelp;
+        std::vector<std::string> unknown;
+    } cases[] = {
+        {{}, false, {}},
+        {{"-q", "/Q"}, false, {}},
+        {{"-h"}, true, {}},
+        {{"-x", "--help", "q"}, true, {"-x", "q"}},
+        {{"-quick", "--HELP", "-H"}, false, {"-quick", "--HELP", "-H"}},
+    };
+    for (const auto& [arguments, asksForHelp, unknown] : cases) {
+        const launcher::CommandLine line = launcher::ReadCommandLine(arguments);
+        EXPECT_EQ(line.asksForHelp, asksForHelp) << testing::PrintToString(arguments);
+        EXPECT_EQ(line.unknown, unknown) << testing::PrintToString(arguments);
+    }
+}
+
+TEST(Program, PrintsItsUsageAndEnds)
+{
+    for (const char* help : {"--help", "-h"})
+        EXPECT_EQ(outputOf(fmt::format(R"("$program" -q {}; echo $?)", help)), fmt::format("{}\n0\n", launcher::Usage));
+}
+
+TEST(Program, NamesWhatItDoesNotKnowBeforeStarting)
+{
+    // Without a display it gets no further than that.
+    EXPECT_EQ(outputOf(R"("$program" -q --fast; echo $?)"),
+              "Pennantry does not know the argument \"--fast\", and starts without it.\n"
+              "Pennantry cannot start: there is no display to open a window on\n254\n");
+}
+
+} // namespace
