@@ -36,7 +36,8 @@ public:
     virtual void dressHostWindow(const std::string& /*title*/, const Image& /*icon*/) {}
     virtual void showCursor(Cursor) {}
     virtual std::optional<PadState> readPad(int number) = 0;
-    virtual void openPage(const std::string& name, const std::string& hostPath) = 0;
+    /// False when nothing would show the page.
+    virtual bool openPage(const std::string& name, const std::string& hostPath) = 0;
     virtual void beep() = 0;
 };
 

@@ -32,15 +32,15 @@ const SystemInfo& systemInfo()
     return Machine;
 }
 
-bool openWebPage(std::string_view fileName)
+PageOpening openWebPage(std::string_view fileName)
 {
     const auto path = files::hostPathForReading(fileName);
-    if (path)
-        backend().openPage(std::string(fileName), *path);
-    return path.has_value();
+    if (!path)
+        return PageOpening::NoSuchFile;
+    return backend().openPage(std::string(fileName), *path) ? PageOpening::Shown : PageOpening::NoBrowser;
 }
 
-bool openProgram(std::string_view fileName)
+PageOpening openProgram(std::string_view fileName)
 {
     return openWebPage(std::string(fileName.substr(0, fileName.rfind('.'))) + ".htm");
 }

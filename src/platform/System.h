@@ -15,6 +15,10 @@ namespace platform {
 [[nodiscard]] std::optional<std::string> startDisplay();
 void stopDisplay();
 bool hasDisplay();
+/// Tells the player, in a box of its own, why the program cannot start: one that is started from a desktop's menu has
+/// no terminal to read. It needs no started display, and waits until the box is closed. False when no display can be
+/// reached.
+bool showStartFailure(std::string_view text);
 
 /// True when another copy of the program plays from the same home folder; that copy comes to the front. Otherwise
 /// this one is the running copy from now on.
@@ -37,10 +41,16 @@ struct SystemInfo {
 
 const SystemInfo& systemInfo();
 
-/// Shows one of the game's files in the player's browser. False when there is no such file.
-bool openWebPage(std::string_view fileName);
+enum class PageOpening {
+    Shown,
+    NoSuchFile,
+    NoBrowser, ///< Nothing on the machine would show it.
+};
+
+/// Shows one of the game's files in the player's browser.
+PageOpening openWebPage(std::string_view fileName);
 /// The programs that come with the game are pages here: "Preview.exe" shows the "Preview.htm" of its folder.
-bool openProgram(std::string_view fileName);
+PageOpening openProgram(std::string_view fileName);
 
 /// Tells the player that something cannot be done.
 void beep();

@@ -58,4 +58,25 @@ TEST(Program, NamesWhatItDoesNotKnowBeforeStarting)
               "Pennantry cannot start: there is no display to open a window on\n254\n");
 }
 
+TEST(Program, TellsInAWindowThatItsFolderCannotBeWritten)
+{
+    support::writeText("file", "");
+    const std::string printed = outputOf(R"sh(
+        PENNANTRY_HOME=$PWD/file/home "$program" 2>said &
+        # The box has no class, and its name is in UTF-8 alone, which a search by name passes over.
+        for try in $(seq 150); do
+            for window in $(xdotool search --class '.*'); do
+                [ "$(xdotool getwindowname $window)" = Pennantry ] && box=$window
+            done
+            [ -n "$box" ] && break
+            sleep 0.1
+        done
+        if [ -n "$box" ]; then xdotool windowfocus --sync $box key Return; else echo no box; fi
+        wait $!
+        echo $?
+        cut -d: -f1 said)sh",
+                                         "xvfb-run -a -s '-screen 0 1024x768x24'");
+    EXPECT_EQ(printed, "254\nPennantry cannot start\n");
+}
+
 } // namespace

@@ -27,6 +27,7 @@ int main(int argc, char** argv)
         obstacle = platform::startDisplay();
     if (obstacle) {
         fmt::print(stderr, "Pennantry cannot start: {}\n", *obstacle);
+        platform::showStartFailure(fmt::format("Pennantry cannot start:\n{}", *obstacle));
         return launcher::NoDesktop;
     }
 

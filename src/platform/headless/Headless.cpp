@@ -121,6 +121,11 @@ const std::vector<std::string>& pagesOpened()
     return host().pages;
 }
 
+void setBrowserPresent(bool present)
+{
+    host().hasBrowser = present;
+}
+
 int beepCount()
 {
     return host().beeps;

@@ -53,8 +53,9 @@ void setHostFocus(bool focused);
 void answerBox(std::string_view text, Answer answer = Answer::Ok, bool checked = false);
 /// Every box since the reset, however it was answered.
 const std::vector<BoxSpec>& boxesShown();
-/// The files that `openWebPage` would have shown.
+/// The files that `openWebPage` would have shown, or tried to on a machine without a browser.
 const std::vector<std::string>& pagesOpened();
+void setBrowserPresent(bool present);
 int beepCount();
 
 /// The screen as the player would see it now. It does not paint what is invalid.

@@ -25,7 +25,11 @@ public:
     void idle() override;
     void wait(Instant deadline) override;
     std::optional<PadState> readPad(int number) override { return pads[number]; }
-    void openPage(const std::string& name, const std::string&) override { pages.push_back(name); }
+    bool openPage(const std::string& name, const std::string&) override
+    {
+        pages.push_back(name);
+        return hasBrowser;
+    }
     void beep() override { ++beeps; }
 
     /// The answer that is waiting for this box; nothing when the script is to answer it. Without either, it fails.
@@ -39,6 +43,7 @@ public:
     std::vector<ExpectedBox> expectedBoxes;
     std::vector<BoxSpec> boxes;
     std::vector<std::string> pages;
+    bool hasBrowser = true;
     int beeps = 0;
 
 private:

@@ -15,6 +15,10 @@
 #include "platform/sdl/HostWindow.h"
 #include "platform/windows/Compositor.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -52,6 +56,45 @@ std::string fileUrlOf(const std::string& path)
     }
     return url;
 }
+
+/// The desktop's opener of pages ends at once, and in failure, when nothing on the machine can show a page. Otherwise
+/// it hands the page on to a browser, or waits for the one that it started, which is left to run.
+class Browsers {
+public:
+    Browsers() = default;
+    Browsers(const Browsers&) = delete;
+    Browsers& operator=(const Browsers&) = delete;
+    ~Browsers() { reapEnded(); }
+
+    bool open(const std::string& url)
+    {
+        reapEnded();
+        std::string program = "xdg-open";
+        std::string page = url;
+        char* const arguments[] = {program.data(), page.data(), nullptr};
+        pid_t opener = 0;
+        if (::posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments, environ) != 0)
+            return false;
+        for (const Uint64 deadline = SDL_GetTicks64() + MomentMs; SDL_GetTicks64() < deadline; SDL_Delay(PollMs)) {
+            int status = 0;
+            if (const pid_t ended = ::waitpid(opener, &status, WNOHANG); ended != 0)
+                return ended == opener && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        running_.push_back(opener);
+        return true;
+    }
+
+private:
+    static constexpr Uint64 MomentMs = 1500;
+    static constexpr int PollMs = 10;
+
+    void reapEnded()
+    {
+        std::erase_if(running_, [](pid_t opener) { return ::waitpid(opener, nullptr, WNOHANG) != 0; });
+    }
+
+    std::vector<pid_t> running_;
+};
 
 /// A short, soft note that dies away.
 SoundBuffer makeChime()
@@ -109,9 +152,9 @@ public:
 
     void dressHostWindow(const std::string& title, const Image& icon) override { window_.dress(title, icon); }
     void showCursor(Cursor cursor) override { window_.showCursor(cursor); }
-    void openPage(const std::string&, const std::string& hostPath) override
+    bool openPage(const std::string&, const std::string& hostPath) override
     {
-        SDL_OpenURL(fileUrlOf(hostPath).c_str());
+        return browsers_.open(fileUrlOf(hostPath));
     }
     void beep() override { chime_.play(); }
 
@@ -218,6 +261,7 @@ private:
     SteadyClock::time_point origin_;
     HostWindow window_{HostWindow::largestSize()};
     HostPads pads_;
+    Browsers browsers_;
     SoundBuffer chime_ = makeChime();
     Instant lastGathered_ = -1;
     Instant nextPresent_ = 0;
@@ -271,6 +315,16 @@ std::optional<std::string> startDisplay()
     useBackend(display().get());
     Mixer::openDevice();
     return std::nullopt;
+}
+
+bool showStartFailure(std::string_view text)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    const bool isShown = canBeSeen() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pennantry",
+                                                                 std::string(text).c_str(), nullptr) == 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return isShown;
 }
 
 void stopDisplay()

@@ -71,6 +71,16 @@ TEST(MainWindow, OpensItsPagesAndOffersTheHintsToAnIdlePlayer)
         leave(player);
     });
 
+    headless::setBrowserPresent(false);
+    visit([](Script& player) {
+        for (const char* button : {"Web Site", "View Helpful Hints to Get Started"}) {
+            player.click(button);
+            player.expectBox("No web browser on this computer would show it.");
+        }
+        leave(player);
+    });
+    headless::setBrowserPresent(true);
+
     support::writeText("HALVOR.INF", "[Misc]\nSourceDir=gone\n");
     visit([](Script& player) {
         player.click("View Helpful Hints to Get Started");

@@ -23,6 +23,7 @@ constexpr int ShellWindowId = 1;
 
 constexpr std::string_view InsertDisc =
     "Please insert the Pennantry CD, wait for the drive light to go out, and press Retry.";
+constexpr std::string_view NoBrowser = "The page could not be opened. No web browser on this computer would show it.";
 constexpr std::string_view NotComposed =
     "The game could not be set up. Its teams are missing, or \"game.in\" cannot be written.";
 
@@ -95,7 +96,7 @@ void KD97Wnd::command(Command command)
     case Command::WebSite: openWithRetries(openWebPage, paths().webPage()); break;
     case Command::Hints: openWithRetries(openProgram, paths().hintsProgram()); break;
     case Command::IdleHints:
-        if (!openProgram(paths().hintsProgram()))
+        if (openProgram(paths().hintsProgram()) != PageOpening::Shown)
             post(window(), Command::HintsFailed);
         break;
     case Command::Help: showHelp(window(), paths().helpFile()); break;
@@ -168,11 +169,16 @@ void KD97Wnd::playMusic(bool isWanted) const
         toolkit::StopMusic();
 }
 
-void KD97Wnd::openWithRetries(bool (*open)(std::string_view), const std::string& fileName) const
+void KD97Wnd::openWithRetries(PageOpening (*open)(std::string_view), const std::string& fileName) const
 {
-    while (!open(fileName))
+    PageOpening opening = open(fileName);
+    while (opening == PageOpening::NoSuchFile) {
         if (messageBox(window(), InsertDisc, ProductName, BoxIcon::None, BoxButtons::RetryCancel) != Answer::Retry)
             return;
+        opening = open(fileName);
+    }
+    if (opening == PageOpening::NoBrowser)
+        messageBox(window(), NoBrowser, ProductName, BoxIcon::Warning);
 }
 
 } // namespace clubhouse

@@ -6,6 +6,7 @@
 #include "modules/quickplay/models/PathsMod.h"
 #include "modules/quickplay/windows/ScreenWnd.h"
 #include "platform/ModuleRecord.h"
+#include "platform/System.h"
 
 #include <map>
 
@@ -37,7 +38,7 @@ private:
     void playBall();
     void endWith(platform::ModuleId next);
     void playMusic(bool isWanted) const;
-    void openWithRetries(bool (*open)(std::string_view), const std::string& fileName) const;
+    void openWithRetries(platform::PageOpening (*open)(std::string_view), const std::string& fileName) const;
     PathsMod& paths() const { return mods().get<PathsMod>(); }
 
     /// A screen keeps its object when its window has gone.
