@@ -73,22 +73,16 @@ void HostWindow::refresh()
 {
     Size output;
     SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
+    const int factorBefore = factor();
     picture_ = screenFittedInto(output);
-    const int factorBefore = std::exchange(factor_, (picture_.width + ScreenSize.width - 1) / ScreenSize.width);
 
-    const auto makeTexture = [&](SDL_TextureAccess access, int factor) {
-        return Owned<SDL_Texture>(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, access,
-                                                    factor * ScreenSize.width, factor * ScreenSize.height));
-    };
-    const bool hasRemainder = picture_.width % ScreenSize.width != 0;
-    screen_ = makeTexture(SDL_TEXTUREACCESS_STREAMING, 1);
-    enlarged_ = hasRemainder && factor_ > 1 ? makeTexture(SDL_TEXTUREACCESS_TARGET, factor_) : nullptr;
-    SDL_SetTextureScaleMode(screen_.get(), SDL_ScaleModeNearest);
-    if (hasRemainder)
-        SDL_SetTextureScaleMode((enlarged_ ? enlarged_ : screen_).get(), SDL_ScaleModeLinear);
+    screen_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                    ScreenSize.width, ScreenSize.height));
+    const bool isWhole = picture_.width == ScreenSize.width * factor();
+    SDL_SetTextureScaleMode(screen_.get(), isWhole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     damageScreen(Rect::of(ScreenSize));
 
-    if (factor_ != factorBefore) {
+    if (factor() != factorBefore) {
         cursors_.clear();
         showCursor(cursor_);
     }
@@ -101,23 +95,10 @@ void HostWindow::present()
         const SDL_Rect area = toSdl(patch);
         SDL_UpdateTexture(screen_.get(), &area, screenImage().row(patch.y) + patch.x, ScreenSize.width * BytesPerPixel);
     }
-    if (enlarged_)
-        enlarge(patches);
     const SDL_Rect picture = toSdl(picture_);
     SDL_RenderClear(renderer_.get());
-    SDL_RenderCopy(renderer_.get(), (enlarged_ ? enlarged_ : screen_).get(), nullptr, &picture);
+    SDL_RenderCopy(renderer_.get(), screen_.get(), nullptr, &picture);
     SDL_RenderPresent(renderer_.get());
-}
-
-void HostWindow::enlarge(std::span<const Rect> patches)
-{
-    SDL_SetRenderTarget(renderer_.get(), enlarged_.get());
-    for (const Rect patch : patches) {
-        const SDL_Rect from = toSdl(patch);
-        const SDL_Rect to{from.x * factor_, from.y * factor_, from.w * factor_, from.h * factor_};
-        SDL_RenderCopy(renderer_.get(), screen_.get(), &from, &to);
-    }
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
 }
 
 int HostWindow::refreshPeriodMs() const
@@ -149,7 +130,7 @@ Owned<SDL_Cursor> HostWindow::makeCursor(Cursor cursor) const
     const CursorShape* shape = shapeOf(cursor);
     if (!shape)
         return Owned<SDL_Cursor>(SDL_CreateSystemCursor(systemCursorFor(cursor)));
-    const int factor = std::max(1, picture_.width / ScreenSize.width);
+    const int factor = this->factor();
     Image image = shape->image.scaled({shape->image.width() * factor, shape->image.height() * factor});
     return Owned<SDL_Cursor>(
         SDL_CreateColorCursor(surfaceOver(image).get(), shape->hotSpot.x * factor, shape->hotSpot.y * factor));

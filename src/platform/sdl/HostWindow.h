@@ -34,15 +34,13 @@ public:
 
 private:
     Owned<SDL_Cursor> makeCursor(Cursor cursor) const;
-    void enlarge(std::span<const Rect> patches);
+    /// How many times the screen's pixels fit into the picture's, whole.
+    int factor() const { return std::max(1, picture_.width / ScreenSize.width); }
 
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> renderer_;
+    /// Drawn to the window in one pass: pixel for pixel at a whole factor, and smoothed at any other.
     Owned<SDL_Texture> screen_;
-    /// The screen at the next whole factor above the window's, from which only the remainder is smoothed.
-    /// Null when there is no remainder.
-    Owned<SDL_Texture> enlarged_;
-    int factor_ = 1;
     /// Where the screen lies in the window's pixels.
     Rect picture_;
     std::map<Cursor, Owned<SDL_Cursor>> cursors_;
