@@ -15,6 +15,18 @@ constexpr int HostFrameHeight = 40;
 constexpr int UsualRefreshRate = 60;
 constexpr int BytesPerPixel = sizeof(Image::Pixel);
 
+/// What the host's frame adds on each side of a window.
+struct Insets {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+
+    bool operator==(const Insets&) const = default;
+};
+constexpr Uint64 FrameWaitMs = 1000;
+constexpr int FramePollMs = 10;
+
 SDL_Rect toSdl(Rect rect)
 {
     return {rect.x, rect.y, rect.width, rect.height};
@@ -55,6 +67,26 @@ Size HostWindow::largestSize()
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
         return ScreenSize;
     return screenFittedInto({usable.w, usable.h - HostFrameHeight}).size();
+}
+
+void HostWindow::fitIntoDisplay()
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &usable) != 0)
+        return;
+    // The host tells the frame a moment after the window is shown. Without one, the first guess stands.
+    Insets frame;
+    for (const Uint64 deadline = SDL_GetTicks64() + FrameWaitMs; frame == Insets{}; SDL_Delay(FramePollMs)) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+            SDL_GetTicks64() > deadline)
+            return;
+    }
+    const Size room{usable.w - frame.left - frame.right, usable.h - frame.top - frame.bottom};
+    const Rect client = screenFittedInto(room).moved({usable.x + frame.left, usable.y + frame.top});
+    SDL_SetWindowSize(window_.get(), client.width, client.height);
+    SDL_SetWindowPosition(window_.get(), client.x, client.y);
+    refresh();
 }
 
 HostWindow::HostWindow(Size size)

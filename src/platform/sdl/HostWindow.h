@@ -12,12 +12,16 @@ namespace platform::sdl {
 
 class HostWindow {
 public:
-    /// The largest window of the screen's shape that the display has room for.
+    /// The largest window of the screen's shape that the display has room for, with room for a usual frame.
     static Size largestSize();
 
     /// When it fails, `isOpen` is false and SDL knows why.
     explicit HostWindow(Size size);
     bool isOpen() const { return screen_ != nullptr; }
+
+    /// Makes the window as large as the display's free room takes with the frame that the host has put around it,
+    /// and lays both in the middle of that room. The frame is known only once the window is shown.
+    void fitIntoDisplay();
 
     /// Composes what has changed of the screen, and shows it. It does not wait for the display.
     void present();

@@ -114,7 +114,11 @@ SoundBuffer makeChime()
 class SdlBackend final : public Backend {
 public:
     /// The clock runs on from where the virtual one stands.
-    explicit SdlBackend(Instant start) : origin_(SteadyClock::now() - std::chrono::milliseconds(start)) {}
+    explicit SdlBackend(Instant start) : origin_(SteadyClock::now() - std::chrono::milliseconds(start))
+    {
+        if (window_.isOpen())
+            window_.fitIntoDisplay();
+    }
 
     bool isOpen() const { return window_.isOpen(); }
 
