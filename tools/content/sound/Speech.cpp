@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <utility>
 
 extern "C" {
 cst_voice* register_cmu_us_awb(const char* folder);
@@ -108,18 +109,47 @@ MouthShape shapeOf(const Correlation& correlation)
     return shape;
 }
 
-std::vector<MouthShape> shapesOf(const cst_wave& wave)
+constexpr auto Hop = static_cast<std::size_t>(MouthShape::Seconds * SpeechRate);
+
+/// With the treble raised, as the shapes see it, and room on either side for a window round every sample.
+Signal emphasisedOf(const cst_wave& wave)
 {
     constexpr float Emphasis = 0.95F;
-    constexpr auto Hop = static_cast<std::size_t>(MouthShape::Seconds * SpeechRate);
     Signal emphasised(wave.num_samples + WindowSize);
     for (int index = 1; index < wave.num_samples; ++index)
         emphasised[index + WindowSize / 2] = (wave.samples[index] - Emphasis * wave.samples[index - 1]) / INT16_MAX;
+    return emphasised;
+}
 
+std::vector<MouthShape> shapesOf(const Signal& emphasised)
+{
     std::vector<MouthShape> shapes;
     for (std::size_t start = 0; start + WindowSize <= emphasised.size(); start += Hop)
         shapes.push_back(shapeOf(correlationAt(emphasised, start)));
     return shapes;
+}
+
+/// The reading through the mouth turned inside out, by the same sections of tube as a Throat's mouth has, changing
+/// where its shapes change.
+Signal excitationOf(const Signal& emphasised, const std::vector<MouthShape>& shapes)
+{
+    Signal excitation(emphasised.size() - WindowSize);
+    std::array<float, Order> returning{};
+    for (std::size_t index = 0; index < excitation.size(); ++index) {
+        const std::size_t shape = std::min(index / Hop, shapes.size() - 2);
+        const auto between = std::min(static_cast<float>(index - shape * Hop) / Hop, 1.0F);
+        float forward = emphasised[index + WindowSize / 2];
+        float backward = forward;
+        for (int section = 0; section < Order; ++section) {
+            const float reflection =
+                std::lerp(shapes[shape].reflections[section], shapes[shape + 1].reflections[section], between);
+            const float forwardIn = forward;
+            forward += reflection * returning[section];
+            backward = std::exchange(returning[section], backward) + reflection * forwardIn;
+        }
+        excitation[index] = forward;
+    }
+    return excitation;
 }
 
 Speech read(const std::string& reader, const std::string& line)
@@ -129,7 +159,9 @@ Speech read(const std::string& reader, const std::string& line)
         flite_synth_text(inCase(line, std::tolower).c_str(), voiceOf(reader)), delete_utterance);
     require(utterance && utt_wave(utterance.get())->sample_rate == SpeechRate, "Flite can read \"" + line + '"');
 
-    Speech speech = {.shapes = shapesOf(*utt_wave(utterance.get())), .isQuestion = line.ends_with('?')};
+    const Signal emphasised = emphasisedOf(*utt_wave(utterance.get()));
+    Speech speech = {.shapes = shapesOf(emphasised), .isQuestion = line.ends_with('?')};
+    speech.excitation = excitationOf(emphasised, speech.shapes);
     double time = 0;
     for (const cst_item* segment = relation_head(utt_relation(utterance.get(), "Segment")); segment;
          segment = item_next(segment)) {

@@ -1,7 +1,7 @@
 #pragma once
 
-/// Flite reads a line aloud, calmly. All that we keep of that is the movement of the mouth, for a Throat to shout
-/// through.
+/// Flite reads a line aloud, calmly. We keep the movement of the mouth, for a Throat to shout through, and what
+/// went into the mouth, so that the bursts and hisses of its consonants are the reader's own.
 
 #include <array>
 #include <string>
@@ -34,6 +34,8 @@ struct Phone {
 struct Speech {
     std::vector<Phone> phones;
     std::vector<MouthShape> shapes;
+    /// What drove the reader's mouth, a sample at a time: through the shapes, it gives back the reading.
+    std::vector<float> excitation;
     bool isQuestion = false;
 };
 

@@ -161,6 +161,13 @@ double strengthOf(const Phone& phone, const MouthShape& shape, double loudest, d
     return std::pow(lift, (phone.isVowel ? 0.7 : 0.45) * effort) * (phone.voicing < 1 ? 0.75 : 1);
 }
 
+/// A stop or a hiss, which is heard by its bursts and its noise: those are the reader's own, since the cords of a
+/// throat make neither.
+bool isObstruent(const Phone& phone)
+{
+    return !phone.isPause && phone.voicing < 1;
+}
+
 /// At the reader's rate and with the reader's emphasis of the treble.
 Signal deliver(const Speech& speech, const Throat& throat, Dice& dice)
 {
@@ -177,6 +184,7 @@ Signal deliver(const Speech& speech, const Throat& throat, Dice& dice)
     double wander = 0;
     double voicing = 0;
     double strength = 0;
+    double own = 0;
     for (const Gesture& gesture : plan(speech, throat, dice)) {
         const int blocks = std::max(static_cast<int>(gesture.seconds * rate / BlockSize), 1);
         for (int block = 0; block < blocks; ++block) {
@@ -187,10 +195,19 @@ Signal deliver(const Speech& speech, const Throat& throat, Dice& dice)
             voicing = std::lerp(voicing, gesture.phone.voicing, Agility);
             strength = std::lerp(strength, strengthOf(gesture.phone, shape, loudest, throat.effort), Agility);
 
+            own = std::lerp(own, isObstruent(gesture.phone) ? 1.0 : 0.0, Agility);
+
             const double step = throat.pitch * std::exp2(pitch / 12) / rate;
-            const auto drive = static_cast<float>(shape.drive * strength);
-            for (int sample = 0; sample < BlockSize; ++sample)
-                sound.push_back(mouth.pass(larynx.next(step, voicing) * drive + 1e-20F, shape));
+            const auto drive = static_cast<float>(shape.drive * strength * (1 - own));
+            const auto reader = static_cast<float>(strength * own);
+            const double from = gesture.readingTimeAt(static_cast<double>(block) / blocks) * SpeechRate;
+            const double to = gesture.readingTimeAt(static_cast<double>(block + 1) / blocks) * SpeechRate;
+            for (int sample = 0; sample < BlockSize; ++sample) {
+                const float cords = larynx.next(step, voicing) * drive;
+                const auto at = static_cast<std::size_t>(std::lerp(from, to, (sample + 0.5) / BlockSize));
+                const float read = at < speech.excitation.size() ? speech.excitation[at] * reader : 0;
+                sound.push_back(mouth.pass(cords + read + 1e-20F, shape));
+            }
         }
     }
     return sound;
