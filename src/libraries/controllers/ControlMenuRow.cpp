@@ -23,8 +23,6 @@ constexpr Color LightGrey{192, 192, 192};
 constexpr Color Grey{135, 135, 135};
 constexpr Color DarkGrey{83, 83, 83};
 constexpr Color Yellow{255, 255, 0};
-/// Dark enough for the white name, and for the yellow of a row that a button would fire, to read at 7 to 1.
-constexpr Color Face{72, 82, 100};
 constexpr Color Shadow{24, 28, 36};
 constexpr Color PressedFace{2, 15, 178};
 constexpr Color DisabledFace{165, 165, 165};

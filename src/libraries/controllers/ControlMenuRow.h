@@ -9,6 +9,8 @@ namespace joyset {
 
 struct ControlMenuRow {
     static constexpr int Height = 27;
+    /// Dark enough for the white name, and for the yellow of a row that a button would fire, to read at 7 to 1.
+    static constexpr platform::Color Face{72, 82, 100};
 
     /// The columns of the glyph strip that show the input, from left to right.
     std::vector<int> glyphs() const;

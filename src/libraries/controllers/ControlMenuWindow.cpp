@@ -5,7 +5,6 @@
 #include "platform/drawing/Art.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace joyset {
 
@@ -16,7 +15,8 @@ namespace {
 constexpr int Width = 190;
 constexpr int RemoteHeight = 80;
 constexpr Style MenuStyle = Style::Caption;
-constexpr Color Background{192, 192, 192};
+/// The slate of the rows, on which the white of a remote player's menu reads too.
+constexpr Color Background = ControlMenuRow::Face;
 
 struct PositionKeys {
     std::string_view x;
@@ -36,20 +36,11 @@ const Image& iconOf(int device)
     return device == RemoteDevice ? remote : isKeyboard(device) ? keyboard : joystick;
 }
 
-double linearLight(std::uint8_t component)
-{
-    const double value = component / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-}
-
-/// Whether white lettering stands out from the colour better than black does. That is so below the luminance at
-/// which both stand out alike, 4.58 to 1, so a team's name reads on any band.
+/// Whether the colour takes white lettering rather than black: below half of white, its three parts added up.
 bool isDark(Color color)
 {
-    constexpr double EvenLuminance = 0.1791;
-    const double luminance =
-        0.2126 * linearLight(color.red) + 0.7152 * linearLight(color.green) + 0.0722 * linearLight(color.blue);
-    return luminance < EvenLuminance;
+    constexpr int HalfOfWhite = 382;
+    return color.red + color.green + color.blue < HalfOfWhite;
 }
 
 } // namespace
@@ -116,7 +107,7 @@ void ControlMenuWindow::paint(const Canvas& canvas, Rect area) const
     }
     if (info_.device == RemoteDevice) {
         canvas.text("Waiting for other player...", {4, 28},
-                    {prefstore::createFont("Arial", 10, prefstore::CompactStyle), Black});
+                    {prefstore::createFont("Arial", 10, prefstore::CompactStyle), White});
     }
 }
 

@@ -1,3 +1,5 @@
+#include "league/TRV_Sys/League/Association.h"
+#include "league/TRV_Sys/League/TeamColours.h"
 #include "libraries/Prefstore/Prefstore.h"
 #include "libraries/controllers/ControlMenuRow.h"
 #include "libraries/controllers/ControlMenuWindow.h"
@@ -78,6 +80,33 @@ void perform(int device, std::string_view binding)
     dispatchPending();
 }
 
+/// The open menu's picture, and where its client area lies in it.
+struct MenuPicture {
+    Image picture;
+    Rect client;
+
+    static MenuPicture take()
+    {
+        const Window window = Window::find("JS_Menu");
+        dispatchPending();
+        return {headless::screenshot(window),
+                Rect::at(window.toScreen({}) - window.screenBounds().origin(), window.clientSize())};
+    }
+    /// Of the lines from the top of the client area to the bottom.
+    Rect lines(int top, int bottom) const
+    {
+        return Rect::fromEdges(client.x, client.y + top, client.right(), client.y + bottom);
+    }
+    bool holds(Rect area, Color color) const
+    {
+        for (int y = area.y; y < area.bottom(); ++y)
+            for (int x = area.x; x < area.right(); ++x)
+                if (picture.colorAt({x, y}) == color)
+                    return true;
+        return false;
+    }
+};
+
 class Controls : public testing::Test {
 protected:
     Controls()
@@ -147,18 +176,37 @@ TEST_F(Controls, EveryRowAndBandReads)
             << "marked " << marked << ", highlighted " << highlighted;
     }
 
-    // The bands of a dark team, a light one and those where white and black read nearly alike.
-    for (const Color band : {Color::hex(0x14264a), Color::hex(0xf4ecd8), Color{127, 127, 127}, Color{118, 118, 118},
-                             Color{200, 40, 43}, Color{0, 140, 0}}) {
+    // The band of every team of the built association, in either uniform, as the game shows it.
+    league::Association association;
+    ASSERT_EQ(association.open("ASSN\\", "_DEFAULT.ASN", league::Association::Mode::Teams), 0);
+    ASSERT_FALSE(association.teamList().empty());
+    for (const league::Team* team : association.teamList()) {
+        for (const auto uniform : {league::ColourBlock::Home, league::ColourBlock::Road}) {
+            const auto [red, green, blue] = league::TeamColours::ramp(team->record().colours, uniform)[1];
+            OpenMenu menu({.headerText = team->teamName(),
+                           .bandColor = {red, green, blue},
+                           .menu = SwingMenu,
+                           .device = KeyboardRight});
+            const MenuPicture shown = MenuPicture::take();
+            EXPECT_GE(support::textContrast(shown.picture, shown.lines(0, 20)), support::ReadableContrast)
+                << league::FormatTeamName(*team)
+                << (uniform == league::ColourBlock::Home ? " at home" : " on the road");
+        }
+    }
+
+    // White and black read alike on these, and the band takes white below half of white, added up.
+    for (const Color band : {Color{127, 127, 127}, Color{128, 127, 127}}) {
         OpenMenu menu({.headerText = "Harbor City", .bandColor = band, .menu = SwingMenu, .device = KeyboardRight});
-        const Window window = Window::find("JS_Menu");
-        dispatchPending();
-        const Image picture = headless::screenshot(window);
-        const Point client = window.toScreen({}) - window.screenBounds().origin();
-        EXPECT_GE(support::textContrast(picture, Rect::at(client, {window.clientSize().width, 20})),
-                  support::ReadableContrast)
+        const MenuPicture shown = MenuPicture::take();
+        EXPECT_TRUE(shown.holds(shown.lines(0, 20), band == Color{127, 127, 127} ? White : Black))
             << std::hex << band.toHex();
     }
+
+    OpenMenu remote(
+        {.headerText = "Harbor City", .bandColor = Color::hex(0x14264a), .menu = SwingMenu, .device = RemoteDevice});
+    const MenuPicture shown = MenuPicture::take();
+    EXPECT_TRUE(shown.holds(shown.lines(24, 48), White));
+    EXPECT_GE(support::textContrast(shown.picture, shown.lines(24, 48)), support::ReadableContrast);
 }
 
 TEST_F(Controls, WhatIsHeldWhenAMenuOpensAimsButDoesNotChoose)
