@@ -1,3 +1,4 @@
+#include "engine/Utility/memory/MemBuf.h"
 #include "modules/KDSim/flow/Game.h"
 #include "modules/KDSim/flow/GameUpdates.h"
 #include "modules/KDSim/flow/Precipitation.h"
@@ -14,8 +15,10 @@
 #include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "modules/KDSim/support/Stadium.h"
 #include "platform/Files.h"
+#include "platform/headless/Headless.h"
 #include "simgames/season/Books.h"
 #include "support/Home.h"
+#include "support/Sheet.h"
 
 #include <gmock/gmock.h>
 
@@ -239,4 +242,42 @@ TEST_F(Playing, RainFallsDelaysTheGameAndStops)
         exitStadium(player);
     });
     EXPECT_THAT(support::readText("game.txt"), testing::ContainsRegex("[Rr]ain.*35"));
+}
+
+/// Leaves previews/rain.png: each kind of rain at its full intensity, a row each from a sprinkle down, in the broadcast
+/// view and in live play.
+TEST_F(Playing, RainIsSeenAtEachIntensityInBothViews)
+{
+    constexpr int Kinds = 7;
+    constexpr int Downpour = 6;
+    game.data().weather = {.windDirection = league::WindDirection::LeftToRight,
+                           .windSpeed = 8,
+                           .sky = league::Sky::RainPossible,
+                           .temperature = 58,
+                           .rainKind = Downpour,
+                           .rainStart = 0,
+                           .rainLength = 255};
+    std::vector<platform::Image> pictures(2 * Kinds);
+    play([&](Script& player) {
+        const platform::Window view = player.waitForWindow("outs");
+        player.waitUntil([] { return thePrecipitation.dropCount() == 1600; }, "a downpour", AllDay);
+        // As a replay frame would have it, so that the drops fall on from where they are.
+        const auto pour = [&](int kind, bool inLivePlay) {
+            player.waitUntil([&] { return inLivePlay ? theArcade.isOn() : theBpi.isOn(); }, "the view", AllDay);
+            engine::MemBuf snapshot;
+            ASSERT_TRUE(snapshot.allocate(6) && snapshot.put(std::int32_t{400 + 200 * kind}, std::int16_t{1600}));
+            snapshot.rewind();
+            ASSERT_TRUE(thePrecipitation.readSnapshot(snapshot));
+            player.runFor(100);
+            EXPECT_EQ(thePrecipitation.dropCount(), 400 + 200 * kind);
+            pictures[2 * kind + inLivePlay] =
+                platform::headless::screenshot().cropped(platform::Rect::at(view.toScreen({}), view.clientSize()));
+        };
+        for (int kind = 0; kind < Kinds; ++kind) {
+            pour(kind, false);
+            pour(kind, true);
+        }
+        exitStadium(player);
+    });
+    EXPECT_TRUE(support::tiled(pictures, 2).savePng(support::previewPath("rain")));
 }

@@ -20,6 +20,7 @@
 #include "modules/KDSim/stadium/park/StadiumModel.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "support/Home.h"
+#include "support/Sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -395,20 +396,6 @@ TEST(Alignments, ComeFromTheTuningTableWhenAskedTo)
 }
 
 namespace {
-
-/// Pictures of one size, in rows.
-platform::Image tiled(const std::vector<platform::Image>& pictures, int columns)
-{
-    const auto [width, height] = pictures[0].size();
-    const int rows = (std::ssize(pictures) + columns - 1) / columns;
-    platform::Image sheet({columns * width, rows * height});
-    for (int picture = 0; picture < std::ssize(pictures); ++picture) {
-        for (int row = 0; row < height; ++row)
-            std::copy_n(pictures[picture].row(row), width,
-                        sheet.row(picture / columns * height + row) + picture % columns * width);
-    }
-    return sheet;
-}
 
 /// Twelve pictures of the play, in rows of four.
 void savePlayStrip(Diamond& diamond, const Play& play, const std::string& name,
