@@ -19,6 +19,7 @@
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
 #include "modules/KDSim/records/scoring/EarnedRuns.h"
+#include "modules/KDSim/stadium/park/DisplayOptions.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/headless/Headless.h"
@@ -92,6 +93,16 @@ void placeRunners(const Play& play)
     }
 }
 
+/// With no settings stored the stands would be empty: the pictures are drawn at the detail that a fast machine is
+/// given, as the player first sees them.
+void showAsShipped()
+{
+    using enum DisplayOptions::Texture;
+    theDisplayOptions.setStadiumDetail(DisplayOptions::MaxDetail);
+    theDisplayOptions.setCrowdDetail(DisplayOptions::MaxDetail);
+    theDisplayOptions.setTexture(SkyTexture | WeatherTexture | NumberTexture, true);
+}
+
 } // namespace
 
 std::ostream& operator<<(std::ostream& out, const Play& play)
@@ -111,6 +122,7 @@ Diamond::Diamond(league::GameType type, int homeTeam, Players players) : screen_
         theRealism.setTeamOption(side, UseRatings, players == Players::AsRated);
     setRequestHandlers(true);
     theGame.setup();
+    showAsShipped();
     theLens.camera().setViewport({0, 0, ScreenWidth, ScreenHeight});
     for (const Side side : BothSides)
         theRealism.setTeamOption(side, Injuries, false);
