@@ -1,5 +1,7 @@
 /// Every park as the game draws it, in build/previews/parks/.
 
+#include "modules/KDSim/stadium/park/DisplayOptions.h"
+#include "modules/KDSim/stadium/park/ParkObjects.h"
 #include "modules/KDSim/stadium/park/StadiumList.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
 #include "modules/KDSim/stadium/park/lens/CameraView.h"
@@ -7,6 +9,7 @@
 #include "modules/KDSim/stadium/park/stage/ParkStage.h"
 #include "platform/Text.h"
 #include "support/Home.h"
+#include "support/Sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +148,42 @@ TEST(ParkPreviews, ShowEachCameraPreset)
     // A pop-up that drifts back to the screen behind the plate.
     stage.play.fly({300, -1500, 400}, {350, -1650});
     savePresets(stage, "cameras-backstop");
+}
+
+/// Leaves previews/crowd-close.png, a row for each crowd detail from none to the finest: the stands beside and behind
+/// the plate from the cameras that follow a pop-up to the backstop, and the four corners of the full-screen view.
+TEST(ParkPreviews, ShowTheCrowdCloseUpAtEveryDetail)
+{
+    constexpr platform::Size FullScreen = {1024, 768};
+    constexpr int CloseToTheStands[] = {1, 3, 9};
+    std::vector<platform::Image> pictures;
+    for (int detail = 0; detail <= DisplayOptions::MaxDetail; ++detail) {
+        {
+            ParkStage stage;
+            stage.enter(0);
+            theDisplayOptions.setCrowdDetail(detail);
+            stage.play.fly({300, -1500, 400}, {350, -1650});
+            for (const int preset : CloseToTheStands) {
+                theLens.selectPreset(preset);
+                stage.drawFrame();
+                pictures.push_back(stage.picture());
+            }
+        }
+        ParkStage stage(FullScreen);
+        stage.enter(0);
+        theDisplayOptions.setCrowdDetail(detail);
+        // High behind the plate, as the view of a play begins.
+        stage.drawFrom({0, -3400, 2600}, {0, 2600, 0}, 520);
+        const platform::Image view = stage.picture();
+        const platform::Size corner = {ParkStage::Width / 2, ParkStage::Height / 2};
+        std::vector<platform::Image> corners;
+        for (const int y : {0, FullScreen.height - corner.height}) {
+            for (const int x : {0, FullScreen.width - corner.width})
+                corners.push_back(view.cropped(platform::Rect::at({x, y}, corner)));
+        }
+        pictures.push_back(support::tiled(corners, 2));
+    }
+    EXPECT_TRUE(support::tiled(pictures, 4).savePng(support::previewPath("crowd-close")));
 }
 
 } // namespace

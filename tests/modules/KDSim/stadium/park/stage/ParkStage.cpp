@@ -13,11 +13,11 @@
 
 namespace ballpark {
 
-ParkStage::ParkStage()
+ParkStage::ParkStage(platform::Size size) : size_(size), page_(static_cast<std::size_t>(size.width) * size.height)
 {
     mainVolume_.open("sim.dat");
     VolFile::setVolume(&mainVolume_);
-    VmGraph::setSurface(page_.data(), Width, Height, Width);
+    VmGraph::setSurface(page_.data(), size.width, size.height, size.width);
     ParkConditions::use(this);
     theStadiumList.scan({});
     showAll(true, DisplayOptions::MaxDetail);
@@ -25,7 +25,7 @@ ParkStage::ParkStage()
     play.fielders[SlotP] = SeenPerson{{0, 1815}, wrap16(HalfTurn)};
     theLens = {};
     theLens.watch(&play);
-    theLens.camera().setViewport({0, 0, Width, Height});
+    theLens.camera().setViewport({0, 0, size.width, size.height});
     theLens.init();
 }
 
@@ -102,10 +102,10 @@ void ParkStage::drawBroadcastView()
 
 platform::Image ParkStage::picture() const
 {
-    platform::Image image({Width, Height});
-    for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x)
-            image.row(y)[x] = 0xFF000000 | VmPalette::entry(page_[y * Width + x]).toHex();
+    platform::Image image(size_);
+    for (int y = 0; y < size_.height; ++y) {
+        for (int x = 0; x < size_.width; ++x)
+            image.row(y)[x] = 0xFF000000 | VmPalette::entry(page_[y * size_.width + x]).toHex();
     }
     return image;
 }

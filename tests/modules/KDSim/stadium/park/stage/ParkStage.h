@@ -46,8 +46,8 @@ public:
     static constexpr int Width = 640;
     static constexpr int Height = 400;
 
-    /// Finds the parks, and switches every texture on.
-    ParkStage();
+    /// Finds the parks, and switches every texture on. The full-screen view is larger than the usual one.
+    explicit ParkStage(platform::Size size = {Width, Height});
     ParkStage(const ParkStage&) = delete;
     ParkStage& operator=(const ParkStage&) = delete;
     ~ParkStage() override;
@@ -83,7 +83,8 @@ private:
     void drawPark();
 
     engine::Volume mainVolume_;
-    std::vector<std::uint8_t> page_ = std::vector<std::uint8_t>(Width * Height);
+    platform::Size size_;
+    std::vector<std::uint8_t> page_;
 };
 
 } // namespace ballpark
