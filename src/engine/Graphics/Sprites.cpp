@@ -66,7 +66,8 @@ struct GlyphPen {
     }
 };
 
-/// Calls `visit` with each page pixel of a drop's streak and its number. The lower one may be off the page.
+/// Calls `visit` with each page pixel of a drop's streak and its number. A drop on the clip's last row shows only its
+/// upper pixel, since the row below belongs to whatever lies under the view, which nobody redraws.
 template <typename Visit>
 void forStreak(std::uint32_t position, Page page, const Area& area, Visit visit)
 {
@@ -74,7 +75,7 @@ void forStreak(std::uint32_t position, Page page, const Area& area, Visit visit)
     const int row = static_cast<std::uint16_t>(position);
     if (!area.contains(column, row))
         return;
-    for (int i = 0; i < std::ssize(DropPixels{}) && row + i < height; ++i)
+    for (int i = 0; i < std::ssize(DropPixels{}) && row + i <= area.bottom; ++i)
         visit(*pixelAt(column, row + i, page), i);
 }
 

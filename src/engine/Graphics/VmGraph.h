@@ -218,7 +218,8 @@ constexpr std::uint32_t packDrop(int column, int row)
 }
 using DropPixels = std::array<std::uint8_t, 2>;
 
-/// Moves every drop, wrapping round the surface, and draws it as a streak of two pixels, saving what it covers.
+/// Moves every drop, wrapping round the surface, and draws it as a streak of two pixels, saving what it covers. Only
+/// what lies inside the clip is drawn.
 void plotDrops(std::span<std::uint32_t> positions, std::span<const std::uint32_t> velocities,
                std::span<DropPixels> saved, Page page, int drift);
 void restoreDrops(std::span<const std::uint32_t> positions, std::span<const DropPixels> saved, Page page);

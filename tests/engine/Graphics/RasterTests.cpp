@@ -286,6 +286,23 @@ TEST(Rain, WrapsRoundAndLeavesThePageAsItWas)
     EXPECT_EQ(screen.pixels, before);
 }
 
+/// A drop on the view's last row shows only its upper pixel: the row below belongs to whatever lies under the view.
+TEST(Rain, PaintsNothingBelowTheClipRectangle)
+{
+    Screen screen(4, 4);
+    std::iota(screen.pixels.begin(), screen.pixels.end(), 10);
+    const auto before = screen.pixels;
+    VmRect(0, 0, 4, 2).setClip();
+    std::array positions = {packDrop(1, 0), packDrop(2, 2)};
+    const std::array velocities = {packDrop(0, 1), packDrop(0, 1)};
+    std::array<DropPixels, 2> saved{};
+    dropColour = 1;
+    plotDrops(positions, velocities, saved, backPage, 0);
+    EXPECT_EQ(screen.picture(), (Picture{"????", "?1??", "????", "????"}));
+    restoreDrops(positions, saved, backPage);
+    EXPECT_EQ(screen.pixels, before);
+}
+
 TEST(Drawing, KeepsWithinTheClipWhateverItIsGiven)
 {
     std::mt19937 random(1);
