@@ -145,6 +145,8 @@ Bytes gameArchive(const Park& park, Surface surface, std::span<const Sky> skies)
         for (const Image& picture : *pictures)
             palette.count(picture);
     }
+    for (const Image& backdrop : backdrops)
+        palette.count(underGreySky(backdrop, park), 0.5);
     palette.count(crowds.front(), 0.3);
     palette.count(crowds.back(), 0.6);
     palette.count(fills[ConcreteFill], 10);

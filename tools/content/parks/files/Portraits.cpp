@@ -54,13 +54,6 @@ bool isInBroadcastView(const Face& face)
     return std::abs(centreOf(face.corners).bearing()) < HalfTheView;
 }
 
-/// Under a grey sky colours are duller.
-Colour overcast(Colour colour)
-{
-    const auto grey = static_cast<std::uint8_t>((colour.red + 2 * colour.green + colour.blue) / 5);
-    return mix(colour, {grey, grey, grey, colour.alpha}, 0.24);
-}
-
 } // namespace
 
 std::vector<Image> renderBackdrops(const Park& park)
@@ -96,10 +89,28 @@ std::vector<Image> renderBackdrops(const Park& park)
     return backdrops;
 }
 
-IndexedImage finishBackdrop(const Image& backdrop, const Park& park, const Sky& sky, const Quantiser& palette)
+Image underGreySky(const Image& backdrop, const Park& park)
+{
+    // Rain falls from it, and the drops are pale: colours are duller and the light is low, so that they are seen.
+    constexpr double Dulled = 0.32;
+    constexpr double Light = 0.8;
+    if (park.plan.roof == Roof::Dome)
+        return backdrop;
+    Image dull = backdrop;
+    for (int y = 0; y < dull.height(); ++y) {
+        for (int x = 0; x < dull.width(); ++x) {
+            Colour& colour = dull.at(x, y);
+            const auto grey = static_cast<std::uint8_t>((colour.red + 2 * colour.green + colour.blue) / 5);
+            colour = mix({0, 0, 0, colour.alpha}, mix(colour, {grey, grey, grey, colour.alpha}, Dulled), Light);
+        }
+    }
+    return dull;
+}
+
+IndexedImage finishBackdrop(const Image& lit, const Park& park, const Sky& sky, const Quantiser& palette)
 {
     constexpr int MostlyClear = 90;
-    const bool dull = sky.look() == SkyLook::Overcast && park.plan.roof != Roof::Dome;
+    const Image backdrop = sky.look() == SkyLook::Overcast ? underGreySky(lit, park) : lit;
     const IndexedImage& band = sky.band();
     const int firstColumn = static_cast<int>(park.plan.seed) * 173;
     const int firstRow = band.height() - BackdropHorizon - 12;
@@ -109,7 +120,7 @@ IndexedImage finishBackdrop(const Image& backdrop, const Park& park, const Sky& 
         for (int x = 0; x < picture.width(); ++x) {
             const std::uint8_t behind =
                 band.at((firstColumn + x) % band.width(), std::min(firstRow + y, band.height() - 1));
-            const Colour colour = dull ? overcast(backdrop.at(x, y)) : backdrop.at(x, y);
+            const Colour colour = backdrop.at(x, y);
             const Colour solid = {colour.red, colour.green, colour.blue};
             picture.at(x, y) = colour.alpha < MostlyClear
                                    ? behind

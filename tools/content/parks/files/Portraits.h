@@ -12,6 +12,8 @@ class Sky;
 
 /// For each of CrowdSizes, what stands between the broadcast camera and the sky.
 std::vector<Image> renderBackdrops(const Park& park);
+/// One of those as it is seen under an overcast sky.
+Image underGreySky(const Image& backdrop, const Park& park);
 /// One of those under a sky.
 IndexedImage finishBackdrop(const Image& backdrop, const Park& park, const Sky& sky, const Quantiser& palette);
 
