@@ -26,22 +26,138 @@ struct Outfit {
     Colour trousers;
 };
 
-Image dress(const std::vector<std::string>& pose, const Outfit& outfit)
+/// A pose is drawn this many times larger than a texel, and then reduced.
+constexpr int Enlarged = 4;
+
+/// A pose as a solid: at each point of the enlarged figure, the part that is there and the light that falls on it.
+/// Each part is rounded like a limb, lit by a key light above and to the left of the camera and by a soft fill, so
+/// that from close by a fan has a round head, shoulders and arms, and a neighbour's shirt does not run into his.
+struct ShapedPose {
+    Grid<char> parts;
+    Grid<double> light;
+};
+
+/// What a pose shows at a point of its enlarged picture, with the corners of its texels rounded off.
+char partAt(const std::vector<std::string>& pose, int x, int y)
 {
-    Image fan(Crowd::SeatWidth, static_cast<int>(pose.size()));
-    for (int y = 0; y < fan.height(); ++y) {
-        for (int x = 0; x < fan.width() && x < std::ssize(pose[y]); ++x) {
-            const int part = std::tolower(pose[y][x]);
+    const auto texel = [&](int column, int row) {
+        if (row < 0 || row >= std::ssize(pose) || column < 0 || column >= std::ssize(pose[row]))
+            return '.';
+        return pose[row][column];
+    };
+    const double u = (x + 0.5) / Enlarged - 0.5;
+    const double v = (y + 0.5) / Enlarged - 0.5;
+    const int left = static_cast<int>(std::floor(u));
+    const int top = static_cast<int>(std::floor(v));
+    const double across = u - left;
+    const double down = v - top;
+    double filled = 0;
+    char nearest = '.';
+    double nearestWeight = 0;
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        const double weight = (dx ? across : 1 - across) * (dy ? down : 1 - down);
+        const char part = texel(left + dx, top + dy);
+        if (part == '.')
+            continue;
+        filled += weight;
+        if (weight > nearestWeight) {
+            nearest = part;
+            nearestWeight = weight;
+        }
+    }
+    return filled >= 0.5 ? nearest : '.';
+}
+
+ShapedPose shape(const std::vector<std::string>& pose)
+{
+    constexpr double Radius = 1.6 * Enlarged;
+    constexpr double Fill = 0.6;
+    constexpr double Key = 0.62;
+    constexpr double KeyX = -0.45;
+    constexpr double KeyY = -0.55;
+    constexpr double KeyZ = 0.7;
+
+    const int width = Crowd::SeatWidth * Enlarged;
+    const int height = static_cast<int>(pose.size()) * Enlarged;
+    ShapedPose shaped = {Grid<char>(width, height, '.'), Grid<double>(width, height, 0)};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            shaped.parts.at(x, y) = partAt(pose, x, y);
+    }
+
+    // How far each point lies inside its part, by two passes of a chamfer, which is near enough to a circle's.
+    Grid<double> inside(width, height, Radius);
+    const auto sameAs = [&](int x, int y, char part) {
+        return x >= 0 && y >= 0 && x < width && y < height && std::tolower(shaped.parts.at(x, y)) == std::tolower(part);
+    };
+    const auto pass = [&](int x, int y, std::initializer_list<std::pair<int, int>> neighbours) {
+        const char part = shaped.parts.at(x, y);
+        double& here = inside.at(x, y);
+        for (const auto& [dx, dy] : neighbours) {
+            const double step = dx && dy ? 1.41 : 1;
+            here = std::min(here, sameAs(x + dx, y + dy, part) ? inside.at(x + dx, y + dy) + step : step - 0.5);
+        }
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            pass(x, y, {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}});
+    }
+    for (int y = height; y-- > 0;) {
+        for (int x = width; x-- > 0;)
+            pass(x, y, {{1, 0}, {1, 1}, {0, 1}, {-1, 1}});
+    }
+
+    // A round profile over that distance, and the light on its slope.
+    const auto rise = [&](int x, int y) {
+        const double depth = inside.at(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
+        const double fromTheRim = Radius - std::min(depth, Radius);
+        return std::sqrt(Radius * Radius - fromTheRim * fromTheRim);
+    };
+    const double keyLength = std::hypot(KeyX, KeyY, KeyZ);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double slopeX = (rise(x + 1, y) - rise(x - 1, y)) / 2;
+            const double slopeY = (rise(x, y + 1) - rise(x, y - 1)) / 2;
+            const double facing = (-slopeX * KeyX - slopeY * KeyY + KeyZ) / std::hypot(slopeX, slopeY, 1) / keyLength;
+            shaped.light.at(x, y) = Fill + Key * std::max(0.0, facing);
+        }
+    }
+    return shaped;
+}
+
+Image dress(const ShapedPose& pose, const Outfit& outfit)
+{
+    // Where the pose paints a part in capitals, it is turned from the light.
+    constexpr double InShade = 0.8;
+    Image large(pose.parts.width(), pose.parts.height());
+    for (int y = 0; y < large.height(); ++y) {
+        for (int x = 0; x < large.width(); ++x) {
+            const char painted = pose.parts.at(x, y);
+            const int part = std::tolower(painted);
             if (part == '.')
                 continue;
             const Colour colour = part == 'h'   ? outfit.hair
                                   : part == 'f' ? outfit.skin
                                   : part == 's' ? outfit.shirt
                                                 : outfit.trousers;
-            fan.at(x, y) = part == pose[y][x] ? colour : shaded(colour, 0.72);
+            large.at(x, y) = shaded(colour, pose.light.at(x, y) * (part == painted ? 1 : InShade));
         }
     }
-    return fan;
+    return large.reduced(Enlarged);
+}
+
+/// Where a fan keeps the light off his seat, the key light being up to the left.
+Image shadowOf(const Image& fan)
+{
+    constexpr double Darkness = 0.5;
+    Image shadow(fan.width(), fan.height());
+    for (int y = 0; y < fan.height(); ++y) {
+        for (int x = 0; x < fan.width(); ++x) {
+            const Colour colour = fan.at(x, y);
+            shadow.at(x, y) = {0, 0, 0, static_cast<std::uint8_t>(colour.alpha * Darkness)};
+        }
+    }
+    return shadow;
 }
 
 /// The stands are seen at a slant, which flattens whatever is painted on them.
@@ -68,16 +184,19 @@ Crowd::Crowd(Build& build, const ParkPlan& plan) : seats_(plan.seats), seed_(pla
     const auto skin = coloursOf(source["skin"]);
     const auto shirts = coloursOf(source["shirts"]);
     const auto trousers = coloursOf(source["trousers"]);
-    std::vector<std::vector<std::string>> poses;
-    for (const Toml& pose : source["pose"].items())
-        poses.insert(poses.end(), pose["share"].integer(1, 100), pose["rows"].texts());
+    std::vector<ShapedPose> shapes;
+    std::vector<std::size_t> poses;
+    for (const Toml& pose : source["pose"].items()) {
+        poses.insert(poses.end(), pose["share"].integer(1, 100), shapes.size());
+        shapes.push_back(shape(pose["rows"].texts()));
+    }
 
     Dice dice(seed_);
     const Colour teamColours[] = {plan.primary(), plan.primary(), plan.secondary()};
     for (int i = 0; i < DifferentFans; ++i) {
         const Outfit outfit = {dice.chance(0.3) ? plan.primary() : dice.oneOf(hair), dice.oneOf(skin),
                                dice.chance(0.36) ? dice.oneOf(teamColours) : dice.oneOf(shirts), dice.oneOf(trousers)};
-        fans_.push_back(dress(dice.oneOf(poses), outfit));
+        fans_.push_back(dress(shapes[dice.oneOf(poses)], outfit));
     }
 }
 
@@ -117,8 +236,9 @@ Image Crowd::picture(CrowdSize size) const
             if (const Image* fan = fanAt(seat, (row + Rows) % Rows, size)) {
                 const int floor = row < 0 ? Side + floorOfRow(Rows - 1) : floorOfRow(row);
                 const Image tall = stretched(*fan);
-                image.draw(Image(SeatWidth, 20, shaded(seats_, 0.4)), AisleWidth + seat * SeatWidth, floor - 20);
-                image.draw(tall, AisleWidth + seat * SeatWidth, floor - tall.height());
+                const int left = AisleWidth + seat * SeatWidth;
+                image.draw(shadowOf(tall), left + 2, floor - tall.height() + 2);
+                image.draw(tall, left, floor - tall.height());
             }
         }
     }
