@@ -69,12 +69,15 @@ StandsSector sectorOf(const Face& face)
     return sectorAt(face.layer <= Layer::Scenery ? place.x / 2 : place.x, place.y);
 }
 
-/// One part for each sector of each layer, so that the stands in front of the camera can be drawn apart.
+/// One part for each sector of each layer, so that the stands in front of the camera can be drawn apart, and the
+/// outside of a dome after all that it covers.
 Model standsModel(const Park& park, const Quantiser& palette, int detail, bool textured)
 {
     Model model;
-    for (int part = 0; part < LayerCount * StandsSectorCount; ++part)
-        model.parts.push_back({.variants = {{}}, .control = part % StandsSectorCount});
+    for (int part = 0; part < LayerCount * StandsSectorCount; ++part) {
+        const bool roof = part / StandsSectorCount == static_cast<int>(Layer::Roof);
+        model.parts.push_back({.variants = {{}}, .control = roof ? DomeOutsideControl : part % StandsSectorCount});
+    }
 
     int crowdPolygons = 0;
     for (const Faces* faces : {&park.horizon, &park.structure}) {

@@ -21,7 +21,7 @@ struct Paint {
 };
 
 /// The game has no depth buffer, but the park is a bowl: from anywhere in it these lie one in front of another. The
-/// outside of a dome, seen only from without, covers them all.
+/// outside of a dome, seen only from without, covers them all, and the game draws it over the players as well.
 enum class Layer { Horizon, Scenery, Backs, LowerDeck, UpperDecks, Hung, Wall, Roof };
 constexpr int LayerCount = 8;
 

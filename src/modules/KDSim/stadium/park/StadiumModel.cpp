@@ -8,6 +8,7 @@
 #include "modules/KDSim/stadium/park/StadiumList.h"
 #include "modules/KDSim/stadium/park/TextureFills.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ballpark {
@@ -107,7 +108,12 @@ void StadiumModel::drawStadium(int pass)
 {
     if (pass == 0)
         inFront_ = sectorInFront();
-    else if (!inFront_)
+    std::array<std::uint8_t, StandsControlCount> mask{};
+    for (int sector = 0; sector < StandsSectorCount; ++sector)
+        mask[sector] = (sector == inFront_) == (pass == 0) ? HiddenPart : 0;
+    // From inside, the outside of the dome faces away and is not drawn; from without, it covers the field.
+    mask[DomeOutsideControl] = pass == 0 || !theStadiumList.isIndoor() ? HiddenPart : 0;
+    if (std::ranges::all_of(mask, [](std::uint8_t control) { return control == HiddenPart; }))
         return;
 
     const bool textured = theDisplayOptions.textureOn(DisplayOptions::StadiumTexture);
@@ -115,10 +121,6 @@ void StadiumModel::drawStadium(int pass)
     // The library has room for the crowd of only one model at a time.
     if (const int before = std::exchange(standsDrawn_, stands); before != 0 && before != stands)
         models_.reset();
-
-    std::array<std::uint8_t, StandsSectorCount> mask{};
-    for (int sector = 0; sector < StandsSectorCount; ++sector)
-        mask[sector] = (sector == inFront_) == (pass == 0) ? HiddenPart : 0;
     drawModel(stands, {}, mask);
 }
 

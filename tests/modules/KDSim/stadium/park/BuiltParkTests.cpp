@@ -256,6 +256,32 @@ TEST_F(EveryPark, WithADomeShowsItsRoofAndNoFieldFromAbove)
     });
 }
 
+TEST_F(EveryPark, WithADomeHidesThePolesAndThePlayersFromAbove)
+{
+    // The poles are drawn among the players and the ball, so what hides them hides those too.
+    inEach([&] {
+        if (!theStadiumList.isIndoor())
+            return;
+        for (int look = 0; look < 8; ++look) {
+            ParkStage::showAll(look % 2 == 0, look / 2);
+            for (const Side side : BothSides) {
+                const Vec2 pole = theStadiumModel.fields().foulPoles[side];
+                for (const LongVec3 eye : {LongVec3{0, 4500, CameraView::HighestEye},
+                                           LongVec3{-pole.x, pole.y / 3, CameraView::HighestEye}}) {
+                    std::vector<std::uint8_t> pages[2];
+                    for (const bool poles : {false, true}) {
+                        stage.poles = poles;
+                        stage.drawFrom(eye, {pole, 1500}, 640);
+                        pages[poles] = stage.page();
+                    }
+                    stage.poles = true;
+                    EXPECT_TRUE(pages[0] == pages[1]) << "look " << look << ", side " << side << ", eye " << eye.x;
+                }
+            }
+        }
+    });
+}
+
 TEST_F(EveryPark, HasAnOpaqueBackdropForEachCrowdAndSky)
 {
     inEach([&] {

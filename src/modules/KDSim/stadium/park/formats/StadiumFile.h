@@ -75,6 +75,10 @@ enum ParkModel : int {
 
 /// The control index of each part of the stands.
 enum StandsSector : int { OutfieldSector, ThirdBaseSector, FirstBaseSector, StandsSectorCount };
+/// The outside of a dome has a control of its own, since it is drawn after the players and the ball: a camera that sees
+/// it is outside the dome, and must see nothing of what lies within.
+constexpr int DomeOutsideControl = StandsSectorCount;
+constexpr int StandsControlCount = DomeOutsideControl + 1;
 
 constexpr StandsSector sectorAt(int x, int y)
 {

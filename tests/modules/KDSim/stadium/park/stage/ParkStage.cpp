@@ -71,7 +71,8 @@ void ParkStage::drawPark()
     theStadiumModel.drawField();
     theLens.drawTargetArea();
     theStadiumModel.drawStadium(0);
-    theStadiumModel.pushParts(actors);
+    if (poles)
+        theStadiumModel.pushParts(actors);
     actors.sortByDepth();
     actors.drawAll();
     theStadiumModel.drawStadium(1);

@@ -78,6 +78,8 @@ public:
     BinAngle windFrom = 0;
     int crowd = 90;
     int surface = 1;
+    /// The foul poles are drawn as the players are, apart from the stands.
+    bool poles = true;
 
 private:
     void drawPark();
