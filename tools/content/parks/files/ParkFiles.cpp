@@ -7,6 +7,7 @@
 #include "content/parks/files/Portraits.h"
 #include "content/parks/files/Shapes.h"
 #include "content/parks/painting/Noise.h"
+#include "content/parks/painting/Sky.h"
 #include "league/Stadia/description/StadiumDescription.h"
 
 namespace content {
@@ -114,7 +115,7 @@ Bytes infoFile(const Park& park, Surface surface, const Quantiser& palette)
 {
     const ParkPlan& plan = park.plan;
     StadiumFields fields;
-    fields.skyColour = plan.roof == Roof::Dome ? palette.nearest(park.roofColour()) : 0;
+    fields.skyColour = plan.roof == Roof::Dome ? Sky::DomeAir : 0;
     fields.surface = surface;
     fields.wallKind = plan.wallKind;
     fields.animatedFrames = park.artwork.laterFrameCount();

@@ -5,6 +5,8 @@
 #include "content/formats/SpriteArchive.h"
 #include "content/parks/painting/Noise.h"
 
+#include <algorithm>
+
 namespace content {
 namespace {
 
@@ -106,7 +108,9 @@ Sky::Sky(Build& build, SkyLook look) : look_(look), palette_(NamedPalette::game(
     std::vector<Colour> colours;
     std::ranges::transform(source["colours"].items(Entries.count), std::back_inserter(colours), colourOf);
     palette_.setRamp("sky", Entries, colours);
-    source["air"].expect(source["air"].integers().back() == zenithColour(look), "entries that end in the zenith's");
+    const std::vector<int> air = source["air"].integers();
+    source["air"].expect(air.back() == zenithColour(look), "entries that end in the zenith's");
+    source["air"].expect(std::ranges::find(air, DomeAir) != air.end(), "entry 74, the sky above a dome");
     band_ = paintBand(source, static_cast<unsigned>(look) + 1);
 }
 

@@ -10,6 +10,9 @@ namespace content {
 class Sky {
 public:
     static constexpr Ramp Entries = {67, 13};
+    /// A dome's park has one colour above its horizon, which a camera sees only from over the roof. It is an entry that
+    /// is clear air in all three skies, so that there the sky is the day's.
+    static constexpr int DomeAir = 74;
 
     Sky(Build& build, ballpark::SkyLook look);
 
