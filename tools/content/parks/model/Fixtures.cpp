@@ -296,6 +296,11 @@ Faces horizonFaces(Artwork& artwork)
         const double height = (right - left).length() * PanoramaHeight / (PanoramaWidth / PanoramaTiles);
         const double cover = height * (PanoramaHeight - PanoramaCover) / PanoramaHeight;
         require(cover > ballpark::CameraView::HighestEye + feet(4), "the land of the view up to the highest camera");
+        // A camera comes no farther out than this, so that it never looks from beyond the land.
+        using ballpark::CameraView;
+        const Point middle = {CameraView::MiddleOfTheGrounds.x, CameraView::MiddleOfTheGrounds.y};
+        require((between(left, right, 0.5) - middle).length() > CameraView::FarthestEye + feet(50),
+                "the land of the view beyond the farthest camera");
         faces.push_back({upright(left, right, 0, cover), land, Layer::Horizon, 0});
         faces.push_back({upright(left, right, cover, height), crest, Layer::Horizon, 1});
     }

@@ -225,6 +225,9 @@ TEST_F(EveryPark, ShowsLandUpToTheSkyFromTheHighestCameraAtEveryDetail)
         {{-3000, 9000, CameraView::HighestEye}, LensCamera::MinZoom},
         // Inside a dome, under its crown.
         {{0, 4500, 4500}, 520},
+        // As far out as a camera goes.
+        {{0, 4500 - CameraView::FarthestEye, CameraView::HighestEye}, LensCamera::MinZoom},
+        {{8480, 4500 + 8480, CameraView::HighestEye}, LensCamera::MinZoom},
     };
     inEach([&] {
         for (int look = 0; look < 8; ++look) {

@@ -1,5 +1,6 @@
 #include "engine/Utility/memory/MemBuf.h"
 #include "modules/KDSim/stadium/figures/Reports.h"
+#include "modules/KDSim/stadium/park/lens/CameraView.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "modules/KDSim/stadium/park/stage/ParkStage.h"
 #include "support/Home.h"
@@ -126,6 +127,42 @@ TEST_F(Cameras, ALongLensHoldsItsTargetOnTheCentreFromAnyDistance)
             EXPECT_EQ(theLens.position().z, 7500);
         }
     }
+}
+
+TEST_F(Cameras, KeepTheirEyeOverTheLandRoundThePark)
+{
+    using enum CameraKind;
+    play.fly({1000, 4000, 500}, {1000, 4500});
+    const LensCamera farOut = {
+        .position = {0, -60000}, .heading = 5000, .distance = LensCamera::MaxDistance, .height = 3000, .zoom = 160};
+    for (const CameraKind kind : {FreeFloating, TrackObject, FollowObject, TrailObject, StaticTV, TargetArea}) {
+        SCOPED_TRACE(kindName(kind));
+        LensSettings settings;
+        settings.live = {kind, CameraTarget::Ball, ActiveArea};
+        settings.live.cameras.fill(farOut);
+        support::writeFile(LensFileName, settings.write());
+        theLens.load();
+        theLens.scheduleCut(1);
+        EXPECT_LE(theLens.position().xy().distanceTo(CameraView::MiddleOfTheGrounds), CameraView::FarthestEye);
+        // Held in along its line of sight, it still looks at what it follows.
+        const Vec3 followed = kind == TargetArea ? Vec3(play.theBall.landingPoint, 0) : play.theBall.position;
+        Vec2 seen;
+        if (kind != FreeFloating) {
+            ASSERT_TRUE(PvProjectPoint(followed, seen));
+            EXPECT_LE(seen.distanceTo(Centre), 2);
+        }
+    }
+
+    // A free camera panned out slides round the edge, to where the edge lies square across its way.
+    use(FreeFloating, CameraTarget::Ball, {.height = 1000, .zoom = 300});
+    theLens.switchOn();
+    theLens.userMove({4, 0});
+    for (int update = 0; update < 300; ++update)
+        theLens.update();
+    theLens.switchOff();
+    const LongVec2 place = saved().live.camera(FreeFloating).position;
+    EXPECT_NEAR(place.distanceTo(CameraView::MiddleOfTheGrounds), CameraView::FarthestEye, 2);
+    EXPECT_NEAR(place.y, CameraView::MiddleOfTheGrounds.y, 100);
 }
 
 TEST_F(Cameras, AHeldButtonStopsAtTheLimit)

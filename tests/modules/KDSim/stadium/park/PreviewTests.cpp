@@ -103,6 +103,20 @@ TEST(ParkPreviews, ShowEveryParkFromTheHighestCameras)
     sheet.save("high");
 }
 
+TEST(ParkPreviews, ShowEveryParkFromTheFarthestCameras)
+{
+    // A row for each park: four headings from the highest at the edge of the grounds, then four from the lowest.
+    constexpr int Out = CameraView::FarthestEye * 7 / 10;
+    ParkStage stage;
+    Sheet sheet(stage, theStadiumList.count(), 8, 2);
+    for (int park = 0; park < theStadiumList.count(); ++park) {
+        stage.enter(park);
+        addHeadings(sheet, stage, {0, 4500 - CameraView::FarthestEye, CameraView::HighestEye}, LensCamera::MinZoom, 4);
+        addHeadings(sheet, stage, {Out, 4500 + Out, CameraView::LowestEye}, LensCamera::MinZoom, 4);
+    }
+    sheet.save("far");
+}
+
 TEST(ParkPreviews, ShowEachRoofFromInsideAndAbove)
 {
     ParkStage stage;

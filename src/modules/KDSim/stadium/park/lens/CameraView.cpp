@@ -2,15 +2,41 @@
 
 namespace ballpark {
 
-void CameraView::orbit(LongVec2 point, BinAngle heading, int distance)
+LongVec2 CameraView::heldInside(LongVec2 point, LongVec2 toward)
+{
+    const auto isInside = [](LongVec2 place) { return place.distanceTo(MiddleOfTheGrounds) <= FarthestEye; };
+    if (isInside(point))
+        return point;
+    if (!isInside(toward))
+        toward = MiddleOfTheGrounds;
+    // Halving the step between a place inside and one outside finds the edge to a unit.
+    LongVec2 inside = toward;
+    LongVec2 outside = point;
+    while (inside.distanceTo(outside) > 1) {
+        const LongVec2 halfway = inside + (outside - inside) / 2;
+        (isInside(halfway) ? inside : outside) = halfway;
+    }
+    return inside;
+}
+
+bool CameraView::holdInside(LongVec2 point)
+{
+    const LongVec2 held = heldInside(eye.xy(), point);
+    const bool moved = held != eye.xy();
+    eye.xy() = held;
+    return moved;
+}
+
+bool CameraView::orbit(LongVec2 point, BinAngle heading, int distance)
 {
     eye.xy() = point + LongVec2::polar(distance, heading + HalfTurn);
     angles = {0, 0, heading};
+    return holdInside(point);
 }
 
 void CameraView::floatFree(const LensCamera& camera)
 {
-    eye.xy() = camera.position;
+    eye.xy() = heldInside(camera.position);
     setHeight(camera.height);
     angles = {camera.pitch, camera.roll, camera.heading};
     zoom = wrap16(camera.zoom);
@@ -39,8 +65,8 @@ void CameraView::trail(const Aim& aim, const LensCamera& camera, bool cut)
     angles = {0, 0, eye.headingTo(aim.point)};
     int distance = eye.xy().distanceTo(aim.point.xy());
     if (cut || distance > camera.distance) {
-        orbit(aim.point, angles.heading, camera.distance);
-        distance = camera.distance;
+        const bool heldIn = orbit(aim.point, angles.heading, camera.distance);
+        distance = heldIn ? eye.xy().distanceTo(aim.point.xy()) : camera.distance;
     }
     setHeight(camera.height + aim.point.z);
     angles.pitch = wrap16(distance == 0 ? -QuarterTurn : QuarterTurn - Atan2Angle(aim.point.z - eye.z, distance));
@@ -50,6 +76,7 @@ void CameraView::trail(const Aim& aim, const LensCamera& camera, bool cut)
 void CameraView::televise(LongVec3 point, const LensCamera& camera)
 {
     eye.xy() = camera.position;
+    holdInside(point.xy());
     setHeight(camera.height);
     lookAt(point);
     // Zooming with the distance keeps the target the same size.

@@ -11,6 +11,14 @@ struct CameraView {
     /// 250 feet. A park can be built only some 1,000 feet out, so from much higher its land would stop short of the
     /// horizon, and the plain ground would show between it and the sky.
     static constexpr int HighestEye = 7500;
+    /// The land round a park is painted on a ring 900 feet from the middle of its grounds, to be seen from near the
+    /// middle: from beyond it only the plain ground would show, and from much nearer than 500 feet its painting looms
+    /// and smears. So however far out a camera is set, its eye stays within 400 feet of the middle.
+    static constexpr LongVec2 MiddleOfTheGrounds = {0, 4500};
+    static constexpr int FarthestEye = 12000;
+
+    /// The point, or where the line from it to the other point comes within the farthest an eye may be.
+    static LongVec2 heldInside(LongVec2 point, LongVec2 toward = MiddleOfTheGrounds);
 
     LongVec3 eye;
     Angles3 angles;
@@ -27,7 +35,10 @@ struct CameraView {
     void coverZone(Vec2 centre, LongVec3 point, const LensCamera& camera);
 
 private:
-    void orbit(LongVec2 point, BinAngle heading, int distance);
+    /// Whether the eye had to be held in nearer than the distance.
+    bool orbit(LongVec2 point, BinAngle heading, int distance);
+    /// Comes in along the line of sight, which keeps the point ahead. Whether it had to.
+    bool holdInside(LongVec2 point);
     void setHeight(int height) { eye.z = ClampInt(height, LowestEye, HighestEye); }
     void lookAt(LongVec3 point) { angles = {pitchToward(eye, point), 0, eye.headingTo(point)}; }
 };

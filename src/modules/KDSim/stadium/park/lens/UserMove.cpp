@@ -1,5 +1,7 @@
 #include "modules/KDSim/stadium/park/lens/UserMove.h"
 
+#include "modules/KDSim/stadium/park/lens/CameraView.h"
+
 namespace ballpark {
 namespace {
 
@@ -55,7 +57,9 @@ void UserMove::move(CameraKind kind, LensCamera& camera) const
     const int step = MaxInt(speed_ * 3, 1);
     const int swing = ClampInt(angleFromDegrees(speed_), 1, QuarterTurn / 2);
     if (kind == CameraKind::FreeFloating) {
-        camera.position += LongVec2(delta_.x * step, -delta_.y * step).rotated(camera.heading);
+        // At the edge of the grounds it slides round them.
+        camera.position = CameraView::heldInside(camera.position +
+                                                 LongVec2(delta_.x * step, -delta_.y * step).rotated(camera.heading));
     } else if (delta_ != Vec2()) {
         camera.distance = ClampInt(camera.distance + delta_.y * step, MinDistance, LensCamera::MaxDistance);
         camera.heading = wrap16(camera.heading + delta_.x * swing);
