@@ -169,7 +169,7 @@ void Stands::addEnd(Faces& faces, const Bay& bay, const Bay& neighbour, bool onL
     }
 }
 
-/// Panels between ribs, with rings of skylights, on a drum that stands on the last row of every bay. Neighbouring
+/// Panels between ribs, with rings of skylights, on a drum that stands behind the last row of every bay. Neighbouring
 /// bays share the ribs between them, so that the roof has no gap where the stands change height. It is drawn inside
 /// for the field, and outside, over all that it covers, for a camera above it.
 void Stands::addDome(Faces& faces) const
@@ -194,12 +194,18 @@ void Stands::addDome(Faces& faces) const
 
     const Colour roofing = shaded(mix(plan_.steel, White, 0.2), OutsideLight);
     // Outside, the rings of skylights show a little lighter.
-    const auto addBothSides = [&](const Polygon& inside, double light) {
+    const auto addInside = [&](const Polygon& inside, double light) {
         faces.push_back(
             {inside, {.colour = shaded(plan_.steel, light), .outline = shaded(plan_.steel, 0.45)}, Layer::Scenery});
+    };
+    const auto addOutside = [&](const Polygon& inside, double light) {
         const Polygon outside(inside.rbegin(), inside.rend());
         const Colour lit = sunlit(shaded(roofing, light > 1.2 ? 1.08 : 1), outside);
         faces.push_back({outside, {.colour = lit, .outline = shaded(lit, 0.8)}, Layer::Roof});
+    };
+    const auto addBothSides = [&](const Polygon& inside, double light) {
+        addInside(inside, light);
+        addOutside(inside, light);
     };
     for (std::size_t i = 0; i < bays.size(); ++i) {
         const Bay& bay = bays[i];
@@ -208,10 +214,14 @@ void Stands::addDome(Faces& faces) const
         const auto corner = [&](const Spoke& spoke, double offset, std::size_t at) {
             return between(spoke.at(offset), ParkCentre, Rings[at].inward).at(spring + rise * Rings[at].up);
         };
+        // Inside, the drum comes down to the ground, so that no gap between the decks looks out of doors.
         const double lastRow = skyline(bay).height - feet(2);
-        addBothSides({bay.left.at(left, spring), bay.right.at(right, spring), bay.right.at(right, lastRow),
-                      bay.left.at(left, lastRow)},
-                     0.7);
+        addInside(
+            {bay.left.at(left, spring), bay.right.at(right, spring), bay.right.at(right, 0), bay.left.at(left, 0)},
+            0.7);
+        addOutside({bay.left.at(left, spring), bay.right.at(right, spring), bay.right.at(right, lastRow),
+                    bay.left.at(left, lastRow)},
+                   0.7);
         for (std::size_t ring = std::size(Rings) - 1; ring > 0; --ring) {
             const Polygon panel = {corner(bay.left, left, ring), corner(bay.right, right, ring),
                                    corner(bay.right, right, ring - 1), corner(bay.left, left, ring - 1)};

@@ -3,6 +3,7 @@
 
 #include "engine/Utility/files/DirFile.h"
 #include "league/Stadia/StadiumInfo.h"
+#include "modules/KDSim/stadium/park/DisplayOptions.h"
 #include "modules/KDSim/stadium/park/StadiumList.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
 #include "modules/KDSim/stadium/park/lens/CameraView.h"
@@ -255,6 +256,36 @@ TEST_F(EveryPark, WithADomeShowsItsRoofAndNoFieldFromAbove)
             stage.drawFrom({0, 4500, CameraView::HighestEye}, {1, 4500, 0}, 520);
             const auto isGrass = [](int colour) { return colour >= 49 && colour <= 54; };
             EXPECT_EQ(std::ranges::count_if(stage.page(), isGrass), 0) << "look " << look;
+        }
+    });
+}
+
+TEST_F(EveryPark, WithADomeShowsNoSkyFromInside)
+{
+    // Above a dome the sky is the day's; under it, a gap in the roof would show the sky through it. The crowd's
+    // pictures may have the sky's blue in a shirt, so the seats are plain here: the shapes are the same.
+    const struct {
+        LongVec3 eye;
+        int zoom;
+    } Views[] = {{{0, 4500, 4500}, 520}, {{0, -1500, 300}, LensCamera::MinZoom}, {{-3000, 7000, 90}, 400}};
+    inEach([&] {
+        if (!theStadiumList.isIndoor())
+            return;
+        const int sky = theStadiumModel.fields().skyColour;
+        for (int detail = 0; detail <= DisplayOptions::MaxDetail; ++detail) {
+            ParkStage::showAll(false, detail);
+            theDisplayOptions.setCrowdDetail(0);
+            for (const auto& [eye, zoom] : Views) {
+                for (int heading = 0; heading < FullTurn; heading += FullTurn / 8) {
+                    for (const int rise : {0, 8000, 20000}) {
+                        const Vec2 ahead = Vec2::polar(20000, heading);
+                        stage.drawFrom(eye, {eye.x + ahead.x, eye.y + ahead.y, eye.z + rise}, zoom);
+                        EXPECT_EQ(std::ranges::count(stage.page(), sky), 0)
+                            << "detail " << detail << ", eye " << eye.x << ' ' << eye.y << ", heading " << heading
+                            << ", rise " << rise;
+                    }
+                }
+            }
         }
     });
 }
