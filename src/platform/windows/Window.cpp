@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 #include "platform/windows/Compositor.h"
 #include "platform/windows/Desktop.h"
+#include "platform/windows/Frame.h"
 
 #include <algorithm>
 #include <utility>
@@ -132,7 +133,10 @@ void Window::destroy() const
     if (!record || record->dying)
         return;
     record->dying = true;
-    damageFrame(window);
+    // The place where it lay is damaged only when it has left, since the procedures that hear of its going may have
+    // the screen shown meanwhile, as a button does that takes the focus back.
+    const std::optional<Rect> place =
+        window.isVisible() ? std::optional(withShadow(window.screenBounds())) : std::nullopt;
     record->parent.send(msg::ChildDestroyed{window, record->id});
     for (const Window other : topLevel())
         if (other.owner() == window)
@@ -143,6 +147,8 @@ void Window::destroy() const
         child.destroy();
     window.send(msg::Destroyed{});
     std::erase(siblingsOf(*record), window);
+    if (place)
+        damageScreen(*place);
     desktop().records.erase(window.handle());
 }
 

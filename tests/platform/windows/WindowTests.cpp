@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 #include "platform/Timers.h"
 #include "platform/headless/Script.h"
+#include "platform/windows/Compositor.h"
 #include "platform/windows/MessageLoop.h"
 
 #include <gmock/gmock.h>
@@ -62,6 +63,27 @@ TEST(Window, ItsFrameMovesSizesMaximisesAndCloses)
         player.clickAt(window, {window.clientSize().width - 10, -12});
     });
     EXPECT_FALSE(window.exists());
+}
+
+TEST(Window, OneThatGoesLeavesThePictureAsItWasUnderIt)
+{
+    // A display shows the screen whenever a window is updated, as a button is when it takes the focus back.
+    const Window desktop = openDesktop([](const Message& message) {
+        return message.match([](const msg::Activate& activation) {
+            if (activation.active)
+                headless::screenshot();
+        });
+    });
+    const Window owner = open(Panel, {100, 100, 400, 300}, desktop);
+    const Window owned = open(Style::Visible | Style::Caption | Style::CloseBox, {50, 150, 500, 200}, owner);
+    owned.activate();
+    headless::screenshot();
+    owned.destroy();
+    ASSERT_EQ(Window::active(), desktop);
+
+    const Image shown = headless::screenshot();
+    damageScreen(Rect::of(ScreenSize));
+    EXPECT_TRUE(shown == headless::screenshot()) << "the closed window's frame is still on the screen";
 }
 
 TEST(MessageLoop, GivesPostedThenInputThenPaintThenTimers)
