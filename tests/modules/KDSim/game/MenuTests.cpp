@@ -11,6 +11,7 @@
 #include "modules/KDSim/records/roster/TeamRoster.h"
 #include "modules/KDSim/support/Stadium.h"
 #include "platform/Files.h"
+#include "platform/controls/ListBox.h"
 #include "support/Home.h"
 
 #include <fmt/format.h>
@@ -19,6 +20,7 @@
 using namespace ballpark;
 using platform::Dialog;
 using platform::Key;
+using platform::List;
 using platform::ShowState;
 using platform::Window;
 using support::Script;
@@ -92,6 +94,38 @@ TEST_F(Menus, TheCaptionGivesTheCountAsSoonAsThePitchIsCalled)
                 continue;
             EXPECT_THAT(view.text(), testing::HasSubstr(fmt::format("{} balls, {} strikes", balls, strikes)));
             ++calls;
+        }
+        exitStadium(player);
+    });
+}
+
+TEST_F(Menus, GameUpdatesShowTheLastPlayAboveTheNextBattersLines)
+{
+    play([](Script& player) {
+        const Window updates = player.waitForWindow("Game Updates");
+        const List log(updates.child(100));
+        const auto isBlank = [&](int line) { return log.itemText(line).find_first_not_of(' ') == std::string::npos; };
+        // Each entry of the log is followed by a blank line. A batter who has been up comes with three lines.
+        const auto lastPlay = [&]() -> std::optional<int> {
+            const int batter = log.count() - 4;
+            if (batter < 2 || log.itemText(batter).find(" batting for ") == std::string::npos || !isBlank(batter - 1))
+                return std::nullopt;
+            const std::string play = log.itemText(batter - 2);
+            const bool isPlay = !play.empty() && play.front() != ' ' && play.back() == '.';
+            return isPlay && !isBlank(batter + 2) ? std::optional(batter - 2) : std::nullopt;
+        };
+        player.waitUntil([&] { return lastPlay().has_value(); }, "a batter after a play, who has been up", AllDay);
+        player.screenshot(support::previewPath("game/updates"));
+
+        const int rows =
+            (log.clientSize().height - 2 * platform::ListBox::Border - platform::ScrollBarThickness) / log.itemHeight();
+        const int lastText = log.count() - 2;
+        EXPECT_GE(*lastPlay(), log.topIndex()) << log.itemText(*lastPlay()) << " is out of sight";
+        EXPECT_LT(lastText, log.topIndex() + rows);
+        EXPECT_EQ(log.selection(), lastText) << "the highlighted line is the blank one after it";
+        for (const char* other : {"KD98", "Scoreboard", "Info", "Pitch"}) {
+            const Window window = Script::findWindow(other);
+            EXPECT_TRUE(window.isVisible() && !window.bounds().overlaps(updates.bounds())) << other;
         }
         exitStadium(player);
     });

@@ -34,6 +34,7 @@ enum ControlId {
     PauseId,
 };
 
+/// A replay shows the 3D view, which hides the Info window: the box takes its place below the view.
 constexpr Point BelowTheView{20, 430};
 
 DialogSpec replayDialog()

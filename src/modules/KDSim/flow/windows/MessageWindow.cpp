@@ -40,19 +40,34 @@ void MessageWindow::show() const
         return;
     window().raise();
     window().setVisible(true);
-    list_.select(list_.count() - 1);
+    showEnd();
 }
 
 void MessageWindow::addText(std::string_view text) const
 {
-    const bool isAtEnd = list_.selection() == list_.count() - 1;
+    const bool isAtEnd = list_.selection() >= lastTextLine();
     while (!text.empty()) {
         const std::string_view line = text.substr(0, text.find('\n'));
         list_.add(line.substr(0, line.find('\r')));
         text.remove_prefix(std::min(line.size() + 1, text.size()));
     }
     if (isAtEnd)
-        list_.select(list_.count() - 1);
+        showEnd();
+}
+
+int MessageWindow::lastTextLine() const
+{
+    int line = list_.count() - 1;
+    while (line >= 0 && list_.itemText(line).find_first_not_of(' ') == std::string::npos)
+        --line;
+    return line;
+}
+
+/// The log ends each entry with a blank line. The bar lies on the last line of text instead, which the list brings
+/// into view at its bottom: the blank waits below it, and every line in view has something to say.
+void MessageWindow::showEnd() const
+{
+    list_.select(lastTextLine());
 }
 
 bool MessageWindow::handleMessage(const Message& message)

@@ -27,6 +27,10 @@ public:
 private:
     bool handleMessage(const platform::Message& message) override;
     void fitWholeLines() const;
+    /// The last line that is not blank, or `List::NoItem`.
+    int lastTextLine() const;
+    /// Puts the bar on the last line of text, in view, so that the list follows the game.
+    void showEnd() const;
 
     platform::List list_;
 };
