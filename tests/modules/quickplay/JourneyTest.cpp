@@ -125,6 +125,23 @@ TEST(Journey, TheFirstExhibitionPlaysTheDesignatedHitterThatItsGroundRulesShow)
     }
 }
 
+TEST(Journey, TheArcadeButtonsButStartLieOnTheStripOfKeys)
+{
+    launch([](Script& player) {
+        player.click("Arcade Play");
+        const Image picture = headless::screenshot(player.waitForWindow("ScreenWnd"));
+        // The gold rule between the keys and the park, seen on a row between the banner and the keys.
+        constexpr Point PastTheEdge{4, 90};
+        int rule = PastTheEdge.x;
+        while (rule < picture.width() && picture.colorAt({rule, PastTheEdge.y}) != Color::hex(0xe8b23a))
+            ++rule;
+        for (const char* button : {"Change Visiting Team", "Change Home Team", "Return"})
+            EXPECT_LE(player.control(button).bounds().right(), rule) << button;
+        EXPECT_GT(player.control("Start Game").bounds().x, rule);
+        player.stopProgram();
+    });
+}
+
 constexpr int VisitorBox = 1021;
 constexpr int WholeGame = 6 * 60 * 60 * 1000;
 

@@ -25,11 +25,12 @@ constexpr ButtonKind HomeButton = {ButtonFace::Home, Command::ChangeHome, "Chang
                                    "Select the Team to Pitch First"};
 constexpr ButtonKind StartButton = button::start("Start Game");
 
+/// All but Start lie on the strip of keys, which setup.svg draws 150 wide.
 constexpr ButtonSpec ArcadeButtons[] = {
-    {VisitorsButton, {52, 320}},
-    {HomeButton, {52, 370}},
-    {button::Return, {52, 420}},
-    {StartButton, {191, 420}, true},
+    {VisitorsButton, {8, 320}},
+    {HomeButton, {8, 370}},
+    {button::Return, {8, 420}},
+    {StartButton, {160, 420}, true},
 };
 
 constexpr ButtonSpec ExhibitionButtons[] = {

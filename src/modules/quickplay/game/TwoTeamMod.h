@@ -37,7 +37,7 @@ public:
     explicit ArcadeMod(ModLibr& mods);
 
     void updatePreview() override;
-    platform::Point previewPosition() const override { return {117, 86}; }
+    platform::Point previewPosition() const override { return {153, 86}; }
 
 private:
     league::GameRecord beginGame() override;
