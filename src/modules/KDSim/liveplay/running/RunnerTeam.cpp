@@ -299,9 +299,14 @@ void RunnerTeam::completeAwards()
 
 /// A play cut off while a runner is on his way can leave him sharing the last base that he touched with those who
 /// have reached it behind him. One man holds a base: a man forced on by those behind him gives it up and takes the
-/// next; otherwise it stays his, and the man behind him goes back to the base before.
+/// next; otherwise it stays his, and the man behind him goes back to the base before. A batter still on his way to
+/// first was forced to it, and his turn is over, so first is his.
 void RunnerTeam::settleSharedBases()
 {
+    Runner& hitter = batter();
+    if (hitter.isActive() && hitter.isRunning() && hitter.base() == NoBase && !theScoreboard.isSideOut())
+        hitter.base_ = FirstBase;
+
     constexpr Base FromTheTop[] = {ThirdBase, SecondBase, FirstBase};
     // Each step moves a man one base, and nobody has more than four to go either way.
     for (int step = 0; step < RunnerSlotCount * BaseCount; ++step) {

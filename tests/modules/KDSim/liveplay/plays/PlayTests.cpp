@@ -142,34 +142,48 @@ TEST(Plays, AThrowIntoTheStandsIsWorthTwoBasesAndNeverTheSameOneTwice)
 
 TEST(Plays, ThatAreCutOffLeaveOneManOnEachBase)
 {
-    // Nobody fields the ball and the runner from third stops short of the plate, so the play is cut off, with the
-    // runner from second stopped on third behind him.
+    // Nobody fields the ball and a runner stops short of his next base, so the play is cut off with a man behind him
+    // stopped on the base that he left, or with the batter still on his way to first.
     constexpr int LongHold = 3000;
     constexpr int CutOffTicks = 1800;
-    const auto stall = [] {
-        for (const FielderSlot slot : AllFielders)
-            theFieldTeam.fielder(slot).anim().hold(LongHold);
-        Runner& fromThird = theRunnerTeam.runner(FromThirdSlot);
-        if (fromThird.distanceTo(ThirdBase) > feet(10))
-            fromThird.anim().hold(LongHold);
-        Runner& fromSecond = theRunnerTeam.runner(FromSecondSlot);
-        if (fromSecond.base() == ThirdBase)
-            fromSecond.anim().hold(LongHold);
+    const auto holdWithin = [](RunnerSlot slot, Base base, int distance) {
+        Runner& runner = theRunnerTeam.runner(slot);
+        if (runner.distanceTo(base) < distance)
+            runner.anim().hold(LongHold);
+    };
+    const auto stallAtThird = [&] {
+        holdWithin(FromThirdSlot, HomePlate, feet(80));
+        if (theRunnerTeam.runner(FromSecondSlot).base() == ThirdBase)
+            theRunnerTeam.runner(FromSecondSlot).anim().hold(LongHold);
+    };
+    // Left at the plate, he would be charged a turn that ends nowhere, and bat again.
+    const auto stallBeforeFirst = [&] {
+        holdWithin(BatterSlot, FirstBase, feet(30));
+        holdWithin(FromFirstSlot, SecondBase, feet(80));
     };
     const struct {
         const char* name;
         RunnerState runners;
+        std::function<void()> stall;
         int runs;
+        RunnerState left;
     } cases[] = {
-        {"forced, he gives third up and scores", Loaded, 1},
-        {"unforced, third is his and the others go back", OnSecond | OnThird, 0},
+        {"forced, he gives third up and scores", Loaded, stallAtThird, 1, Loaded},
+        {"unforced, third is his and the others go back", OnSecond | OnThird, stallAtThird, 0, Loaded},
+        {"the batter on his way takes first, and forces the man there on", OnFirst, stallBeforeFirst, 0,
+         OnFirst | OnSecond},
     };
     Diamond diamond(league::GameType::Simulated);
-    for (const auto& [name, runners, runs] : cases) {
-        const Outcome outcome = diamond.run(with(CleanSingle, runners), stall);
+    for (const auto& [name, runners, stall, runs, left] : cases) {
+        const Outcome outcome = diamond.run(with(CleanSingle, runners), [&] {
+            for (const FielderSlot slot : AllFielders)
+                theFieldTeam.fielder(slot).anim().hold(LongHold);
+            stall();
+        });
         EXPECT_GT(outcome.ticks, CutOffTicks) << name;
         EXPECT_EQ(outcome.runs, runs) << name;
-        EXPECT_EQ(outcome.runners, Loaded) << name;
+        EXPECT_EQ(outcome.runners, left) << name;
+        EXPECT_EQ(outcome.batterReached, FirstBase) << name;
         EXPECT_EQ(outcome.outs, 0) << name;
     }
 }
