@@ -499,6 +499,17 @@ TEST_F(Scorer, AManWhoseRunTheThirdOutCancelsIsLeftOnBase)
     EXPECT_EQ(theScoreboard.line(Visitors).leftOnBase, 2);
 }
 
+TEST_F(Scorer, ABatterWhoseTurnIsOverIsLeftOnBaseByTheThirdOut)
+{
+    // He has walked, and the man from third is put out at the plate on ball four. Only a batter still at the plate
+    // when the third out is made leads off the next inning.
+    goTo(on("3", 2));
+    Play(Walk).reach({{B, FirstBase}}).fieldedBy(SlotC).tag(SlotC, R3);
+    EXPECT_EQ(theScoreboard.outs(), 3);
+    EXPECT_EQ(theScoreboard.line(Visitors).leftOnBase, 1);
+    EXPECT_EQ(nextUp(), (std::vector{0, 0, 0, 0}));
+}
+
 TEST_F(Scorer, AWalkOffEndsTheGameAndFillsInTheLines)
 {
     goTo({.inning = 9, .batting = HomeTeam, .outs = 2, .homeLead = -1, .runners = "23"});

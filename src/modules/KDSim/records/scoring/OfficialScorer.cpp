@@ -99,8 +99,9 @@ void PlayResult::tallyRunners()
             continue;
         }
 
-        // A batter whose turn was cut short by the third out on the bases leads off next time.
-        const bool keepsHisTurn = slot == BatterSlot && !field_->ball().isBatted;
+        // A batter still at the plate when the third out is made on the bases leads off next time. One who has
+        // walked is left on base like the others.
+        const bool keepsHisTurn = slot == BatterSlot && !field_->ball().isBatted && runner.base == NoBase;
         if (theScoreboard.outs() < OutsPerHalf || keepsHisTurn) {
             std::int16_t& place = theSituation.ids.runners[runnerSlotOn(runner.base)];
             if (place != 0)
