@@ -20,6 +20,22 @@ std::vector<platform::Bytes> simulate(std::string_view options)
     return splitResults(support::readFile("season.out"));
 }
 
+/// A tuning file of the given lines.
+std::string withKeys(std::string_view lines)
+{
+    return fmt::format("[PlayBalance]\r\n{}\r\n", lines);
+}
+
+/// A tuning file that sets every key to the one value.
+std::string everyKeyAt(int value)
+{
+    std::string text = "[PlayBalance]\r\n";
+#define TUNE(key, compiled) text += fmt::format("{}={}\r\n", #key, value);
+#include "modules/KDSim/records/TuningKeys.inc"
+#undef TUNE
+    return text;
+}
+
 } // namespace
 
 TEST(Season, ComesOutLikeARealOne)
@@ -66,20 +82,28 @@ TEST(Season, APlayThatWillNotEndIsCutOffAndCounted)
 
 TEST(Season, ATuningFileAtTheLimitsGivesGamesThatEndAndBalance)
 {
-    // Each of these once had every man walk, filling the disk, or nobody score for hundreds of innings.
+    // Each of these once had every man walk, filling the disk, or nobody field or score for hundreds of innings.
     const struct {
-        const char* tuning;
+        const char* name;
+        std::string tuning;
         std::uint32_t seed;
     } cases[] = {
-        {"pitchRatVariationBase=-10000", 11},
-        {"effCOPct=-10000", 11},
-        {"computerCatchDist=10000", 11},
-        {"ballAirResistancePct=10000", 12},
+        {"a pitch's form", withKeys("pitchRatVariationBase=-10000"), 11},
+        {"no control", withKeys("effCOPct=-10000"), 11},
+        {"fielders who wait for every fly", withKeys("computerCatchDist=10000"), 11},
+        {"thick air", withKeys("ballAirResistancePct=10000"), 12},
+        {"swings that go backward and foul off every pitch",
+         withKeys("couldBeCaughtSlop=-10000\r\nshouldBeCaughtSlop=-10000\r\noutfieldMinChaseDist=-10000\r\n"
+                  "generalSlop=-10000\r\nrelaySlop=-10000\r\ncomputerCatchDist=-10000\r\ntagTimeSlop=-10000\r\n"
+                  "tagAtBagSlop=-10000\r\naveragePitchSpeed=-10000\r\nfastPitchBatSlowdownPct=-10000\r\n"
+                  "hbpBatterStepOutChance=-10000"),
+         11},
+        {"every key at the top", everyKeyAt(10000), 11},
     };
     const platform::Window desktop = createDesktop();
-    for (const auto& [tuning, seed] : cases) {
-        SCOPED_TRACE(tuning);
-        support::writeText("PB.INI", fmt::format("[PlayBalance]\r\n{}\r\n", tuning));
+    for (const auto& [name, tuning, seed] : cases) {
+        SCOPED_TRACE(name);
+        support::writeText("PB.INI", tuning);
         platform::files::remove("game.in");
         platform::files::remove("game.out");
         writeGame(composeGame(seed, league::GameType::Simulated));

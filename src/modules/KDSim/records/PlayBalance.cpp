@@ -21,31 +21,48 @@ constexpr std::string_view KeyNames[] = {
 };
 static_assert(std::size(KeyNames) == PlayBalance::KeyCount);
 
-/// The keys whose rules bear less than the whole range. Beyond these a pitcher walks every man he faces, so that the
-/// game fills the disk, or nobody scores for hundreds of innings, so that the inning's count wraps and the books with
-/// it.
+/// The keys whose rules bear less than the whole range, each with the number of keys of its family that follow it in
+/// the list. Beyond these a pitcher walks every man he faces, so that the game fills the disk, or nobody fields or
+/// scores for hundreds of innings, so that the count of runs or innings wraps and the books with it.
 constexpr struct {
     Tune key;
+    int count;
     int lowest;
     int highest;
 } NarrowRanges[] = {
     // Today's form moves a pitch a few points of its rating, up or down.
-    {Tune::pitchRatVariationCount, 0, 10},
-    {Tune::pitchRatVariationFaces, 0, 10},
-    {Tune::pitchRatVariationBase, -10, 10},
+    {Tune::pitchRatVariationCount, 1, 0, 10},
+    {Tune::pitchRatVariationFaces, 1, 0, 10},
+    {Tune::pitchRatVariationBase, 1, -10, 10},
     // A pitcher's control is a share of his rating: none at all, or twice as much.
-    {Tune::effCOPct, 0, 200},
-    {Tune::ballAirResistancePct, 0, 500},
+    {Tune::effCOPct, 1, 0, 200},
+    // In cells, a ninth of the zone: a pitch lands in a box round his aim of up to two zones across, the width and
+    // height of each of the eight pitches, which grows by up to twice as much as ours for each point by which his
+    // control fails him.
+    {Tune::fbControlBoxWidth, 16, 0, 18},
+    {Tune::controlBoxIncreaseEffCOPct, 1, 0, 30},
+    // The weights by which a pitcher chooses what a pitch is for, six for each of the twelve counts. A weight below
+    // nothing has him throw the same pitch for ever.
+    {Tune::pitchObj00CountEstablishWeight, 72, 0, Largest},
+    // In cells from the zone's centre, where a pitch looks a strike to him who aims it, or a ball.
+    {Tune::sureStrikeDist, 3, 0, 9},
+    {Tune::ballAirResistancePct, 1, 0, 500},
     // In feet: from this near a fielder who waits for a fly takes it.
-    {Tune::computerCatchDist, 0, 30},
+    {Tune::computerCatchDist, 1, 0, 30},
     // In ticks: two seconds.
-    {Tune::throwTimeSlop, 0, 60},
+    {Tune::throwTimeSlop, 1, 0, 60},
+    // In ticks, a fielder's pause before he moves: two seconds at most, and at most as much again by his rating.
+    {Tune::delayBasePitcher, FielderCount, -Largest, 60},
+    {Tune::delayFAPctPitcher, FielderCount, -100, 100},
+    // In feet a second, and a share of his rating: the fastest man runs at most 80.
+    {Tune::speedBase, 1, 5, 40},
+    {Tune::speedPct, 1, 0, 40},
 };
 
 std::pair<int, int> rangeOf(int key)
 {
-    for (const auto& [narrow, lowest, highest] : NarrowRanges) {
-        if (static_cast<int>(narrow) == key)
+    for (const auto& [first, count, lowest, highest] : NarrowRanges) {
+        if (key >= static_cast<int>(first) && key < static_cast<int>(first) + count)
             return {lowest, highest};
     }
     return {-Largest, Largest};

@@ -29,12 +29,26 @@ TEST(PlayBalance, HoldsEachKeyToTheRangeThatItsRuleBears)
 {
     PlayBalance::dump();
     const std::string defaults = support::readText("pb.txt");
+    // A family's range holds from its first key to its last, and no further.
     support::writeText("PB.INI", "[PlayBalance]\r\npitchRatVariationBase=-10000\r\ncomputerCatchDist=10000\r\n"
-                                 "effCOPct=-5\r\nspeedBase=-20000\r\nholdChanceAdjust=10000\r\n");
+                                 "effCOPct=-5\r\nspeedBase=-20000\r\nholdChanceAdjust=10000\r\n"
+                                 "cbControlBoxHeight=-10000\r\nstControlBoxHeight=10000\r\nfbBreakBaseWidth=10000\r\n"
+                                 "delayBasePitcher=10000\r\ndelayBaseRightField=-10000\r\n"
+                                 "delayFAPctRightField=10000\r\nmaxThrowDistBase=10000\r\n");
     PlayBalance::load();
     const std::pair<Tune, int> cases[] = {
-        {Tune::pitchRatVariationBase, -10}, {Tune::computerCatchDist, 30},   {Tune::effCOPct, 0},
-        {Tune::speedBase, -10000},          {Tune::holdChanceAdjust, 10000},
+        {Tune::pitchRatVariationBase, -10},
+        {Tune::computerCatchDist, 30},
+        {Tune::effCOPct, 0},
+        {Tune::speedBase, 5},
+        {Tune::holdChanceAdjust, 10000},
+        {Tune::cbControlBoxHeight, 0},
+        {Tune::stControlBoxHeight, 18},
+        {Tune::fbBreakBaseWidth, 10000},
+        {Tune::delayBasePitcher, 60},
+        {Tune::delayBaseRightField, -10000},
+        {Tune::delayFAPctRightField, 100},
+        {Tune::maxThrowDistBase, 10000},
     };
     for (const auto& [key, value] : cases)
         EXPECT_EQ(PlayBalance::value(key), value) << static_cast<int>(key);

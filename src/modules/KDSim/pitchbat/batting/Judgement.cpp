@@ -238,12 +238,17 @@ private:
         return hitter_.batsLeft() ? -angle : angle;
     }
 
+    /// In miles an hour. However the tuning adds up, the bat goes forward, and at most twice as fast as ours ever
+    /// do: a swing that went backward would foul off every pitch for ever.
     int batSpeed() const
     {
+        constexpr int FastestSwing = 150;
         const int slower = tuned(Tune::averagePitchSpeed) - pitch_.delivery.mph;
-        return tuned(Tune::swingSpeedBase) + PercentOf(hitter_.power, tuned(Tune::swingSpeedPHPct)) +
-               tunedFor(swing_.mode, Tune::swingSpeedPowerAdjust) +
-               PercentOf(slower, tuned(slower < 0 ? Tune::fastPitchBatSlowdownPct : Tune::slowPitchBatSpeedupPct));
+        const int speed =
+            tuned(Tune::swingSpeedBase) + PercentOf(hitter_.power, tuned(Tune::swingSpeedPHPct)) +
+            tunedFor(swing_.mode, Tune::swingSpeedPowerAdjust) +
+            PercentOf(slower, tuned(slower < 0 ? Tune::fastPitchBatSlowdownPct : Tune::slowPitchBatSpeedupPct));
+        return ClampInt(speed, 0, FastestSwing);
     }
 
     const PitchFaced& pitch_;
