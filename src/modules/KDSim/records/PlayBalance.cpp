@@ -54,9 +54,9 @@ constexpr struct {
     // In ticks, a fielder's pause before he moves: two seconds at most, and at most as much again by his rating.
     {Tune::delayBasePitcher, FielderCount, -Largest, 60},
     {Tune::delayFAPctPitcher, FielderCount, -100, 100},
-    // In feet a second, and a share of his rating: the fastest man runs at most 80.
-    {Tune::speedBase, 1, 5, 40},
-    {Tune::speedPct, 1, 0, 40},
+    // In feet a second, and a share of his rating: the fastest man runs at most 80, and the slowest still moves.
+    {Tune::speedBase, 1, -Largest, 40},
+    {Tune::speedPct, 1, -Largest, 40},
 };
 
 std::pair<int, int> rangeOf(int key)

@@ -31,7 +31,7 @@ TEST(PlayBalance, HoldsEachKeyToTheRangeThatItsRuleBears)
     const std::string defaults = support::readText("pb.txt");
     // A family's range holds from its first key to its last, and no further.
     support::writeText("PB.INI", "[PlayBalance]\r\npitchRatVariationBase=-10000\r\ncomputerCatchDist=10000\r\n"
-                                 "effCOPct=-5\r\nspeedBase=-20000\r\nholdChanceAdjust=10000\r\n"
+                                 "effCOPct=-5\r\nspeedBase=-20000\r\nspeedPct=10000\r\nholdChanceAdjust=10000\r\n"
                                  "cbControlBoxHeight=-10000\r\nstControlBoxHeight=10000\r\nfbBreakBaseWidth=10000\r\n"
                                  "delayBasePitcher=10000\r\ndelayBaseRightField=-10000\r\n"
                                  "delayFAPctRightField=10000\r\nmaxThrowDistBase=10000\r\n");
@@ -40,7 +40,7 @@ TEST(PlayBalance, HoldsEachKeyToTheRangeThatItsRuleBears)
         {Tune::pitchRatVariationBase, -10},
         {Tune::computerCatchDist, 30},
         {Tune::effCOPct, 0},
-        {Tune::speedBase, 5},
+        {Tune::speedBase, -10000},
         {Tune::holdChanceAdjust, 10000},
         {Tune::cbControlBoxHeight, 0},
         {Tune::stControlBoxHeight, 18},
@@ -49,6 +49,7 @@ TEST(PlayBalance, HoldsEachKeyToTheRangeThatItsRuleBears)
         {Tune::delayBaseRightField, -10000},
         {Tune::delayFAPctRightField, 100},
         {Tune::maxThrowDistBase, 10000},
+        {Tune::speedPct, 40},
     };
     for (const auto& [key, value] : cases)
         EXPECT_EQ(PlayBalance::value(key), value) << static_cast<int>(key);
