@@ -6,8 +6,10 @@
 #include <flite/flite.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <numeric>
 #include <utility>
 
@@ -20,10 +22,6 @@ cst_voice* register_cmu_us_slt(const char* folder);
 
 namespace content {
 namespace {
-
-constexpr int Order = MouthShape::Order;
-constexpr int WindowSize = SpeechRate / 40;
-using Correlation = std::array<double, Order + 1>;
 
 cst_voice* voiceOf(const std::string& reader)
 {
@@ -58,98 +56,77 @@ Phone phoneOf(const cst_item* segment, const std::string& line)
     phone.isStressed = phone.isVowel && (feature("R:SylStructure.parent.stress") == "1" || isLoneSyllable);
     phone.isHeld = phone.isStressed && isShouted;
 
-    const bool isSonorant = feature("ph_ctype").find_first_of("nlr") != std::string::npos;
-    phone.voicing = phone.isVowel || isSonorant ? 1 : feature("ph_cvox") == "+" ? 0.6 : 0;
+    phone.isSonorant =
+        !phone.isPause && !phone.isVowel && feature("ph_ctype").find_first_of("nlr") != std::string::npos;
     return phone;
 }
 
-/// Blurred a little in frequency, so that it follows the mouth and not the reader's own pitch.
-Correlation correlationAt(const Signal& wave, std::size_t start)
+constexpr std::size_t FrameHop = SpeechRate / 200;
+constexpr std::size_t FrameSize = SpeechRate / 32;
+constexpr std::size_t ShortestBeat = SpeechRate / 450;
+constexpr std::size_t LongestBeat = SpeechRate / 60;
+
+/// The length of the voice's beat about each frame, or 0 where it does not repeat itself.
+std::vector<std::size_t> beatLengthsOf(const Signal& reading)
 {
-    constexpr double BlurHertz = 55;
-    static const auto taper = [] {
-        std::array<float, WindowSize> weights{};
-        for (int index = 0; index < WindowSize; ++index)
-            weights[index] = static_cast<float>(1 - std::cos(Tau * (index + 0.5) / WindowSize));
-        return weights;
-    }();
-
-    std::array<float, WindowSize> window{};
-    for (int index = 0; index < WindowSize; ++index)
-        window[index] = wave[start + index] * taper[index];
-    Correlation correlation{};
-    for (int lag = 0; lag <= Order; ++lag) {
-        const double blur = Tau * BlurHertz * lag / SpeechRate;
-        correlation[lag] = std::transform_reduce(window.begin() + lag, window.end(), window.begin(), 0.0F) *
-                           std::exp(-blur * blur / 2) / WindowSize;
-    }
-    correlation[0] = correlation[0] * 1.0001 + 1e-12;
-    return correlation;
-}
-
-/// Linear prediction, by Levinson's recursion.
-MouthShape shapeOf(const Correlation& correlation)
-{
-    MouthShape shape;
-    Correlation predictor = {1};
-    double error = correlation[0];
-    for (int order = 1; order <= Order; ++order) {
-        double sum = 0;
-        for (int index = 0; index < order; ++index)
-            sum += predictor[index] * correlation[order - index];
-        const double reflection = -sum / error;
-        const Correlation before = predictor;
-        for (int index = 1; index <= order; ++index)
-            predictor[index] += reflection * before[order - index];
-        error *= 1 - reflection * reflection;
-        shape.reflections[order - 1] = static_cast<float>(reflection);
-    }
-    shape.drive = static_cast<float>(std::sqrt(error));
-    shape.level = static_cast<float>(std::sqrt(correlation[0]));
-    return shape;
-}
-
-constexpr auto Hop = static_cast<std::size_t>(MouthShape::Seconds * SpeechRate);
-
-/// With the treble raised, as the shapes see it, and room on either side for a window round every sample.
-Signal emphasisedOf(const cst_wave& wave)
-{
-    constexpr float Emphasis = 0.95F;
-    Signal emphasised(wave.num_samples + WindowSize);
-    for (int index = 1; index < wave.num_samples; ++index)
-        emphasised[index + WindowSize / 2] = (wave.samples[index] - Emphasis * wave.samples[index - 1]) / INT16_MAX;
-    return emphasised;
-}
-
-std::vector<MouthShape> shapesOf(const Signal& emphasised)
-{
-    std::vector<MouthShape> shapes;
-    for (std::size_t start = 0; start + WindowSize <= emphasised.size(); start += Hop)
-        shapes.push_back(shapeOf(correlationAt(emphasised, start)));
-    return shapes;
-}
-
-/// The reading through the mouth turned inside out, by the same sections of tube as a Throat's mouth has, changing
-/// where its shapes change.
-Signal excitationOf(const Signal& emphasised, const std::vector<MouthShape>& shapes)
-{
-    Signal excitation(emphasised.size() - WindowSize);
-    std::array<float, Order> returning{};
-    for (std::size_t index = 0; index < excitation.size(); ++index) {
-        const std::size_t shape = std::min(index / Hop, shapes.size() - 2);
-        const auto between = std::min(static_cast<float>(index - shape * Hop) / Hop, 1.0F);
-        float forward = emphasised[index + WindowSize / 2];
-        float backward = forward;
-        for (int section = 0; section < Order; ++section) {
-            const float reflection =
-                std::lerp(shapes[shape].reflections[section], shapes[shape + 1].reflections[section], between);
-            const float forwardIn = forward;
-            forward += reflection * returning[section];
-            backward = std::exchange(returning[section], backward) + reflection * forwardIn;
+    constexpr double Repeats = 0.5;
+    constexpr double Quiet = 1e-6;
+    constexpr double AsGood = 0.9;
+    std::vector<double> powerBefore(reading.size() + 1);
+    for (std::size_t index = 0; index < reading.size(); ++index)
+        powerBefore[index + 1] = powerBefore[index] + reading[index] * reading[index];
+    std::vector<std::size_t> lengths;
+    for (std::size_t start = 0; start + FrameSize + LongestBeat <= reading.size(); start += FrameHop) {
+        const auto at = reading.begin() + static_cast<std::ptrdiff_t>(start);
+        const double power = powerBefore[start + FrameSize] - powerBefore[start];
+        std::array<double, LongestBeat + 2> likeness{};
+        for (std::size_t lag = ShortestBeat; lag <= LongestBeat && power > Quiet * FrameSize; ++lag) {
+            const double laterPower = powerBefore[start + lag + FrameSize] - powerBefore[start + lag];
+            likeness[lag] = std::transform_reduce(at, at + FrameSize, at + static_cast<std::ptrdiff_t>(lag), 0.0F) /
+                            std::sqrt(power * laterPower + 1e-20);
         }
-        excitation[index] = forward;
+        // A beat repeats after two beats as well, and nearly as closely: the first of the best is the beat.
+        const double best = std::ranges::max(likeness);
+        std::size_t length = 0;
+        for (std::size_t lag = ShortestBeat; lag <= LongestBeat && best > Repeats && length == 0; ++lag) {
+            if (likeness[lag] >= AsGood * best && likeness[lag] >= likeness[lag - 1] &&
+                likeness[lag] >= likeness[lag + 1])
+                length = lag;
+        }
+        lengths.push_back(length);
     }
-    return excitation;
+    return lengths;
+}
+
+/// Each beat is marked at its strongest push, found a beat's length after the one before; where the voice is silent,
+/// the marks keep a steady pace.
+std::vector<Beat> beatsOf(const Signal& reading)
+{
+    const std::vector<std::size_t> lengths = beatLengthsOf(reading);
+    const auto lengthAt = [&](std::size_t at) {
+        return lengths.empty() ? 0
+                               : lengths[std::min((at - std::min(at, FrameSize / 2)) / FrameHop, lengths.size() - 1)];
+    };
+    const auto peakWithin = [&](std::size_t from, std::size_t to) {
+        to = std::min(to, reading.size());
+        return static_cast<std::size_t>(std::max_element(reading.begin() + static_cast<std::ptrdiff_t>(from),
+                                                         reading.begin() + static_cast<std::ptrdiff_t>(to)) -
+                                        reading.begin());
+    };
+
+    std::vector<Beat> beats = {{0, false}};
+    while (beats.back().at + LongestBeat < reading.size()) {
+        const Beat last = beats.back();
+        const std::size_t length = lengthAt(last.at);
+        if (length == 0)
+            beats.push_back({last.at + FrameHop, false});
+        else if (!last.isVoiced)
+            beats.push_back({peakWithin(last.at + 1, last.at + 1 + length), true});
+        else
+            beats.push_back({peakWithin(last.at + length - length / 6, last.at + length + length / 6), true});
+    }
+    beats.push_back({reading.size(), false});
+    return beats;
 }
 
 Speech read(const std::string& reader, const std::string& line)
@@ -159,9 +136,13 @@ Speech read(const std::string& reader, const std::string& line)
         flite_synth_text(inCase(line, std::tolower).c_str(), voiceOf(reader)), delete_utterance);
     require(utterance && utt_wave(utterance.get())->sample_rate == SpeechRate, "Flite can read \"" + line + '"');
 
-    const Signal emphasised = emphasisedOf(*utt_wave(utterance.get()));
-    Speech speech = {.shapes = shapesOf(emphasised), .isQuestion = line.ends_with('?')};
-    speech.excitation = excitationOf(emphasised, speech.shapes);
+    const cst_wave& wave = *utt_wave(utterance.get());
+    Speech speech = {.reading = Signal(wave.samples, wave.samples + wave.num_samples),
+                     .isQuestion = line.ends_with('?')};
+    amplify(speech.reading, 1.0 / INT16_MAX);
+    speech.beats = beatsOf(speech.reading);
+    // Of the silence before the first word, only the moment in which a voiced stop is already sounding is kept.
+    constexpr double LeadSeconds = 0.06;
     double time = 0;
     for (const cst_item* segment = relation_head(utt_relation(utterance.get(), "Segment")); segment;
          segment = item_next(segment)) {
@@ -169,8 +150,11 @@ Speech read(const std::string& reader, const std::string& line)
         phone.start = time;
         time = item_feat_float(segment, "end");
         phone.seconds = time - phone.start;
-        if (!phone.isPause || !speech.phones.empty())
-            speech.phones.push_back(phone);
+        if (speech.phones.empty() && phone.isPause) {
+            phone.seconds = std::min(phone.seconds, LeadSeconds);
+            phone.start = time - phone.seconds;
+        }
+        speech.phones.push_back(phone);
     }
     require(!speech.phones.empty(), "there is something to say in \"" + line + '"');
     return speech;

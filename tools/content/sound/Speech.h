@@ -1,9 +1,10 @@
 #pragma once
 
-/// Flite reads a line aloud, calmly. We keep the movement of the mouth, for a Throat to shout through, and what
-/// went into the mouth, so that the bursts and hisses of its consonants are the reader's own.
+/// Flite reads a line aloud, calmly. We keep its reading as it is, with the beats of the reader's voice marked in it,
+/// so that a Throat can raise, draw out and shout it a beat at a time and leave its bursts and hisses alone.
 
-#include <array>
+#include "content/sound/Signal.h"
+
 #include <string>
 #include <vector>
 
@@ -11,31 +12,29 @@ namespace content {
 
 constexpr int SpeechRate = 16'000;
 
-/// The mouth at one moment, as the reflections in a tube of that many sections.
-struct MouthShape {
-    static constexpr int Order = 18;
-    static constexpr double Seconds = 0.005;
-
-    std::array<float, Order> reflections{};
-    float drive = 0; ///< What must go in for `level` to come out.
-    float level = 0;
-};
-
 struct Phone {
     double start = 0;
     double seconds = 0;
-    double voicing = 0; ///< 1 for a vowel, 0 for a hiss.
     bool isPause = false;
     bool isVowel = false;
+    bool isSonorant = false; ///< A nasal, a liquid or a glide, which is voiced throughout.
     bool isStressed = false;
     bool isHeld = false; ///< The stressed vowel of a word in capitals.
+
+    /// A vowel or a sonorant, whose pitch and length a speaker may change; every other phone is kept as it was read.
+    bool isShaped() const { return isVowel || isSonorant; }
+};
+
+/// The middle of one beat of the voice, or where the reading is not voiced, of a short stretch of it.
+struct Beat {
+    std::size_t at = 0;
+    bool isVoiced = false;
 };
 
 struct Speech {
     std::vector<Phone> phones;
-    std::vector<MouthShape> shapes;
-    /// What drove the reader's mouth, a sample at a time: through the shapes, it gives back the reading.
-    std::vector<float> excitation;
+    Signal reading; ///< At the speech rate.
+    std::vector<Beat> beats;
     bool isQuestion = false;
 };
 

@@ -3,6 +3,7 @@
 #include "content/sound/Speech.h"
 
 #include <algorithm>
+#include <numeric>
 #include <span>
 #include <utility>
 
@@ -69,8 +70,9 @@ std::vector<Gesture> plan(const Speech& speech, const Throat& throat, Dice& dice
     std::vector<Gesture> gestures;
     std::size_t phraseStart = 0;
     for (const Phone& phone : speech.phones) {
-        const double stretch = phone.isVowel ? 1 + 0.2 * throat.effort : 1;
-        double seconds = phone.isPause ? PauseSeconds : phone.seconds * stretch / throat.pace;
+        double seconds = phone.isPause      ? std::min(phone.seconds, PauseSeconds)
+                         : phone.isShaped() ? phone.seconds / throat.pace
+                                            : phone.seconds;
         if (phone.isHeld)
             seconds = throat.hold * dice.aboutOne(0.15);
         gestures.push_back({phone, seconds});
@@ -84,131 +86,109 @@ std::vector<Gesture> plan(const Speech& speech, const Throat& throat, Dice& dice
     return gestures;
 }
 
-MouthShape shapeAt(const Speech& speech, double time)
+/// Where in the reading each moment of the delivery is taken from, and at what pitch, in hertz, it is said.
+class Timeline {
+public:
+    Timeline(std::vector<Gesture> gestures, double hertz) : gestures_(std::move(gestures)), hertz_(hertz) {}
+
+    bool isOver() const { return current_ >= gestures_.size(); }
+    const Gesture& gesture() const { return gestures_[current_]; }
+
+    /// Moves on to that many samples from the start, and gives the place in the reading, in samples.
+    double readingAt(double sample)
+    {
+        while (!isOver() && sample >= (start_ + gesture().seconds) * SpeechRate)
+            start_ += gestures_[current_++].seconds;
+        if (isOver())
+            return 0;
+        progress_ = std::clamp((sample / SpeechRate - start_) / gesture().seconds, 0.0, 1.0);
+        return gesture().readingTimeAt(progress_) * SpeechRate;
+    }
+    double hertz(double wander) const { return hertz_ * std::exp2((gesture().pitchAt(progress_) + wander) / 12); }
+
+private:
+    std::vector<Gesture> gestures_;
+    double hertz_;
+    std::size_t current_ = 0;
+    double start_ = 0;
+    double progress_ = 0;
+};
+
+/// How strong the voice is at each beat of the reading.
+std::vector<float> levelsOf(const Speech& speech)
 {
-    const double place = std::clamp(time / MouthShape::Seconds, 0.0, static_cast<double>(speech.shapes.size()) - 1.001);
-    const auto index = static_cast<std::size_t>(place);
-    const auto between = static_cast<float>(place - std::floor(place));
-    MouthShape shape = speech.shapes[index];
-    const MouthShape& next = speech.shapes[index + 1];
-    for (int section = 0; section < MouthShape::Order; ++section)
-        shape.reflections[section] += (next.reflections[section] - shape.reflections[section]) * between;
-    shape.drive += (next.drive - shape.drive) * between;
-    shape.level += (next.level - shape.level) * between;
-    return shape;
+    std::vector<float> levels(speech.beats.size());
+    for (std::size_t beat = 1; beat + 1 < speech.beats.size(); ++beat) {
+        const std::size_t from = speech.beats[beat - 1].at;
+        const std::size_t to = speech.beats[beat + 1].at;
+        const auto begin = speech.reading.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto end = speech.reading.begin() + static_cast<std::ptrdiff_t>(to);
+        levels[beat] = std::sqrt(std::transform_reduce(begin, end, begin, 0.0F) / static_cast<float>(to - from));
+    }
+    return levels;
 }
 
-/// The vocal cords and the breath. A strained voice is uneven from beat to beat, and every other beat is weaker.
-class Larynx {
-public:
-    Larynx(double rasp, Dice& dice) : rasp_(rasp), dice_(dice) {}
-
-    /// `step` is the part of a beat that a sample takes. The result has about unit power.
-    float next(double step, double voicing)
-    {
-        double pulse = std::exchange(carried_, 0);
-        phase_ += step * haste_;
-        if (phase_ >= 1) {
-            phase_ -= 1;
-            const double late = std::min(phase_ / step, 1.0);
-            const double strength = beat() / std::sqrt(step);
-            pulse += strength * late;
-            carried_ = strength * (1 - late);
-        }
-        const double breath = (0.1 + 0.45 * rasp_) * (1.4 - phase_);
-        return static_cast<float>(voicing * (pulse - std::sqrt(step)) +
-                                  dice_.noise() * (voicing * breath + 1 - voicing));
-    }
-
-private:
-    double beat()
-    {
-        isWeakBeat_ = !isWeakBeat_;
-        haste_ = dice_.aboutOne(0.008 + 0.04 * rasp_);
-        return dice_.aboutOne(0.06 + 0.3 * rasp_) * (isWeakBeat_ ? 1 - 0.45 * rasp_ : 1);
-    }
-
-    double rasp_;
-    Dice& dice_;
-    double phase_ = 0;
-    double haste_ = 1;
-    double carried_ = 0;
-    bool isWeakBeat_ = false;
-};
-
-class Mouth {
-public:
-    float pass(float sample, const MouthShape& shape)
-    {
-        for (int section = MouthShape::Order - 1; section >= 0; --section) {
-            sample -= shape.reflections[section] * returning_[section];
-            returning_[section + 1] = returning_[section] + shape.reflections[section] * sample;
-        }
-        return returning_[0] = sample;
-    }
-
-private:
-    std::array<float, MouthShape::Order + 1> returning_{};
-};
-
-/// A reader trails off, where a shout keeps every vowel at full strength and spits out the faintest consonants.
-double strengthOf(const Phone& phone, const MouthShape& shape, double loudest, double effort)
+/// A reader trails off, where a shout keeps every vowel at full strength.
+double liftOf(double level, double loudest, double effort)
 {
     constexpr double MostLift = 6;
-    if (phone.isPause)
-        return 0;
-    const double lift = std::min(loudest / shape.level, MostLift);
-    return std::pow(lift, (phone.isVowel ? 0.7 : 0.45) * effort) * (phone.voicing < 1 ? 0.75 : 1);
+    return std::pow(std::min(loudest / std::max(level, 1e-9), MostLift), 0.5 * effort);
 }
 
-/// A stop or a hiss, which is heard by its bursts and its noise: those are the reader's own, since the cords of a
-/// throat make neither.
-bool isObstruent(const Phone& phone)
+/// The beat about that place, faded in from the beat before and out to the one after, added at `at` in the sound.
+void addBeat(Signal& sound, const Speech& speech, std::size_t beat, double at, float gain)
 {
-    return !phone.isPause && phone.voicing < 1;
+    const std::size_t middle = speech.beats[beat].at;
+    const std::size_t from = speech.beats[beat - 1].at;
+    const std::size_t to = speech.beats[beat + 1].at;
+    const auto place = static_cast<std::ptrdiff_t>(std::lround(at));
+    sound.resize(std::max(sound.size(), static_cast<std::size_t>(place) + (to - middle)));
+    for (std::size_t index = from; index < to; ++index) {
+        const double side = index < middle ? static_cast<double>(middle - index) / static_cast<double>(middle - from)
+                                           : static_cast<double>(index - middle) / static_cast<double>(to - middle);
+        const auto fade = static_cast<float>(0.5 + 0.5 * std::cos(side * Tau / 2));
+        const std::ptrdiff_t out = place + static_cast<std::ptrdiff_t>(index) - static_cast<std::ptrdiff_t>(middle);
+        if (out >= 0)
+            sound[static_cast<std::size_t>(out)] += speech.reading[index] * fade * gain;
+    }
 }
 
-/// At the reader's rate and with the reader's emphasis of the treble.
+/// The reading, a beat at a time. A vowel or a sonorant is said at the speaker's pitch, by setting its beats closer
+/// together, and drawn out or hurried by repeating or leaving out beats; every other phone, with its bursts and
+/// hisses, is put back beat for beat as it was read. A strained voice is uneven from beat to beat, and every other
+/// beat is weaker. At the speech rate.
 Signal deliver(const Speech& speech, const Throat& throat, Dice& dice)
 {
-    constexpr int BlockSize = 32;
-    constexpr double PitchAgility = 0.06;
-    constexpr double Agility = 0.3;
-    const double rate = SpeechRate / throat.size;
-    const double loudest = std::ranges::max(speech.shapes, {}, &MouthShape::level).level;
-
-    Larynx larynx(throat.rasp, dice);
-    Mouth mouth;
+    const std::vector<float> levels = levelsOf(speech);
+    const double loudest = std::ranges::max(levels);
+    Timeline timeline(plan(speech, throat, dice), throat.pitch * throat.size);
     Signal sound;
-    double pitch = -3;
     double wander = 0;
-    double voicing = 0;
-    double strength = 0;
-    double own = 0;
-    for (const Gesture& gesture : plan(speech, throat, dice)) {
-        const int blocks = std::max(static_cast<int>(gesture.seconds * rate / BlockSize), 1);
-        for (int block = 0; block < blocks; ++block) {
-            const double progress = (block + 0.5) / blocks;
-            const MouthShape shape = shapeAt(speech, gesture.readingTimeAt(progress));
+    bool isWeakBeat = false;
+    for (double at = 0;;) {
+        const double reading = timeline.readingAt(at);
+        if (timeline.isOver())
+            break;
+        const auto later = std::ranges::lower_bound(speech.beats, static_cast<std::size_t>(reading), {}, &Beat::at);
+        auto beat = static_cast<std::size_t>(later - speech.beats.begin());
+        if (beat > 0 &&
+            (beat == speech.beats.size() || reading - speech.beats[beat - 1].at < speech.beats[beat].at - reading))
+            --beat;
+        beat = std::clamp<std::size_t>(beat, 1, speech.beats.size() - 2);
+
+        const Phone& phone = timeline.gesture().phone;
+        const double ownLength = static_cast<double>(speech.beats[beat + 1].at - speech.beats[beat].at);
+        double length = ownLength;
+        double gain = liftOf(levels[beat], loudest, throat.effort);
+        if (phone.isShaped() && speech.beats[beat].isVoiced) {
             wander = 0.97 * wander + 0.12 * dice.noise();
-            pitch = std::lerp(pitch, gesture.pitchAt(progress) + wander, PitchAgility);
-            voicing = std::lerp(voicing, gesture.phone.voicing, Agility);
-            strength = std::lerp(strength, strengthOf(gesture.phone, shape, loudest, throat.effort), Agility);
-
-            own = std::lerp(own, isObstruent(gesture.phone) ? 1.0 : 0.0, Agility);
-
-            const double step = throat.pitch * std::exp2(pitch / 12) / rate;
-            const auto drive = static_cast<float>(shape.drive * strength * (1 - own));
-            const auto reader = static_cast<float>(strength * own);
-            const double from = gesture.readingTimeAt(static_cast<double>(block) / blocks) * SpeechRate;
-            const double to = gesture.readingTimeAt(static_cast<double>(block + 1) / blocks) * SpeechRate;
-            for (int sample = 0; sample < BlockSize; ++sample) {
-                const float cords = larynx.next(step, voicing) * drive;
-                const auto at = static_cast<std::size_t>(std::lerp(from, to, (sample + 0.5) / BlockSize));
-                const float read = at < speech.excitation.size() ? speech.excitation[at] * reader : 0;
-                sound.push_back(mouth.pass(cords + read + 1e-20F, shape));
-            }
+            length = SpeechRate / timeline.hertz(wander) * dice.aboutOne(0.008 + 0.04 * throat.rasp);
+            isWeakBeat = !isWeakBeat;
+            gain *= length / ownLength * dice.aboutOne(0.06 + 0.3 * throat.rasp) *
+                    (isWeakBeat ? 1 - 0.45 * throat.rasp : 1);
         }
+        addBeat(sound, speech, beat, at, static_cast<float>(gain));
+        at += length;
     }
     return sound;
 }
@@ -232,17 +212,16 @@ Signal Throat::say(const std::string& line, Dice& dice) const
 {
     Signal sound = deliver(speechOf(reader, line), *this, dice);
 
-    // The harder a voice is pressed, the less of its bass comes back.
-    const auto bass = static_cast<float>(0.95 - 0.17 * effort);
-    for (std::size_t index = 1; index < sound.size(); ++index)
-        sound[index] += bass * sound[index - 1];
+    // The harder a voice is pressed, the more of its treble and the less of its bass comes through.
+    const auto treble = static_cast<float>(effort);
+    for (std::size_t index = sound.size() - 1; index > 0; --index)
+        sound[index] += treble * (sound[index] - sound[index - 1]);
     sound = resampled(sound, SpeechRate / size / Rate);
     highPass(sound, 90 + 150 * effort);
 
-    // Strain roughens it, and whatever is above the vowels does not carry far.
+    // Strain roughens it.
     setLoudness(sound, -18 + 9 * effort);
     limit(sound, 0);
-    lowPass(sound, 5500);
     trimTail(sound);
     setLoudness(sound, 0);
     return sound;

@@ -1,7 +1,7 @@
 #pragma once
 
-/// A person, and how he says things. His vocal cords sound through the mouth shapes of a reading, at a pitch and a pace
-/// of his own, so a few calm readers give any number of people who shout.
+/// A person, and how he says things. He says a calm reading again a beat of its voice at a time, at a pitch and a pace
+/// of his own, and pressed as hard as he likes, so a few readers give any number of people who shout.
 
 #include "content/common/Toml.h"
 #include "content/sound/Signal.h"
