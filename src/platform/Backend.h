@@ -32,6 +32,8 @@ public:
     virtual void wait(Instant deadline) = 0;
     /// Shows what has changed, unless the screen was shown less than a refresh ago.
     virtual void present() {}
+    /// False when nobody will ever see the screen, so that the windows need keep no pixels.
+    virtual bool isWatched() { return true; }
 
     virtual void dressHostWindow(const std::string& /*title*/, const Image& /*icon*/) {}
     virtual void showCursor(Cursor) {}

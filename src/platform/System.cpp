@@ -26,6 +26,11 @@ bool hasDisplay()
     return display != nullptr;
 }
 
+bool isWatched()
+{
+    return backend().isWatched();
+}
+
 const SystemInfo& systemInfo()
 {
     static constexpr SystemInfo Machine;

@@ -19,6 +19,9 @@ bool hasDisplay();
 /// no terminal to read. It needs no started display, and waits until the box is closed. False when no display can be
 /// reached.
 bool showStartFailure(std::string_view text);
+/// False when nobody will ever see the screen, as in a headless run that only counts what happens. A program may then
+/// leave its pictures undrawn.
+bool isWatched();
 
 /// True when another copy of the program plays from the same home folder; that copy comes to the front. Otherwise
 /// this one is the running copy from now on.

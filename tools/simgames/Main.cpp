@@ -22,7 +22,7 @@ using namespace simgames;
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: simgames [--count N] [--seed S] [--jobs J] [--out FILE] [--plot FILE] [--tuning FILE] [--watch]\n";
+    "usage: simgames [--count N] [--seed S] [--jobs J] [--out FILE] [--plot FILE] [--tuning FILE] [--watch [--draw]]\n";
 constexpr std::int64_t LongestGameMs = std::int64_t{12} * 60 * 60 * 1000;
 
 struct Options {
@@ -33,8 +33,10 @@ struct Options {
     std::string plot;
     /// A "PB.INI" to play by, in place of the one that the game ships with.
     std::string tuning;
-    /// Normal games between computer sides, with every frame drawn, in place of simulated ones.
+    /// Normal games between computer sides, played as they are watched, in place of simulated ones.
     bool watch = false;
+    /// Their pictures are drawn too, though nobody sees them. That changes no event, and costs forty times as much.
+    bool draw = false;
 };
 
 std::optional<Options> parse(std::span<char*> arguments)
@@ -44,8 +46,8 @@ std::optional<Options> parse(std::span<char*> arguments)
         {"--count", &options.count}, {"--seed", &options.seed}, {"--jobs", &options.jobs}};
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view name = arguments[i];
-        if (name == "--watch") {
-            options.watch = true;
+        if (name == "--watch" || name == "--draw") {
+            (name == "--watch" ? options.watch : options.draw) = true;
             continue;
         }
         const std::string_view value = ++i < arguments.size() ? arguments[i] : "";
@@ -83,6 +85,7 @@ struct Work {
     if (!work.options.tuning.empty())
         fs::copy_file(work.options.tuning, home / "PB.INI");
     platform::files::setProgramFolder(home.string());
+    platform::headless::setWatched(work.options.draw);
     const platform::Window desktop = createDesktop();
 
     for (std::uint32_t game = work.counters.nextGame++; game < work.options.count; game = work.counters.nextGame++) {

@@ -41,6 +41,11 @@ void reset()
     host() = {};
 }
 
+void setWatched(bool watched)
+{
+    host().watched = watched;
+}
+
 void setTimeLimit(std::optional<std::int64_t> ms)
 {
     host().timeLimit = ms ? host().now() + *ms : Never;

@@ -29,6 +29,10 @@ public:
 /// back. Window classes and the palette stay, since the libraries set those up as they load.
 void reset();
 
+/// Unwatched, the windows keep no pixels: drawing costs next to nothing, and a screenshot is black. For runs that only
+/// count what happens. A reset makes the screen watched again.
+void setWatched(bool watched);
+
 /// The virtual time from now after which the run fails; nothing for no limit, as it is at the start.
 void setTimeLimit(std::optional<std::int64_t> ms);
 

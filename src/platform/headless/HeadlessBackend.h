@@ -31,6 +31,7 @@ public:
         return hasBrowser;
     }
     void beep() override { ++beeps; }
+    bool isWatched() override { return watched; }
 
     /// The answer that is waiting for this box; nothing when the script is to answer it. Without either, it fails.
     std::optional<BoxResult> meetBox(const BoxSpec& box);
@@ -45,6 +46,7 @@ public:
     std::vector<std::string> pages;
     bool hasBrowser = true;
     int beeps = 0;
+    bool watched = true;
 
 private:
     void advanceTo(Instant time);

@@ -1,5 +1,6 @@
 #include "platform/windows/Compositor.h"
 
+#include "platform/Backend.h"
 #include "platform/Housekeeping.h"
 #include "platform/drawing/Pixels.h"
 #include "platform/windows/Desktop.h"
@@ -131,7 +132,7 @@ bool isScreenDamaged()
 Image* surfaceToChange(Window window, Rect area, bool throughPalette)
 {
     const Record record = recordOf(window);
-    if (!record)
+    if (!record || !backend().isWatched())
         return nullptr;
     if (record->surface.empty()) {
         record->surface = Image(window.clientSize(), record->background.value_or(Black));

@@ -13,7 +13,8 @@ void damageFrame(Window window);
 void damagePaletteFollowers();
 bool isScreenDamaged();
 
-/// The window's own pixels, for a canvas that is about to draw in `area`. Null for a dead window.
+/// The window's own pixels, for a canvas that is about to draw in `area`. Null for a dead window, and while nobody
+/// watches the screen.
 Image* surfaceToChange(Window window, Rect area, bool throughPalette);
 
 /// Brings `screenImage` up to date, and gives the parts of it that were not.

@@ -27,7 +27,8 @@ public:
     void paint() override;
     void step() override;
 
-    /// One frame of the 3D view and of the panels round it. A replay is drawn by this too.
+    /// One frame of the 3D view and of the panels round it, and what is heard with it. A replay is drawn by this too.
+    /// When nobody watches, only what is heard.
     void drawFrame();
 
     /// The ticks since the play began.
@@ -43,6 +44,7 @@ private:
     void tick();
     bool isPlayOver();
     bool isShown() const;
+    void drawPicture();
     static void drawPanels();
 
     ActorList actors_;

@@ -82,6 +82,7 @@ private:
 
     bool isOnTime();
     void drawView();
+    void keepPaceUnseen();
     void drawSimulatedGame();
     void fadeIn();
 

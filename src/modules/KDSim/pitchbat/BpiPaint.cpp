@@ -16,6 +16,7 @@
 #include "modules/KDSim/stadium/park/TopViewMap.h"
 #include "modules/KDSim/stadium/sound/CrowdVoices.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
+#include "platform/System.h"
 
 #include <utility>
 
@@ -70,7 +71,7 @@ void Bpi::paint()
     const bool onTime = isOnTime();
 
     if (isOn() && onTime && !isUnseen_)
-        drawView();
+        platform::isWatched() ? drawView() : keepPaceUnseen();
     else if (theGameSet.isSimMode() && !isFindingPlay())
         drawSimulatedGame();
     actors_.clear();
@@ -78,6 +79,14 @@ void Bpi::paint()
     if (onTime)
         FrameTimer::pace(isUnseen_ ? 0 : MsPerTick);
     theGameSound.setListener({Listener, {}}, FrameTimer::frameCount());
+}
+
+/// What goes on with each picture, for a game whose pictures nobody sees.
+void Bpi::keepPaceUnseen()
+{
+    theHecklers.shout();
+    theCrowdCueQueue.tick();
+    isRedrawDue_ = false;
 }
 
 void Bpi::drawView()

@@ -23,6 +23,7 @@
 #include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "modules/KDSim/stadium/sound/CrowdVoices.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
+#include "platform/System.h"
 
 #include <fmt/core.h>
 
@@ -46,6 +47,17 @@ void drawCameraReadout()
 } // namespace
 
 void Arcade::drawFrame()
+{
+    if (platform::isWatched())
+        drawPicture();
+    if (!theGameSet.isSimMode()) {
+        theHecklers.shout();
+        theCrowdCueQueue.tick();
+    }
+    theGameSound.setListener(theLens.pose(), theVcr.isOn() ? 0 : FrameTimer::frameCount());
+}
+
+void Arcade::drawPicture()
 {
     theLens.applyView();
     theSkyBackdrop.draw(theLens.camera());
@@ -71,12 +83,7 @@ void Arcade::drawFrame()
     theUmpireCalls.drawBanner();
     if (Anim::showAnimPos())
         drawCameraReadout();
-    if (!theGameSet.isSimMode()) {
-        theHecklers.shout();
-        theCrowdCueQueue.tick();
-    }
     drawPanels();
-    theGameSound.setListener(theLens.pose(), theVcr.isOn() ? 0 : FrameTimer::frameCount());
 }
 
 void Arcade::drawPanels()
