@@ -187,7 +187,11 @@ TEST_F(Orders, TheOffencesSignsSendTheRunnersAndTellTheBatterWhatToDo)
         {"double steal", Vec2{1, 0}, [] { return on(FirstBase) && on(SecondBase) && !on(ThirdBase); },
          [] { return runsWithPitch(FirstBase) && runsWithPitch(SecondBase); }},
         {"hit and run", Vec2{-1, -1}, onFirstOnly,
-         [] { return breaks(FirstBase) && theOffence.batter().isSwinging(); }},
+         [] {
+             // He may still hold up, if the pitch is one that he cannot reach.
+             const Swing& swing = theOffence.batter().swing();
+             return breaks(FirstBase) && swing.willSwing && swing.mode == SwingMode::Contact;
+         }},
         {"squeeze", Vec2{1, -1}, [] { return on(ThirdBase) != nullptr; },
          [=] { return breaks(ThirdBase) && batterBunts(); }},
         {"steal home", Vec2{0, 1}, [] { return on(ThirdBase) != nullptr; }, [] { return breaks(ThirdBase); }, true, 4},

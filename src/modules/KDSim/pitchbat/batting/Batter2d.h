@@ -51,8 +51,8 @@ public:
 
     /// He could start a swing now.
     bool isWaiting() const { return state_.test(Waiting); }
-    /// He has offered at this pitch.
-    bool isSwinging() const { return state_.test(Swinging); }
+    /// He has offered at this pitch. A swing or a bunt that he holds up in time is none, though his bat has moved.
+    bool isSwinging() const { return state_.test(Swinging) && swing_.check != CheckSwing::Held; }
     /// He is stepping out.
     bool isFinishing() const { return state_.test(Finishing); }
     bool hasFinished() const { return state_.test(Finished); }

@@ -231,8 +231,7 @@ void Offence::autoContact()
 {
     const Swing& swing = batter_.swing();
     const bool personSwings = level(Role::Batting) > ControlLevel::Basic;
-    if (theBall2d.isInFlight() || !batter_.isSwinging() || swing.check == CheckSwing::Held ||
-        (personSwings && batter_.swingPhase() != SwingPhase::InZone))
+    if (theBall2d.isInFlight() || !batter_.isSwinging() || (personSwings && batter_.swingPhase() != SwingPhase::InZone))
         return;
 
     const int batSize = personSwings ? MaxInt(theRealism.batSize(side_), RealBatSize) : RealBatSize;
