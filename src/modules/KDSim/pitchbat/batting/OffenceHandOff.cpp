@@ -58,12 +58,13 @@ int headStart(const RunnerActor& runner)
     return gained;
 }
 
-Vec2 startingPoint(const RunnerActor& runner)
+/// A man who runs with the pitch is on his way, whether he was seen to break or not.
+Vec2 startingPoint(const RunnerActor& runner, bool runs)
 {
     const Lead& lead = Leads[runner.base()];
-    const int state = runner.leadState() - (readsPickoff(runner) ? 1 : 0);
+    const int state = runs ? RunnerActor::Running : runner.leadState() - (readsPickoff(runner) ? 1 : 0);
     int gained = MulSin(feet(lead.feetByState[state]), BasePathAngle);
-    if (runner.isStealing())
+    if (runs)
         gained += headStart(runner);
     return BasePoint(runner.base()) + lead.direction * gained;
 }
@@ -77,9 +78,9 @@ bool Offence::runsWithPitch(const RunnerActor& runner) const
     const bool isBatted = isBattedBall(theSituation.exitCode);
     if (isBatted && isForcedToRun(runner.base()))
         return true;
-    // He was only going on the bunt, and there was none.
-    if (!isBatted && runner.hasOrder(RunnerActor::Sacrifice) && !runner.hasOrder(RunnerActor::StealCalled))
-        return false;
+    // He was only going on the bunt: he goes if there is one.
+    if (runner.hasOrder(RunnerActor::Sacrifice) && !runner.hasOrder(RunnerActor::StealCalled))
+        return isBatted;
     return runner.isStealing() || (signals_.test(DoubleSteal) && !isFirstAndThirdDoubleSteal());
 }
 
@@ -89,9 +90,10 @@ void Offence::handOff()
     theSituation.runnerPositions[OnDeckSlot] = onDeck_.position();
     theSituation.runnerPositions[BatterSlot] = batter_.position();
     for (const RunnerActor& runner : runners_) {
-        theSituation.runsWithPitch[runner.slot()] = runsWithPitch(runner);
+        const bool runs = runsWithPitch(runner);
+        theSituation.runsWithPitch[runner.slot()] = runs;
         theSituation.runnerPositions[runner.slot()] =
-            runner.isPresent() ? Vec3(startingPoint(runner), 0) : runner.position();
+            runner.isPresent() ? Vec3(startingPoint(runner, runs), 0) : runner.position();
     }
     storeBatterIds();
     theSituation.batsLeft = batter_.hitter().batsLeft();

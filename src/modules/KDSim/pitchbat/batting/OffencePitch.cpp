@@ -92,6 +92,8 @@ void Offence::simulate()
     if (state_ != State::NewPitch)
         return;
     applySignals();
+    for (RunnerActor& runner : runners_)
+        runner.leadUnseen(theSituation.exitCode == BpiExitCode::Pickoff);
     batter_.think();
     if (batter_.isSwinging())
         CheckInjuryById(InjuryKind::Batting, side_, batter_.playerId());

@@ -3,6 +3,7 @@
 #include "modules/KDSim/flow/GameSet.h"
 #include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/pitchbat/Ball2d.h"
 #include "modules/KDSim/pitchbat/CurrentGame.h"
 #include "modules/KDSim/pitchbat/Tuning.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
@@ -129,6 +130,21 @@ void RunnerActor::chooseLead()
     }
 }
 
+void RunnerActor::leadUnseen(bool isThrowOver)
+{
+    if (!isPresent_ || isStealing())
+        return;
+    if (isThrowOver) {
+        leadState_ = leadSize_;
+    } else if (hasOrder(HitAndRun) && canGo()) {
+        // Going at the release, he has no jump beyond his lead.
+        leadState_ = Running;
+        leadCounter_ = 0;
+    } else {
+        leadState_ = LongestLead;
+    }
+}
+
 /// A slow man on the mound, an early start and a slow pitch all help.
 int RunnerActor::jumpAt(int deliveryFrame) const
 {
@@ -170,8 +186,10 @@ bool RunnerActor::canGo() const
 bool RunnerActor::isTimeToBreak() const
 {
     const Pitcher& pitcher = theDefence.pitcher();
+    // On a sacrifice he goes once the ball is down, and is no base stealer if it never is.
     const bool hasCue = jumpFrame_ == pitcher.deliveryFrame() || (hasOrder(Squeeze) && pitcher.deliveryFrame() != 0) ||
-                        (orders_.anySet(HitAndRun | Sacrifice) && pitcher.hasReleased());
+                        (hasOrder(HitAndRun) && pitcher.hasReleased()) ||
+                        (hasOrder(Sacrifice) && theBall2d.isInFlight());
     return hasCue && leadState_ == LongestLead && canGo();
 }
 

@@ -44,6 +44,9 @@ public:
     void startSecondaryLead();
     /// He has the steal sign, and goes if he gets a good enough jump.
     void chooseLead();
+    /// In a game that nobody watches he is at once where he would be seen to be: off by his own lead when the pitcher
+    /// throws over, by all that he can get once the pitch is on its way, and on his way if he goes with it.
+    void leadUnseen(bool isThrowOver);
 
     RunnerSlot slot() const { return slot_; }
     /// The one that he stands on. Only for a man on base.
