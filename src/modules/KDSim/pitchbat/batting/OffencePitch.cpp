@@ -237,9 +237,11 @@ void Offence::autoContact()
         return;
 
     const int batSize = personSwings ? MaxInt(theRealism.batSize(side_), RealBatSize) : RealBatSize;
+    // Unseen, the bat gets to the ball whenever it is swung in time; but a swing that he could not hold up is as
+    // short of it then as when he is watched.
     const bool isPulledBack =
         swing.check == CheckSwing::Failed && theRandom.below(100) > tuned(Tune::failedCheckContactChance);
-    if (!theGameSet.isSimMode() && (isPulledBack || !isBallOverPlate(batSize)))
+    if (isPulledBack || (!theGameSet.isSimMode() && !isBallOverPlate(batSize)))
         return;
     if (const std::optional<BatContact> contact = meetBall(swing, theDefence.pitcher().delivery(), batSize))
         putInPlay(batter_, *contact);

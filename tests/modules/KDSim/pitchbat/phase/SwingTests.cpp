@@ -14,8 +14,6 @@ protected:
     {
         game.data().type = type;
         platform::headless::setWatched(false);
-        // Batters who go after everything, and so often have to hold up, and managers who often call for a bunt.
-        tune("disciplineRatingPct=0\nsacChanceMaxCH=99\nsacChanceMaxPH=99\nsacChanceBase=20\n");
         play([&](Script& player) {
             script(player);
             exitStadium(player);
@@ -45,6 +43,8 @@ protected:
         int checks = 0;
         int swingingStrikes = 0;
         int miscalled = 0;
+        // Batters who go after everything, and so often have to hold up, and managers who often call for a bunt.
+        tune("disciplineRatingPct=0\nsacChanceMaxCH=99\nsacChanceMaxPH=99\nsacChanceBase=20\n");
         playAs(type, [&](Script& player) {
             eachPitchCalled(player, "forty held checks", [&] {
                 if (theOffence.batter().swing().check != CheckSwing::Held)
@@ -60,7 +60,36 @@ protected:
         EXPECT_EQ(swingingStrikes, 0);
         EXPECT_EQ(miscalled, 0);
     }
+
+    /// Batters who cannot hold up, and whose checked swings never find the ball: each is a swinging strike.
+    void expectFailedChecksMissed(league::GameType type)
+    {
+        constexpr int Checks = 40;
+        int checks = 0;
+        int misses = 0;
+        tune("disciplineRatingPct=0\nfailedCheckContactChance=-1\ncheckChanceBasePower=-999\n"
+             "checkChanceBaseNormal=-999\ncheckChanceBaseContact=-999\ncheckChanceBaseBunt=-999\n");
+        playAs(type, [&](Script& player) {
+            eachPitchCalled(player, "forty failed checks", [&] {
+                if (theOffence.batter().swing().check != CheckSwing::Failed)
+                    return false;
+                misses += fieldingRoster().lastPitchResult() == PitchResult::SwingingStrike;
+                return ++checks == Checks;
+            });
+        });
+        EXPECT_EQ(misses, checks);
+    }
 };
+
+TEST_F(ComputerBatters, FailingToHoldUpIsAMissInASimulatedGame)
+{
+    expectFailedChecksMissed(league::GameType::Simulated);
+}
+
+TEST_F(ComputerBatters, FailingToHoldUpIsAMissInAWatchedGame)
+{
+    expectFailedChecksMissed(league::GameType::Normal);
+}
 
 TEST_F(ComputerBatters, HoldingUpIsTakingThePitchInASimulatedGame)
 {
