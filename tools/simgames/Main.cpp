@@ -5,6 +5,7 @@
 #include "platform/headless/Headless.h"
 #include "simgames/season/Plot.h"
 #include "simgames/season/SeededGame.h"
+#include "simgames/season/SideBySide.h"
 #include "simgames/season/Talent.h"
 
 #include <atomic>
@@ -22,7 +23,8 @@ using namespace simgames;
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: simgames [--count N] [--seed S] [--jobs J] [--out FILE] [--plot FILE] [--tuning FILE] [--watch [--draw]]\n";
+    "usage: simgames [--count N] [--seed S] [--jobs J] [--out FILE] [--plot FILE] [--tuning FILE] [--watch [--draw]]\n"
+    "       simgames [--count N] [--seed S] [--jobs J] [--tuning FILE] --both [--draw]\n";
 constexpr std::int64_t LongestGameMs = std::int64_t{12} * 60 * 60 * 1000;
 
 struct Options {
@@ -37,6 +39,8 @@ struct Options {
     bool watch = false;
     /// Their pictures are drawn too, though nobody sees them. That changes no event, and costs forty times as much.
     bool draw = false;
+    /// Each seed simulated and then watched, and the rates of both side by side.
+    bool both = false;
 };
 
 std::optional<Options> parse(std::span<char*> arguments)
@@ -46,8 +50,8 @@ std::optional<Options> parse(std::span<char*> arguments)
         {"--count", &options.count}, {"--seed", &options.seed}, {"--jobs", &options.jobs}};
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view name = arguments[i];
-        if (name == "--watch" || name == "--draw") {
-            (name == "--watch" ? options.watch : options.draw) = true;
+        if (name == "--watch" || name == "--draw" || name == "--both") {
+            (name == "--watch" ? options.watch : name == "--draw" ? options.draw : options.both) = true;
             continue;
         }
         const std::string_view value = ++i < arguments.size() ? arguments[i] : "";
@@ -61,7 +65,8 @@ std::optional<Options> parse(std::span<char*> arguments)
                  std::from_chars(value.begin(), value.end(), *numbers.at(name)).ptr != value.end())
             return std::nullopt;
     }
-    return options.jobs > 0 ? std::optional(options) : std::nullopt;
+    const bool isOneWay = options.out.empty() && options.plot.empty() && !options.watch;
+    return options.jobs > 0 && (!options.both || isOneWay) ? std::optional(options) : std::nullopt;
 }
 
 struct Counters {
@@ -136,13 +141,12 @@ bool finish(std::ofstream& file, const std::string& path)
     return false;
 }
 
-/// False unless every game and every play came to its end, and the books balance.
-bool gatherResults(const Work& work)
+/// The games that the jobs have played, with their books audited. False unless every game and every play came to its
+/// end, and the books balance.
+bool gatherResults(const Work& work, LeagueTotals& totals, TalentTotals& talent)
 {
     platform::files::setProgramFolder(work.folder.string());
     std::ofstream out(work.options.out, std::ios::binary);
-    LeagueTotals totals;
-    TalentTotals talent;
     bool isSound = work.counters.playsCutOff == 0;
     for (std::uint32_t game = 0; game < work.options.count; ++game) {
         std::ifstream in(work.resultPath(game), std::ios::binary);
@@ -159,11 +163,38 @@ bool gatherResults(const Work& work)
         }
         out << record;
     }
+    return finish(out, work.options.out) && isSound;
+}
+
+/// Plays and reports the games of one way, as the options say.
+bool playOneWay(const Work& work)
+{
+    runJobs(work);
+    LeagueTotals totals;
+    TalentTotals talent;
+    const bool isSound = gatherResults(work, totals, talent);
     fmt::print("{}\n{}\nplays cut off: {}\n", totals.report(), talent.report(), work.counters.playsCutOff.load());
 
     std::ofstream plot(work.options.plot);
     plot << plotRates(totals);
-    return finish(out, work.options.out) && finish(plot, work.options.plot) && isSound;
+    return finish(plot, work.options.plot) && isSound;
+}
+
+/// Plays the same seeds both ways, each in a folder and with counters of its own.
+bool playBothWays(const Work& simulated, const Work& watched)
+{
+    LeagueTotals unseen;
+    LeagueTotals seen;
+    TalentTotals talent;
+    bool isSound = true;
+    for (const auto& [work, totals] : {std::pair(&simulated, &unseen), std::pair(&watched, &seen)}) {
+        fs::create_directory(work->folder);
+        runJobs(*work);
+        isSound &= gatherResults(*work, *totals, talent);
+    }
+    fmt::print("{}\nplays cut off: {} simulated, {} watched\n", sideBySide(unseen, seen),
+               simulated.counters.playsCutOff.load(), watched.counters.playsCutOff.load());
+    return isSound;
 }
 
 } // namespace
@@ -177,12 +208,18 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
-    void* shared = mmap(nullptr, sizeof(Counters), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    const Work work{*options, folder, *new (shared) Counters};
-    runJobs(work);
+    void* shared = mmap(nullptr, 2 * sizeof(Counters), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto* const counters = new (shared) Counters[2];
+    Options watching = *options;
+    watching.watch = true;
     bool isSound = false;
     try {
-        isSound = gatherResults(work);
+        if (options->both) {
+            isSound = playBothWays({*options, fs::path(folder) / "simulated", counters[0]},
+                                   {watching, fs::path(folder) / "watched", counters[1]});
+        } else {
+            isSound = playOneWay({*options, folder, counters[0]});
+        }
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
     }
