@@ -36,6 +36,16 @@ std::string everyKeyAt(int value)
     return text;
 }
 
+/// So few games leave this much to luck: the more, the fewer.
+void expectRealistic(const LeagueTotals& totals, double slackInRanges)
+{
+    for (const Rate& rate : totals.rates()) {
+        const double slack = (rate.high - rate.low) * slackInRanges;
+        EXPECT_GE(rate.measured, rate.low - slack) << rate.name;
+        EXPECT_LE(rate.measured, rate.high + slack) << rate.name;
+    }
+}
+
 } // namespace
 
 TEST(Season, ComesOutLikeARealOne)
@@ -49,18 +59,24 @@ TEST(Season, ComesOutLikeARealOne)
         talent.addGame(game);
     }
 
-    // So few games leave this much to luck.
-    for (const Rate& rate : totals.rates()) {
-        const double slack = (rate.high - rate.low) / 2.5;
-        EXPECT_GE(rate.measured, rate.low - slack) << rate.name;
-        EXPECT_LE(rate.measured, rate.high + slack) << rate.name;
-    }
+    expectRealistic(totals, 0.4);
     for (const auto& [name, rate] : totals.otherRates())
         EXPECT_GT(rate, 0) << name;
 
     EXPECT_GT(talent.averageByContact().best, talent.averageByContact().worst + .030);
     EXPECT_GT(talent.homeRunsByPower().best, 1.5 * talent.homeRunsByPower().worst);
     EXPECT_GT(talent.winsByStrength().best, talent.winsByStrength().worst);
+}
+
+/// The games that a player watches go into the league's books as well.
+TEST(Season, ComesOutLikeARealOneWhenWatchedToo)
+{
+    const std::vector<platform::Bytes> games = simulate("--watch --seed 5000 --count 200 --jobs 4");
+    ASSERT_EQ(games.size(), 200u);
+    LeagueTotals totals;
+    for (const platform::Bytes& game : games)
+        totals.addGame(game);
+    expectRealistic(totals, 0.6);
 }
 
 TEST(Season, ASeedGivesTheSameGameHoweverTheWorkIsShared)
