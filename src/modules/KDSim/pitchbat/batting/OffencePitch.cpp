@@ -92,11 +92,15 @@ void Offence::simulate()
     if (state_ != State::NewPitch)
         return;
     applySignals();
+    // When the pitcher throws over there is no pitch, and nothing for the batter to swing at.
+    const bool isThrowOver = theSituation.exitCode == BpiExitCode::Pickoff;
     for (RunnerActor& runner : runners_)
-        runner.leadUnseen(theSituation.exitCode == BpiExitCode::Pickoff);
-    batter_.think();
-    if (batter_.isSwinging())
-        CheckInjuryById(InjuryKind::Batting, side_, batter_.playerId());
+        runner.leadUnseen(isThrowOver);
+    if (!isThrowOver) {
+        batter_.think();
+        if (batter_.isSwinging())
+            CheckInjuryById(InjuryKind::Batting, side_, batter_.playerId());
+    }
     requests_.zero();
     state_ = State::Done;
 }
