@@ -7,6 +7,7 @@
 #include "modules/KDSim/pitchbat/pitching/StrikeZone.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/support/Stadium.h"
+#include "support/Home.h"
 
 #include <optional>
 
@@ -173,10 +174,17 @@ protected:
     }
 };
 
+/// Pitchers who walk men, so that the bases fill often enough for every order to come up in one game.
+void putMenOnBase()
+{
+    support::writeText("PB.INI", "[PlayBalance]\neffCOPct=40\ncontrolBoxIncreaseEffCOPct=28\n");
+}
+
 } // namespace
 
 TEST_F(Orders, TheOffencesSignsSendTheRunnersAndTellTheBatterWhatToDo)
 {
+    putMenOnBase();
     const auto onFirstOnly = [] { return on(FirstBase) && !on(SecondBase); };
     const auto batterBunts = [] { return theOffence.batter().swing().isBunt(); };
     // The standard map: a direction with the first button.
@@ -231,6 +239,7 @@ TEST_F(Orders, TheDefencesCallsMoveTheInfieldersAndTheThrows)
 
 TEST_F(Orders, TheOtherMenusLeadToTheManagersSendARunnerBackAndThrowOver)
 {
+    putMenOnBase();
     for (const Side side : BothSides) {
         game.block(side).control.batting = ControlCode::Basic;
         game.block(side).control.pitching = ControlCode::Basic;
