@@ -132,7 +132,8 @@ void RunnerActor::chooseLead()
 
 void RunnerActor::leadUnseen(bool isThrowOver)
 {
-    if (!isPresent_ || isStealing())
+    // A man who means to steal has his long lead when the pitcher throws over, and has not gone yet.
+    if (!isPresent_ || (isStealing() && !isThrowOver))
         return;
     if (isThrowOver) {
         leadState_ = leadSize_;

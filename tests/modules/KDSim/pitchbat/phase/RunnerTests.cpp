@@ -60,6 +60,34 @@ protected:
     }
 };
 
+/// A man who means to steal has not gone yet when the pitcher throws over to him: unseen, as when he is watched.
+TEST_F(SentRunners, StayWhenThePitcherThrowsOver)
+{
+    int throws = 0;
+    int running = 0;
+    tune("offManStealChancePct=1000\nstealChance00Count=60\npickoffChanceBase=60\n");
+    eachHandOff(league::GameType::Simulated, [&] {
+        if (theSituation.exitCode != BpiExitCode::Pickoff)
+            return false;
+        int sentWithThePitch = 0;
+        int off = 0;
+        for (const Base base : {FirstBase, SecondBase, ThirdBase}) {
+            if (const RunnerActor* runner = theOffence.runnerOn(base)) {
+                sentWithThePitch += runner->hasOrder(RunnerActor::GoOnPitch);
+                off += theSituation.runsWithPitch[runner->slot()];
+            }
+        }
+        // On the double steal, and with two out and a full count, men go whatever the pitcher does.
+        if (sentWithThePitch == 0) {
+            ++throws;
+            running += off;
+        }
+        return false;
+    });
+    EXPECT_GE(throws, 5);
+    EXPECT_EQ(running, 0);
+}
+
 TEST_F(SentRunners, RunWithThePitchInASimulatedGame)
 {
     expectSentRunnersRunning(league::GameType::Simulated);
