@@ -57,6 +57,10 @@ constexpr struct {
     // In feet a second, and a share of his rating: the fastest man runs at most 80, and the slowest still moves.
     {Tune::speedBase, 1, -Largest, 40},
     {Tune::speedPct, 1, -Largest, 40},
+    // In miles an hour, the pitch against which a swing is quicker or slower, and the shares by which it is: beyond
+    // these every swing is the fastest a bat can go, and a team scores more runs than its line can hold.
+    {Tune::averagePitchSpeed, 1, 0, 150},
+    {Tune::fastPitchBatSlowdownPct, 2, 0, 200},
 };
 
 std::pair<int, int> rangeOf(int key)
