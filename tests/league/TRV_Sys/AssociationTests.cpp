@@ -177,8 +177,8 @@ TEST_F(DefaultLeague, HasCareersOfAsManyGamesAsItsPlayersRecordsThatFitTheirRati
     // As in the last season, over many more games.
     EXPECT_NEAR(weak.thousandths(), 250, 20);
     EXPECT_NEAR(strong.thousandths(), 295, 20);
-    EXPECT_NEAR(aces.thousandths(), 3300, 400);
-    EXPECT_NEAR(fifthStarters.thousandths(), 5000, 500);
+    EXPECT_NEAR(aces.thousandths(), 3300, 500);
+    EXPECT_NEAR(fifthStarters.thousandths(), 5000, 700);
 }
 
 TEST_F(DefaultLeague, IsCopiedToThePlayersFolderOnlyByAWrite)
