@@ -284,6 +284,8 @@ Faces structureFaces(const ParkPlan& plan, const Perimeter& perimeter, Artwork& 
 Faces horizonFaces(Artwork& artwork)
 {
     constexpr double TileAngle = 90.0 / PanoramaTiles;
+    // Each tile of the view is as many pixels wide as the panorama shares among them.
+    constexpr int TileWidth = PanoramaWidth / PanoramaTiles;
     Faces faces;
     for (int place = 0; place < 4 * PanoramaTiles; ++place) {
         const bool mirrored = place / PanoramaTiles % 2 == 1;
@@ -293,7 +295,7 @@ Faces horizonFaces(Artwork& artwork)
         Paint land = artwork.horizonTile(tile, false);
         Paint crest = artwork.horizonTile(tile, true);
         land.mirrored = crest.mirrored = mirrored;
-        const double height = (right - left).length() * PanoramaHeight / (PanoramaWidth / PanoramaTiles);
+        const double height = (right - left).length() * PanoramaHeight / TileWidth;
         const double cover = height * (PanoramaHeight - PanoramaCover) / PanoramaHeight;
         require(cover > ballpark::CameraView::HighestEye + feet(4), "the land of the view up to the highest camera");
         // A camera comes no farther out than this, so that it never looks from beyond the land.
