@@ -163,7 +163,7 @@ Image shadowOf(const Image& fan)
 /// The stands are seen at a slant, which flattens whatever is painted on them.
 Image stretched(const Image& fan)
 {
-    constexpr double Stretch = 1.75;
+    constexpr double Stretch = 1.4;
     Image tall(fan.width(), static_cast<int>(fan.height() * Stretch));
     for (int y = 0; y < tall.height(); ++y)
         tall.draw(fan.cropped(0, static_cast<int>(y / Stretch), fan.width(), 1), 0, y);
@@ -218,10 +218,12 @@ Image Crowd::emptySeats() const
         image.draw(Image(AisleWidth, pitch, Concrete), 0, floor - pitch);
         for (const int step : {floor - 4, floor - 4 - pitch / 2})
             image.draw(Image(AisleWidth, 4, shaded(Concrete, 0.76)), 0, step);
+        // The seat, lit along its back and in shade at its front edge.
+        const int seat = pitch * 3 / 4;
         for (int left = AisleWidth; left < Side; left += SeatWidth) {
-            image.draw(Image(SeatWidth - 1, 24, seats_), left, floor - 28);
-            image.draw(Image(SeatWidth - 3, 4, shaded(seats_, 1.2)), left + 1, floor - 28);
-            image.draw(Image(SeatWidth - 1, 8, shaded(seats_, 0.72)), left, floor - 12);
+            image.draw(Image(SeatWidth - 1, seat, seats_), left, floor - 4 - seat);
+            image.draw(Image(SeatWidth - 3, 3, shaded(seats_, 1.2)), left + 1, floor - 4 - seat);
+            image.draw(Image(SeatWidth - 1, seat / 3, shaded(seats_, 0.72)), left, floor - 4 - seat / 3);
         }
     }
     return image;
@@ -247,11 +249,11 @@ Image Crowd::picture(CrowdSize size) const
 
 std::array<ballpark::CrowdStrip, 4> Crowd::strips()
 {
-    constexpr int HeadHeight = 27;
+    constexpr int HeadHeight = 18;
     const auto through = [](int row) {
         return ballpark::CrowdStrip{(Side - floorOfRow(row) + HeadHeight) * Side, 2 * Side, Side};
     };
-    return {through(0), through(2), through(4), through(6)};
+    return {through(0), through(3), through(6), through(9)};
 }
 
 } // namespace content

@@ -12,7 +12,7 @@ public:
     /// The picture of the stands repeats after this many texels, each of five field units.
     static constexpr int Side = 256;
     static constexpr double UnitsPerTexel = 5;
-    static constexpr int Rows = 8;
+    static constexpr int Rows = 12;
     static constexpr int SeatWidth = 12;
     static constexpr int AisleWidth = 16;
     static constexpr int SeatsPerRow = (Side - AisleWidth) / SeatWidth;
