@@ -116,17 +116,21 @@ void blitGlyph(int x, int y, int w, int h, int underlineRow, const std::uint8_t*
 void plotDrops(std::span<std::uint32_t> positions, std::span<const std::uint32_t> velocities,
                std::span<DropPixels> saved, Page page, int drift)
 {
+    // The drops go round the view rather than the whole surface, which may be far larger than the view: otherwise
+    // most of them would fall where nobody sees them, and a downpour would look like a drizzle.
     const Area area = clipArea(page);
+    const Area round = area.empty() ? pageArea(page) : area;
+    const int rows = round.bottom - round.top + 1;
     for (std::size_t drop = 0; drop < std::min({positions.size(), velocities.size(), saved.size()}); ++drop) {
         const std::uint32_t moved = positions[drop] + velocities[drop];
         int column = static_cast<int>(moved >> 16) + drift;
         int row = static_cast<std::uint16_t>(moved);
-        if (column < 0)
-            column += width;
-        if (column >= width)
-            column -= width;
-        if (row >= height)
-            row -= height;
+        if (column < round.left)
+            column += round.columns();
+        if (column > round.right)
+            column -= round.columns();
+        if (row > round.bottom)
+            row -= rows;
 
         positions[drop] = packDrop(column, row);
         forStreak(positions[drop], page, area, [&](std::uint8_t& pixel, int i) {

@@ -218,8 +218,8 @@ constexpr std::uint32_t packDrop(int column, int row)
 }
 using DropPixels = std::array<std::uint8_t, 2>;
 
-/// Moves every drop, wrapping round the surface, and draws it as a streak of two pixels, saving what it covers. Only
-/// what lies inside the clip is drawn.
+/// Moves every drop, wrapping round the clip, and draws it as a streak of two pixels, saving what it covers. Only
+/// what lies inside the clip is drawn: a drop that starts outside it comes into it within a few frames.
 void plotDrops(std::span<std::uint32_t> positions, std::span<const std::uint32_t> velocities,
                std::span<DropPixels> saved, Page page, int drift);
 void restoreDrops(std::span<const std::uint32_t> positions, std::span<const DropPixels> saved, Page page);

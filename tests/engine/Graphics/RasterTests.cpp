@@ -293,7 +293,7 @@ TEST(Rain, PaintsNothingBelowTheClipRectangle)
     std::iota(screen.pixels.begin(), screen.pixels.end(), 10);
     const auto before = screen.pixels;
     VmRect(0, 0, 4, 2).setClip();
-    std::array positions = {packDrop(1, 0), packDrop(2, 2)};
+    std::array positions = {packDrop(1, 0), packDrop(2, 40)};
     const std::array velocities = {packDrop(0, 1), packDrop(0, 1)};
     std::array<DropPixels, 2> saved{};
     dropColour = 1;
@@ -301,6 +301,30 @@ TEST(Rain, PaintsNothingBelowTheClipRectangle)
     EXPECT_EQ(screen.picture(), (Picture{"????", "?1??", "????", "????"}));
     restoreDrops(positions, saved, backPage);
     EXPECT_EQ(screen.pixels, before);
+}
+
+/// However large the page, the drops fall and drift within the view that they are drawn in, so that all of a
+/// downpour is seen there, wherever its drops began.
+TEST(Rain, FallsWithinTheViewOfALargerPage)
+{
+    const Screen screen(64, 48);
+    const VmRect view(8, 4, 32, 20);
+    view.setClip();
+    std::vector<std::uint32_t> positions;
+    for (int drop = 0; drop < 50; ++drop)
+        positions.push_back(packDrop(drop * 41 % 2048, drop * 97 % 2048));
+    const std::vector<std::uint32_t> velocities(positions.size(), packDrop(0, 3));
+    std::vector<DropPixels> saved(positions.size());
+    for (int frame = 0; frame < 200; ++frame) {
+        plotDrops(positions, velocities, saved, backPage, frame % 2 == 0 ? -3 : 2);
+        restoreDrops(positions, saved, backPage);
+    }
+    for (const std::uint32_t position : positions) {
+        const auto column = static_cast<int>(position >> 16);
+        const int row = static_cast<std::uint16_t>(position);
+        EXPECT_TRUE(column >= view.x && column < view.x + view.width && row >= view.y && row < view.y + view.height)
+            << column << ", " << row;
+    }
 }
 
 TEST(Drawing, KeepsWithinTheClipWhateverItIsGiven)
