@@ -249,7 +249,7 @@ Image Crowd::picture(CrowdSize size) const
 
 std::array<ballpark::CrowdStrip, 4> Crowd::strips()
 {
-    constexpr int HeadHeight = 18;
+    constexpr int HeadHeight = 16;
     const auto through = [](int row) {
         return ballpark::CrowdStrip{(Side - floorOfRow(row) + HeadHeight) * Side, 2 * Side, Side};
     };
