@@ -2,7 +2,7 @@
 
 /// One call of one module: its library is loaded, run and unloaded again.
 
-#include "platform/ModuleRecord.h"
+#include "platform/windows/ModuleRecord.h"
 
 namespace launcher {
 

@@ -2,7 +2,7 @@
 
 /// The launcher's two dialogs.
 
-#include "platform/ModuleRecord.h"
+#include "platform/windows/ModuleRecord.h"
 
 namespace launcher {
 

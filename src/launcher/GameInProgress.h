@@ -3,7 +3,7 @@
 /// What becomes of a game that was left unfinished.
 
 #include "league/Records/GameRecordData.h"
-#include "platform/ModuleRecord.h"
+#include "platform/windows/ModuleRecord.h"
 
 namespace launcher {
 

@@ -2,7 +2,7 @@
 
 /// "wls.sav": which of the two shells was used last, and so where a module that asks for "the shell" leads.
 
-#include "platform/ModuleRecord.h"
+#include "platform/windows/ModuleRecord.h"
 
 namespace launcher {
 

@@ -5,8 +5,8 @@
 #include "launcher/Machine.h"
 #include "launcher/MoviePlayer.h"
 #include "launcher/SavedPalette.h"
-#include "platform/ModuleRecord.h"
 #include "platform/dialogs/MessageBox.h"
+#include "platform/windows/ModuleRecord.h"
 
 namespace launcher {
 

@@ -2,8 +2,8 @@
 
 /// All that differs between play and a run without a display. Only the layer itself includes this.
 
-#include "platform/input/Mouse.h"
-#include "platform/input/Pads.h"
+#include "platform/Pads.h"
+#include "platform/windows/Mouse.h"
 
 #include <cstdint>
 #include <limits>

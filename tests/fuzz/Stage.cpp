@@ -11,8 +11,8 @@
 #include "modules/KDSim/flow/windows/WindowObjects.h"
 #include "modules/KDSim/liveplay/Arcade.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
-#include "platform/ModuleRecord.h"
 #include "platform/headless/Headless.h"
+#include "platform/windows/ModuleRecord.h"
 #include "simgames/season/SeededGame.h"
 
 #include <limits>

@@ -3,8 +3,8 @@
 /// The real launcher with the shipped data, and stand-ins for the modules that do what a test tells them.
 
 #include "launcher/Launcher.h"
-#include "platform/ModuleRecord.h"
 #include "platform/headless/Script.h"
+#include "platform/windows/ModuleRecord.h"
 #include "support/Home.h"
 
 #include <gmock/gmock.h>

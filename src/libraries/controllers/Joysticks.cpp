@@ -1,7 +1,7 @@
 #include "libraries/controllers/Devices.h"
 #include "libraries/controllers/Joyset.h"
+#include "platform/Pads.h"
 #include "platform/Timers.h"
-#include "platform/input/Pads.h"
 
 #include <algorithm>
 #include <utility>

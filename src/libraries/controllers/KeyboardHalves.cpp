@@ -1,5 +1,5 @@
 #include "libraries/controllers/Devices.h"
-#include "platform/input/Keyboard.h"
+#include "platform/windows/Keyboard.h"
 
 #include <algorithm>
 #include <span>

@@ -2,7 +2,7 @@
 
 #include "libraries/controllers/Devices.h"
 #include "platform/dialogs/MessageBox.h"
-#include "platform/input/Keyboard.h"
+#include "platform/windows/Keyboard.h"
 
 #include <bit>
 #include <memory>

@@ -2,7 +2,7 @@
 
 /// One pass over "game.in", which settles every game's starters, fielders and batting orders.
 
-#include "platform/ModuleRecord.h"
+#include "platform/windows/ModuleRecord.h"
 
 namespace lineup {
 

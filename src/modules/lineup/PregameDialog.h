@@ -3,7 +3,7 @@
 /// Walks both managers through the starters and then the lineups, the home team first, and does the computer's part.
 
 #include "league/TRV_Sys/League/lineups/AutoLineup.h"
-#include "platform/ModuleRecord.h"
+#include "platform/windows/ModuleRecord.h"
 #include "toolkit/Vm/input/HandlerTables.h"
 
 #include <functional>

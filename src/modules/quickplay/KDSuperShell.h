@@ -3,7 +3,7 @@
 /// Quick play, for the length of one call: its services, its main window and its message loop.
 
 #include "modules/quickplay/windows/KD97Wnd.h"
-#include "platform/ModuleRecord.h"
+#include "platform/windows/ModuleRecord.h"
 
 namespace clubhouse {
 

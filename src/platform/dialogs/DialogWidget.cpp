@@ -1,7 +1,7 @@
 #include "platform/dialogs/DialogWidget.h"
 
-#include "platform/dialogs/KeyNavigation.h"
 #include "platform/windows/Desktop.h"
+#include "platform/windows/KeyNavigation.h"
 #include "platform/windows/ModalLoop.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/dialogs/KeyNavigation.h"
+#include "platform/windows/KeyNavigation.h"
 
 #include "platform/controls/TabStrip.h"
 #include "platform/controls/parts/ButtonWidget.h"

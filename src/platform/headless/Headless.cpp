@@ -2,10 +2,10 @@
 
 #include "platform/Housekeeping.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/input/InputQueue.h"
-#include "platform/input/KeyState.h"
 #include "platform/windows/Compositor.h"
 #include "platform/windows/Desktop.h"
+#include "platform/windows/InputQueue.h"
+#include "platform/windows/KeyState.h"
 
 namespace platform::headless {
 namespace {

@@ -3,10 +3,10 @@
 /// The layer without a display, as it is until `startDisplay`. Its clock is virtual: a wait jumps to the next timer or
 /// deadline. What would hang or go unnoticed throws `Failure` instead. Script.h plays the player's part.
 
+#include "platform/Pads.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/drawing/Image.h"
-#include "platform/input/Keyboard.h"
-#include "platform/input/Pads.h"
+#include "platform/windows/Keyboard.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,8 +5,8 @@
 #include "platform/Text.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Turns.h"
-#include "platform/input/InputQueue.h"
 #include "platform/windows/Desktop.h"
+#include "platform/windows/InputQueue.h"
 #include "platform/windows/MessageLoop.h"
 #include "platform/windows/ModalLoop.h"
 

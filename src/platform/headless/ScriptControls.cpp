@@ -6,11 +6,11 @@
 #include "platform/controls/MenuPopup.h"
 #include "platform/controls/TabStrip.h"
 #include "platform/controls/parts/MarkedText.h"
-#include "platform/dialogs/KeyNavigation.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Turns.h"
-#include "platform/input/Pointer.h"
 #include "platform/windows/Desktop.h"
+#include "platform/windows/KeyNavigation.h"
+#include "platform/windows/Pointer.h"
 
 namespace platform::headless {
 namespace {

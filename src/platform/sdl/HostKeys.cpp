@@ -1,7 +1,7 @@
 #include "platform/sdl/HostKeys.h"
 
-#include "platform/input/InputQueue.h"
-#include "platform/input/KeyState.h"
+#include "platform/windows/InputQueue.h"
+#include "platform/windows/KeyState.h"
 
 namespace platform::sdl {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/input/Keyboard.h"
+#include "platform/windows/Keyboard.h"
 
 #include <SDL.h>
 

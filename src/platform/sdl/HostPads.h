@@ -2,7 +2,7 @@
 
 /// The pads and joysticks that are plugged into the host.
 
-#include "platform/input/Pads.h"
+#include "platform/Pads.h"
 #include "platform/sdl/Owned.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "platform/sdl/HostWindow.h"
 
 #include "platform/drawing/TextLines.h"
-#include "platform/input/Pointer.h"
 #include "platform/windows/Compositor.h"
+#include "platform/windows/Pointer.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,8 +3,8 @@
 /// The one window of the host, in which the game's screen is shown as large as fits, with its shape kept.
 
 #include "platform/drawing/Image.h"
-#include "platform/input/Mouse.h"
 #include "platform/sdl/Owned.h"
+#include "platform/windows/Mouse.h"
 
 #include <map>
 

@@ -9,11 +9,11 @@
 #include "platform/audio/SoundBuffer.h"
 #include "platform/drawing/Font.h"
 #include "platform/drawing/TextLines.h"
-#include "platform/input/InputQueue.h"
 #include "platform/sdl/HostKeys.h"
 #include "platform/sdl/HostPads.h"
 #include "platform/sdl/HostWindow.h"
 #include "platform/windows/Compositor.h"
+#include "platform/windows/InputQueue.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

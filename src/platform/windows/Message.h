@@ -7,8 +7,8 @@
 ///         [&](const msg::SystemCommand& command) { return command.action == SystemAction::Move; });
 
 #include "platform/drawing/Canvas.h"
-#include "platform/input/Keyboard.h"
-#include "platform/input/Mouse.h"
+#include "platform/windows/Keyboard.h"
+#include "platform/windows/Mouse.h"
 #include "platform/windows/Window.h"
 
 #include <cstdint>

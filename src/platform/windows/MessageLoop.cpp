@@ -1,9 +1,9 @@
 #include "platform/windows/MessageLoop.h"
 
 #include "platform/Housekeeping.h"
-#include "platform/dialogs/KeyNavigation.h"
-#include "platform/input/InputQueue.h"
 #include "platform/windows/Desktop.h"
+#include "platform/windows/InputQueue.h"
+#include "platform/windows/KeyNavigation.h"
 #include "platform/windows/ModalLoop.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "platform/Geometry.h"
 #include "platform/drawing/Color.h"
 #include "platform/drawing/Image.h"
-#include "platform/input/Mouse.h"
+#include "platform/windows/Mouse.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 /// The small engine under every shell screen. It starts the back buffer, the fonts and the module's own services, and
 /// runs the input cycles that the shell's window asks for.
 
-#include "platform/input/Mouse.h"
+#include "platform/windows/Mouse.h"
 #include "toolkit/Vm/input/HandlerTables.h"
 #include "toolkit/Vm/input/InputState.h"
 

@@ -3,8 +3,8 @@
 /// Quick play on a bare desktop, with a script as its player.
 
 #include "league/Records/GameFile.h"
-#include "platform/ModuleRecord.h"
 #include "platform/headless/Script.h"
+#include "platform/windows/ModuleRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 /// What the launcher gives a shell module, for a test that runs one without it.
 
-#include "platform/ModuleRecord.h"
 #include "platform/headless/Script.h"
+#include "platform/windows/ModuleRecord.h"
 
 namespace support {
 

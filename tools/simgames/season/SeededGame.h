@@ -3,7 +3,7 @@
 /// Games of the default association that follow from one number, played without a display.
 
 #include "league/Records/GameRecord.h"
-#include "platform/ModuleRecord.h"
+#include "platform/windows/ModuleRecord.h"
 
 namespace league {
 class Association;

@@ -24,7 +24,7 @@
 #include "modules/KDSim/stadium/sound/CrowdSound.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
 #include "platform/Clock.h"
-#include "platform/ModuleRecord.h"
+#include "platform/windows/ModuleRecord.h"
 
 namespace ballpark {
 

@@ -19,8 +19,8 @@
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/figures/SpriteAnim.h"
-#include "platform/ModuleRecord.h"
 #include "platform/dialogs/MessageBox.h"
+#include "platform/windows/ModuleRecord.h"
 
 #include <new>
 

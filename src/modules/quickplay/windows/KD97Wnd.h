@@ -5,8 +5,8 @@
 
 #include "modules/quickplay/models/PathsMod.h"
 #include "modules/quickplay/windows/ScreenWnd.h"
-#include "platform/ModuleRecord.h"
 #include "platform/System.h"
+#include "platform/windows/ModuleRecord.h"
 
 #include <map>
 

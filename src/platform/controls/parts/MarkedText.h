@@ -3,7 +3,7 @@
 /// Texts in which "&" marks the letter that works a control. "&&", and an "&" before a blank, are the sign itself.
 
 #include "platform/drawing/Canvas.h"
-#include "platform/input/Keyboard.h"
+#include "platform/windows/Keyboard.h"
 
 #include <string>
 

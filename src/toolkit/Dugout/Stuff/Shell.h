@@ -2,7 +2,7 @@
 
 /// The start and the end of a shell module, its window, its message loop and the keys that every screen understands.
 
-#include "platform/ModuleRecord.h"
+#include "platform/windows/ModuleRecord.h"
 #include "toolkit/Vm/ErrorBoxes.h"
 #include "toolkit/Vm/ShellApp.h"
 

@@ -1,6 +1,6 @@
 #include "toolkit/Vm/input/InputState.h"
 
-#include "platform/input/Keyboard.h"
+#include "platform/windows/Keyboard.h"
 #include "toolkit/Vm/drawing/VirtualScreen.h"
 
 #include <algorithm>

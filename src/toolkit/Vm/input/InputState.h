@@ -2,7 +2,7 @@
 
 /// The shell's window and keyboard hook only note what the mouse and the keys do. An input cycle polls it from here.
 
-#include "platform/input/Mouse.h"
+#include "platform/windows/Mouse.h"
 #include "toolkit/Vm/input/InputJournal.h"
 
 #include <optional>

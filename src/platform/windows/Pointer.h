@@ -2,7 +2,7 @@
 
 /// The mouse as the input queue and the backends see it.
 
-#include "platform/input/InputQueue.h"
+#include "platform/windows/InputQueue.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/input/Mouse.h"
+#include "platform/windows/Mouse.h"
 
 #include "platform/Housekeeping.h"
-#include "platform/input/Pointer.h"
 #include "platform/windows/Compositor.h"
 #include "platform/windows/Frame.h"
+#include "platform/windows/Pointer.h"
 #include "platform/windows/ToolTip.h"
 
 #include <deque>

@@ -2,7 +2,7 @@
 
 /// The keyboard as the input queue sees it.
 
-#include "platform/input/Keyboard.h"
+#include "platform/windows/Keyboard.h"
 
 #include <bitset>
 #include <optional>

@@ -1,11 +1,11 @@
-#include "platform/input/InputQueue.h"
+#include "platform/windows/InputQueue.h"
 
 #include "platform/Housekeeping.h"
 #include "platform/ScopedValue.h"
-#include "platform/input/KeyState.h"
-#include "platform/input/Pointer.h"
 #include "platform/windows/Desktop.h"
+#include "platform/windows/KeyState.h"
 #include "platform/windows/MessageLoop.h"
+#include "platform/windows/Pointer.h"
 #include "platform/windows/ToolTip.h"
 
 #include <deque>

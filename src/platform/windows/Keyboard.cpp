@@ -1,8 +1,8 @@
-#include "platform/input/Keyboard.h"
+#include "platform/windows/Keyboard.h"
 
 #include "platform/Housekeeping.h"
-#include "platform/input/InputQueue.h"
-#include "platform/input/KeyState.h"
+#include "platform/windows/InputQueue.h"
+#include "platform/windows/KeyState.h"
 
 #include <algorithm>
 #include <memory>
