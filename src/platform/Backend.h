@@ -43,6 +43,8 @@ public:
     virtual void beep() = 0;
 };
 
+/// The backend in use. The layer is headless until a display is started, so the headless backend carries these two
+/// and `hasDisplay`.
 Backend& backend();
 /// With null the layer is headless again.
 void useBackend(Backend* replacement);

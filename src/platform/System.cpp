@@ -2,29 +2,8 @@
 
 #include "platform/Backend.h"
 #include "platform/Files.h"
-#include "platform/headless/HeadlessBackend.h"
 
 namespace platform {
-namespace {
-
-Backend* display = nullptr;
-
-} // namespace
-
-Backend& backend()
-{
-    return display ? *display : headless::HeadlessBackend::instance();
-}
-
-void useBackend(Backend* replacement)
-{
-    display = replacement;
-}
-
-bool hasDisplay()
-{
-    return display != nullptr;
-}
 
 bool isWatched()
 {

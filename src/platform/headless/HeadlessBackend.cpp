@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include "platform/Housekeeping.h"
+#include "platform/System.h"
 #include "platform/headless/Turns.h"
 
 #include <algorithm>
@@ -80,3 +81,27 @@ std::string describe(const BoxSpec& box)
 }
 
 } // namespace platform::headless
+
+namespace platform {
+namespace {
+
+Backend* display = nullptr;
+
+} // namespace
+
+Backend& backend()
+{
+    return display ? *display : headless::HeadlessBackend::instance();
+}
+
+void useBackend(Backend* replacement)
+{
+    display = replacement;
+}
+
+bool hasDisplay()
+{
+    return display != nullptr;
+}
+
+} // namespace platform
