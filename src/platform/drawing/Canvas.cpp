@@ -1,17 +1,12 @@
 #include "platform/drawing/Canvas.h"
 
 #include "platform/drawing/CanvasTarget.h"
-#include "platform/windows/Compositor.h"
-#include "platform/windows/Desktop.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace platform {
 namespace {
-
-/// A window's canvas stays good when the window is sized.
-constexpr Rect AnySurface{0, 0, 1 << 20, 1 << 20};
 
 using PixelTable = std::array<Image::Pixel, 256>;
 
@@ -31,8 +26,6 @@ int sampleAt(int offset, int targetLength, int sourceLength)
 }
 
 } // namespace
-
-Canvas::Canvas(Window window) : window_(window.handle()), clip_(AnySurface) {}
 
 Canvas::Canvas(Image& image) : image_(&image), clip_(Rect::of(image.size())) {}
 
@@ -55,17 +48,6 @@ Canvas Canvas::through(const Palette* palette) const
     Canvas canvas = *this;
     canvas.palette_ = palette;
     return canvas;
-}
-
-Canvas::Target Canvas::target(Rect area) const
-{
-    area = area.moved(origin_).intersected(clip_);
-    if (area.empty())
-        return {};
-    Image* image = image_ ? image_ : surfaceToChange(Window(window_), area, palette_ != nullptr);
-    if (!image)
-        return {};
-    return {image, area.intersected(Rect::of(image->size())).moved(-origin_), origin_, !image_};
 }
 
 void Canvas::fill(Rect area, Color color) const
