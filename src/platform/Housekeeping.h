@@ -1,6 +1,7 @@
 #pragma once
 
-/// What the layer's units do for each other when time passes, a library is unloaded or a headless run starts anew.
+/// What the layer's units do for each other when time passes, a library is unloaded, a headless run starts anew or the
+/// palette changes.
 
 #include "platform/Backend.h"
 
@@ -30,5 +31,8 @@ void dropWindows(const OriginTest& isLeaving);
 
 void forgetDate();
 void forgetMessages();
+
+/// Marks out of date the windows whose pixels are kept as indices into the palette.
+void damagePaletteFollowers();
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/drawing/Palette.h"
 
-#include "platform/windows/Compositor.h"
+#include "platform/Housekeeping.h"
 
 #include <utility>
 

@@ -10,7 +10,6 @@ void damageScreen(Rect area);
 void damageClient(Window window, Rect area);
 /// The whole window, with its frame and its shadow.
 void damageFrame(Window window);
-void damagePaletteFollowers();
 bool isScreenDamaged();
 
 /// The window's own pixels, for a canvas that is about to draw in `area`. Null for a dead window, and while nobody
