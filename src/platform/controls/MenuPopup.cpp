@@ -4,6 +4,7 @@
 #include "platform/controls/parts/MarkedText.h"
 #include "platform/drawing/Theme.h"
 #include "platform/windows/Desktop.h"
+#include "platform/windows/Frame.h"
 #include "platform/windows/ModalLoop.h"
 
 #include <algorithm>
@@ -143,6 +144,22 @@ void MenuPopup::draw(const Canvas& canvas) const
     canvas.outline(area(), theme::Border);
     for (int index = 0; index < count(); ++index)
         drawItem(canvas, index);
+}
+
+void popUpWindowMenu(Window window)
+{
+    const auto item = [](SystemAction action, std::string text, bool enabled) {
+        return MenuItem{static_cast<int>(action), std::move(text), enabled};
+    };
+    const bool isMaximized = window.showState() == ShowState::Maximized;
+    Menu menu;
+    if (has(window.style(), Style::MaximizeBox))
+        menu = {item(SystemAction::Restore, "&Restore", isMaximized),
+                item(SystemAction::Maximize, "Ma&ximize", !isMaximized),
+                {}};
+    menu.add(item(SystemAction::Close, recordOf(window)->closeItemText, true));
+    if (const auto action = MenuPopup::run(menu, window, window.toScreen({})))
+        window.post(msg::SystemCommand{static_cast<SystemAction>(*action)});
 }
 
 } // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/windows/Frame.h"
 
-#include "platform/controls/MenuPopup.h"
 #include "platform/drawing/Pixels.h"
 #include "platform/drawing/TextLines.h"
 #include "platform/drawing/Theme.h"
@@ -152,22 +151,6 @@ void toggleMaximized(Window window)
 {
     const bool isMaximized = window.showState() == ShowState::Maximized;
     window.post(msg::SystemCommand{isMaximized ? SystemAction::Restore : SystemAction::Maximize});
-}
-
-void popUpWindowMenu(Window window)
-{
-    const auto item = [](SystemAction action, std::string text, bool enabled) {
-        return MenuItem{static_cast<int>(action), std::move(text), enabled};
-    };
-    const bool isMaximized = window.showState() == ShowState::Maximized;
-    Menu menu;
-    if (has(window.style(), Style::MaximizeBox))
-        menu = {item(SystemAction::Restore, "&Restore", isMaximized),
-                item(SystemAction::Maximize, "Ma&ximize", !isMaximized),
-                {}};
-    menu.add(item(SystemAction::Close, recordOf(window)->closeItemText, true));
-    if (const auto action = MenuPopup::run(menu, window, window.toScreen({})))
-        window.post(msg::SystemCommand{static_cast<SystemAction>(*action)});
 }
 
 } // namespace

@@ -36,4 +36,7 @@ bool isFrameHeld();
 void dragFrame(Point screen);
 void releaseFrame(Point screen);
 
+/// The menu of a window's icon: Restore, Maximize, Close. The controls pop it up.
+void popUpWindowMenu(Window window);
+
 } // namespace platform
