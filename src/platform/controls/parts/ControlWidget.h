@@ -2,7 +2,8 @@
 
 /// What all controls share behind their handles.
 
-#include "platform/dialogs/Layout.h"
+#include "platform/controls/ControlSpec.h"
+#include "platform/controls/Controls.h"
 #include "platform/windows/Widget.h"
 
 #include <memory>
