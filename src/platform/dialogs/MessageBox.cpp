@@ -4,7 +4,6 @@
 #include "platform/Text.h"
 #include "platform/controls/parts/MarkedText.h"
 #include "platform/dialogs/DialogWidget.h"
-#include "platform/headless/HeadlessBackend.h"
 
 #include <algorithm>
 
@@ -102,7 +101,7 @@ Layout layoutOf(const BoxSpec& spec, const std::vector<Answer>& answers)
 BoxResult messageBox(Window owner, const BoxSpec& spec)
 {
     if (!hasDisplay())
-        if (const auto result = headless::HeadlessBackend::instance().meetBox(spec))
+        if (const auto result = headless::meetBox(spec))
             return *result;
 
     const std::vector<Answer> answers = answersOf(spec.buttons);

@@ -2,6 +2,7 @@
 
 #include "platform/windows/Window.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,5 +34,13 @@ struct BoxResult {
 };
 
 BoxResult messageBox(Window owner, const BoxSpec& spec);
+
+namespace headless {
+
+/// Without a display: the answer that is waiting for this box, or nothing when a script is to answer it. The headless
+/// backend gives it.
+std::optional<BoxResult> meetBox(const BoxSpec& box);
+
+} // namespace headless
 
 } // namespace platform

@@ -70,6 +70,11 @@ std::optional<BoxResult> HeadlessBackend::meetBox(const BoxSpec& box)
     return std::nullopt;
 }
 
+std::optional<BoxResult> meetBox(const BoxSpec& box)
+{
+    return HeadlessBackend::instance().meetBox(box);
+}
+
 bool mentions(const BoxSpec& box, std::string_view text)
 {
     return box.text.find(text) != std::string::npos || box.caption.find(text) != std::string::npos;
