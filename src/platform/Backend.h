@@ -3,7 +3,6 @@
 /// All that differs between play and a run without a display. Only the layer itself includes this.
 
 #include "platform/Pads.h"
-#include "platform/windows/Mouse.h"
 
 #include <cstdint>
 #include <limits>
@@ -11,6 +10,10 @@
 #include <string>
 
 namespace platform {
+
+class Image;
+/// The pointer's shapes, which windows/Mouse.h lists.
+enum class Cursor : std::uint32_t;
 
 /// Milliseconds since the program started.
 using Instant = std::int64_t;
