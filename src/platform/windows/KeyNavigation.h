@@ -1,6 +1,7 @@
 #pragma once
 
 /// Tab, the arrows, mnemonics, Enter, Escape and F1 among a window's controls.
+/// The message loop offers every key to it; the dialogs, which know the controls, carry it out.
 
 #include "platform/windows/Message.h"
 
