@@ -131,3 +131,19 @@ TEST(Season, ATuningFileAtTheLimitsGivesGamesThatEndAndBalance)
         EXPECT_THAT(audit(games[0]), testing::IsEmpty());
     }
 }
+
+TEST(Season, FieldersTakeTheFliesThatTheyWaitForHoweverShortTheirReach)
+{
+    // Every swing tops the ball, high into the air, and a glove that had to meet it to the inch caught none of them.
+    support::writeText("PB.INI", withKeys("hitAngleCountNormal=-10000\r\ncomputerCatchDist=-10000"));
+    writeGame(composeGame(11, league::GameType::Simulated));
+    runBallpark(createDesktop());
+
+    const std::vector<platform::Bytes> games = splitResults(support::readFile("game.out"));
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_THAT(audit(games[0]), testing::IsEmpty());
+    const league::EventStream events = league::readEvents(games[0]);
+    const auto& result = std::get<league::ExitGameEvent>(events.records.back());
+    for (const league::LineScore& line : result.lines)
+        EXPECT_LT(line.runs, 30);
+}

@@ -47,8 +47,9 @@ constexpr struct {
     // In cells from the zone's centre, where a pitch looks a strike to him who aims it, or a ball.
     {Tune::sureStrikeDist, 3, 0, 9},
     {Tune::ballAirResistancePct, 1, 0, 500},
-    // In feet: from this near a fielder who waits for a fly takes it.
-    {Tune::computerCatchDist, 1, 0, 30},
+    // In feet: from this near a fielder who waits for a fly takes it. A glove that must be where the ball is, to the
+    // inch, takes none, and every ball in play is a hit.
+    {Tune::computerCatchDist, 1, 1, 30},
     // In ticks: two seconds.
     {Tune::throwTimeSlop, 1, 0, 60},
     // In ticks, a fielder's pause before he moves: two seconds at most, and at most as much again by his rating.
