@@ -36,6 +36,18 @@ std::string everyKeyAt(int value)
     return text;
 }
 
+/// A pitcher who aims every pitch off the plate, whatever the count.
+std::string everyPitchOutside()
+{
+    std::string lines;
+    for (const char* count : {"00", "01", "02", "10", "11", "12", "20", "21", "22", "30", "31", "32"}) {
+        for (const char* objective : {"Establish", "Outside", "Best", "BestCenter", "FastCenter", "Plus"})
+            lines += fmt::format("pitchObj{}Count{}Weight={}\r\n", count, objective,
+                                 int{std::string_view(objective) == "Outside"});
+    }
+    return withKeys(lines);
+}
+
 /// So few games leave this much to luck: the more, the fewer.
 void expectRealistic(const LeagueTotals& totals, double slackInRanges)
 {
@@ -108,6 +120,7 @@ TEST(Season, ATuningFileAtTheLimitsGivesGamesThatEndAndBalance)
         {"no control", withKeys("effCOPct=-10000"), 11},
         {"fielders who wait for every fly", withKeys("computerCatchDist=10000"), 11},
         {"thick air", withKeys("ballAirResistancePct=10000"), 12},
+        {"every man walks, and hundreds score", everyPitchOutside(), 11},
         {"swings that go backward and foul off every pitch",
          withKeys("couldBeCaughtSlop=-10000\r\nshouldBeCaughtSlop=-10000\r\noutfieldMinChaseDist=-10000\r\n"
                   "generalSlop=-10000\r\nrelaySlop=-10000\r\ncomputerCatchDist=-10000\r\ntagTimeSlop=-10000\r\n"

@@ -132,7 +132,7 @@ void Game::loadState()
     theStadiumList.loadCurrent(buffer);
     theRealism.load(buffer);
     theSituation.load(buffer);
-    theScoreboard.loadState(buffer);
+    theScoreboard.loadState(buffer, SaveFile::hasNarrowTotals(version));
     theInfoPanel.load(buffer);
     thePitchPanel.load(buffer);
     for (TeamRoster& roster : theRosters)

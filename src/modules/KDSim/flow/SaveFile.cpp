@@ -25,7 +25,7 @@ std::optional<SaveFile> SaveFile::read()
     platform::ByteReader in(*file);
     const platform::ByteView state = in.bytes(file->size() - trailerSize);
     SaveFile save{{state.begin(), state.end()}, in.u32(), in.u32()};
-    if (version == Version)
+    if (version != EarlierVersion)
         save.eventChecksum = in.u32();
     const std::uint32_t checksum = engine::Checksum(std::span(*file).first(in.position()));
     if (in.u32() != checksum)

@@ -10,11 +10,13 @@ namespace ballpark {
 
 struct SaveFile {
     static constexpr std::string_view Name = "game.sav";
-    /// The first four bytes of every state. The states of the two are alike; an earlier save kept no checksum of its
-    /// events, and is still read.
-    static constexpr std::uint32_t Version = 34;
+    /// The first four bytes of every state. Earlier saves are still read: the two before kept the scoreboard's totals
+    /// in a byte each, and the earliest of them kept no checksum of its events.
+    static constexpr std::uint32_t Version = 35;
+    static constexpr std::uint32_t NarrowTotalsVersion = 34;
     static constexpr std::uint32_t EarlierVersion = 33;
-    static bool isReadable(std::uint32_t version) { return version == Version || version == EarlierVersion; }
+    static bool isReadable(std::uint32_t version) { return version >= EarlierVersion && version <= Version; }
+    static bool hasNarrowTotals(std::uint32_t version) { return version < Version; }
     static constexpr int MaxStateSize = 0x20000;
 
     /// None when the file is missing, cut short, damaged or of another version.

@@ -30,9 +30,38 @@ void TeamLine::transfer(Transfer& io)
     io(runs, inningRuns, hits, errors, leftOnBase);
 }
 
+void TeamLine::transferNarrow(Transfer& io)
+{
+    const auto total = [&io](std::uint16_t& value) {
+        auto kept = static_cast<std::uint16_t>(MinInt(value, UINT8_MAX));
+        io.as<std::uint8_t>(kept);
+        if (io.loading())
+            value = kept;
+    };
+    total(runs);
+    io(inningRuns);
+    total(hits);
+    total(errors);
+    total(leftOnBase);
+}
+
 void Scoreboard::State::transfer(Transfer& io)
 {
-    io(flags, lines, balls, strikes, outs, inning, clock);
+    io(flags, lines);
+    transferCount(io);
+}
+
+void Scoreboard::State::transferNarrow(Transfer& io)
+{
+    io(flags);
+    for (TeamLine& line : lines)
+        line.transferNarrow(io);
+    transferCount(io);
+}
+
+void Scoreboard::State::transferCount(Transfer& io)
+{
+    io(balls, strikes, outs, inning, clock);
 }
 
 void Scoreboard::reset()
@@ -146,7 +175,7 @@ void Scoreboard::addRun()
 
 void Scoreboard::addLeftOnBase(int runners)
 {
-    battingLine().leftOnBase = static_cast<std::uint8_t>(battingLine().leftOnBase + runners);
+    battingLine().leftOnBase = static_cast<std::uint16_t>(battingLine().leftOnBase + runners);
 }
 
 void Scoreboard::addTime(int seconds)
@@ -162,8 +191,8 @@ void Scoreboard::setOuts(int outs)
 
 void Scoreboard::setScore(int homeRuns, int visitorsRuns)
 {
-    state_.lines[HomeTeam].runs = static_cast<std::uint8_t>(homeRuns);
-    state_.lines[Visitors].runs = static_cast<std::uint8_t>(visitorsRuns);
+    state_.lines[HomeTeam].runs = static_cast<std::uint16_t>(homeRuns);
+    state_.lines[Visitors].runs = static_cast<std::uint16_t>(visitorsRuns);
     state_.flags.set(Dirty);
 }
 
@@ -173,9 +202,11 @@ void Scoreboard::saveState(MemBuf& buffer) const
         AssertionFailed("Scoreboard too big for save.");
 }
 
-void Scoreboard::loadState(MemBuf& buffer)
+void Scoreboard::loadState(MemBuf& buffer, bool hasNarrowTotals)
 {
-    if (!buffer.get(state_))
+    Transfer io(buffer, Transfer::Direction::Load);
+    hasNarrowTotals ? state_.transferNarrow(io) : state_.transfer(io);
+    if (!io.ok())
         AssertionFailed("Scoreboard too big for load.");
     state_.batting = isTopHalf() ? Visitors : HomeTeam;
     state_.flags.set(Dirty);
@@ -183,13 +214,21 @@ void Scoreboard::loadState(MemBuf& buffer)
 
 bool Scoreboard::saveTape(MemBuf& buffer) const
 {
-    return buffer.put(static_cast<std::int16_t>(state_.batting), state_);
+    Transfer io(buffer, Transfer::Direction::Save);
+    auto batting = static_cast<std::int16_t>(state_.batting);
+    io(batting);
+    State tape = state_;
+    tape.transferNarrow(io);
+    return io.ok();
 }
 
 bool Scoreboard::loadTape(MemBuf& buffer)
 {
+    Transfer io(buffer, Transfer::Direction::Load);
     std::int16_t batting = 0;
-    if (!buffer.get(batting, state_)) {
+    io(batting);
+    state_.transferNarrow(io);
+    if (!io.ok()) {
         restoreBackup();
         return false;
     }

@@ -20,16 +20,20 @@ namespace ballpark {
 constexpr int OutsPerHalf = 3;
 constexpr int RegulationInnings = 9;
 
+/// A tuning that has every man walk can score hundreds of runs in a game, so the totals take two bytes, as the result
+/// of the game keeps them. An inning's runs keep one, as there.
 struct TeamLine {
     static constexpr int InningSlots = 30;
 
-    std::uint8_t runs = 0;
+    std::uint16_t runs = 0;
     std::array<std::uint8_t, InningSlots> inningRuns{}; ///< The last takes those of all later innings too.
-    std::uint8_t hits = 0;
-    std::uint8_t errors = 0; ///< Made by this side.
-    std::uint8_t leftOnBase = 0;
+    std::uint16_t hits = 0;
+    std::uint16_t errors = 0; ///< Made by this side.
+    std::uint16_t leftOnBase = 0;
 
     void transfer(Transfer& io);
+    /// A byte for each total, as a tape keeps them and as saves did before: beyond 255 a tape shows 255.
+    void transferNarrow(Transfer& io);
 };
 
 class Scoreboard {
@@ -94,7 +98,8 @@ public:
     void setScore(int homeRuns, int visitorsRuns);
 
     void saveState(MemBuf& buffer) const;
-    void loadState(MemBuf& buffer);
+    /// A save of an earlier version may keep the totals in a byte each.
+    void loadState(MemBuf& buffer, bool hasNarrowTotals = false);
     bool saveTape(MemBuf& buffer) const;
     /// A failure restores the backup.
     bool loadTape(MemBuf& buffer);
@@ -131,6 +136,8 @@ private:
 
         /// All but the side at bat.
         void transfer(Transfer& io);
+        void transferNarrow(Transfer& io);
+        void transferCount(Transfer& io);
     };
 
     struct Bitmap {

@@ -1,4 +1,8 @@
 #include "engine/Utility/coding/Checksum.h"
+#include "engine/Utility/memory/MemBuf.h"
+#include "engine/Utility/random/Random.h"
+#include "modules/KDSim/flow/FlowObjects.h"
+#include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/flow/SaveFile.h"
 #include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/records/RecordsObjects.h"
@@ -6,6 +10,8 @@
 #include "modules/KDSim/stadium/figures/DBMFile.h"
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
 #include "modules/KDSim/stadium/figures/SpriteAnim.h"
+#include "modules/KDSim/stadium/park/ParkObjects.h"
+#include "modules/KDSim/stadium/park/StadiumList.h"
 #include "modules/KDSim/support/Stadium.h"
 #include "platform/Files.h"
 #include "platform/windows/MessageLoop.h"
@@ -155,23 +161,48 @@ TEST_F(WholeGame, ASaveOfAnEarlierVersionGoesOnWhereItWas)
         waitFor(player, "Bottom of 1st");
         exitStadium(player);
     });
-    // Its trailer had no checksum of the events.
     const SaveFile save = SaveFile::read().value();
-    platform::ByteWriter earlier;
-    earlier.u32(SaveFile::EarlierVersion);
-    earlier.bytes(std::span(save.state).subspan(4));
-    earlier.u32(save.gameIndex);
-    earlier.u32(save.eventBytes);
-    earlier.u32(engine::Checksum(earlier.data()));
-    support::writeFile("game.sav", earlier.data());
-    ASSERT_TRUE(SaveFile::read());
-    EXPECT_FALSE(SaveFile::read()->eventChecksum);
+    // Both kept the scoreboard's totals in a byte each, as a tape still does; the earlier had no checksum of the
+    // events in its trailer.
+    engine::MemBuf before;
+    before.allocate(SaveFile::MaxStateSize);
+    before.put(SaveFile::Version, engine::theRandom);
+    theStadiumList.saveCurrent(before);
+    theRealism.save(before);
+    theSituation.save(before);
+    const auto at = save.state.begin() + before.position();
+    constexpr int Wide = 84;
+    engine::MemBuf board;
+    board.allocate(Wide + 78);
+    board.write(std::span(at, Wide));
+    board.rewind();
+    theScoreboard.loadState(board);
+    ASSERT_TRUE(theScoreboard.saveTape(board));
+    const auto narrow = board.bytes().subspan(Wide + 2);
+    platform::Bytes state(save.state.begin() + 4, at);
+    state.insert(state.end(), narrow.begin(), narrow.end());
+    state.insert(state.end(), at + Wide, save.state.end());
 
-    play([&](Script& player) {
-        waitFor(player, "outs");
-        EXPECT_GE(theScoreboard.outsPlayed(), 3);
-        exitStadium(player);
-    });
+    for (const std::uint32_t version : {SaveFile::NarrowTotalsVersion, SaveFile::EarlierVersion}) {
+        SCOPED_TRACE(version);
+        platform::ByteWriter earlier;
+        earlier.u32(version);
+        earlier.bytes(state);
+        earlier.u32(save.gameIndex);
+        earlier.u32(save.eventBytes);
+        if (version != SaveFile::EarlierVersion)
+            earlier.u32(save.eventChecksum.value());
+        earlier.u32(engine::Checksum(earlier.data()));
+        support::writeFile("game.sav", earlier.data());
+        ASSERT_TRUE(SaveFile::read());
+        EXPECT_EQ(SaveFile::read()->eventChecksum.has_value(), version != SaveFile::EarlierVersion);
+
+        play([&](Script& player) {
+            waitFor(player, "outs");
+            EXPECT_GE(theScoreboard.outsPlayed(), 3) << version;
+            exitStadium(player);
+        });
+    }
 }
 
 TEST_F(WholeGame, ASaveOfNonsenseStartsTheGameAfreshThoughItsChecksumFits)

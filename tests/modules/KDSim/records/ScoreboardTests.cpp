@@ -60,7 +60,7 @@ TEST_F(ScoreboardTest, GoesIntoSavesTapesAndTheResult)
     theScoreboard.addRun();
     theScoreboard.addError();
     MemBuf buffer;
-    buffer.allocate(76 + 78);
+    buffer.allocate(84 + 78);
     theScoreboard.saveState(buffer);
     EXPECT_TRUE(theScoreboard.saveTape(buffer));
     EXPECT_EQ(buffer.remaining(), 0);
@@ -80,9 +80,53 @@ TEST_F(ScoreboardTest, GoesIntoSavesTapesAndTheResult)
     theScoreboard.backup();
     EXPECT_TRUE(theScoreboard.loadTape(buffer));
     EXPECT_EQ(theScoreboard.inningText(), "Bottom of 31st");
-    buffer.setPosition(80);
+    buffer.setPosition(88);
     EXPECT_FALSE(theScoreboard.loadTape(buffer));
     EXPECT_EQ(theScoreboard.inningText(), "Top of 1st");
+}
+
+/// A tuning that has every man walk scores hundreds of runs in a game.
+TEST_F(ScoreboardTest, HoldsTheTotalsOfAGameOfHundredsOfRuns)
+{
+    goTo({.inning = 3, .batting = Visitors, .outs = 0});
+    for (int run = 0; run < 300; ++run) {
+        theScoreboard.addRun();
+        theScoreboard.addHit();
+    }
+    theScoreboard.addLeftOnBase(280);
+    EXPECT_EQ(theScoreboard.runs(Visitors), 300);
+    MemBuf buffer;
+    buffer.allocate(84 + 78 + 76);
+    theScoreboard.saveState(buffer);
+    EXPECT_TRUE(theScoreboard.saveTape(buffer));
+    const TeamLine before = theScoreboard.line(Visitors);
+
+    theScoreboard.reset();
+    buffer.rewind();
+    theScoreboard.loadState(buffer);
+    EXPECT_EQ(theScoreboard.hits(Visitors), 300);
+    EXPECT_EQ(theScoreboard.line(Visitors).leftOnBase, 280);
+    theScoreboard.logExitGame();
+    const auto result = std::get<league::ExitGameEvent>(theEventLog.unflushed().back());
+    EXPECT_EQ(result.lines[Visitors].runs, 300);
+
+    // A tape keeps a byte for each, and shows what fits.
+    theScoreboard.backup();
+    EXPECT_TRUE(theScoreboard.loadTape(buffer));
+    EXPECT_EQ(theScoreboard.runs(Visitors), 255);
+    EXPECT_EQ(theScoreboard.inningText(), "Top of 3rd");
+
+    // So did an earlier save: the tape's record without the side at bat.
+    const int tapeEnd = buffer.position();
+    std::array<std::uint8_t, 76> narrow{};
+    std::ranges::copy(buffer.bytes().subspan(84 + 2, narrow.size()), narrow.begin());
+    buffer.write(narrow);
+    buffer.setPosition(tapeEnd);
+    theScoreboard.reset();
+    theScoreboard.loadState(buffer, true);
+    EXPECT_EQ(buffer.remaining(), 0);
+    EXPECT_EQ(theScoreboard.line(Visitors).inningRuns, before.inningRuns);
+    EXPECT_EQ(theScoreboard.hits(Visitors), 255);
 }
 
 } // namespace
