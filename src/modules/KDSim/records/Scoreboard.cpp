@@ -21,6 +21,15 @@ std::string_view ordinalSuffix(int number)
     return Suffixes[ClampInt(number > 20 ? (number - 1) % 10 : number - 1, 0, 3)];
 }
 
+/// A count in the one byte that a tape and an earlier save give it, which holds up to 255.
+void transferByte(Transfer& io, std::uint16_t& value)
+{
+    auto kept = static_cast<std::uint16_t>(MinInt(value, UINT8_MAX));
+    io.as<std::uint8_t>(kept);
+    if (io.loading())
+        value = kept;
+}
+
 } // namespace
 
 Scoreboard theScoreboard;
@@ -32,23 +41,16 @@ void TeamLine::transfer(Transfer& io)
 
 void TeamLine::transferNarrow(Transfer& io)
 {
-    const auto total = [&io](std::uint16_t& value) {
-        auto kept = static_cast<std::uint16_t>(MinInt(value, UINT8_MAX));
-        io.as<std::uint8_t>(kept);
-        if (io.loading())
-            value = kept;
-    };
-    total(runs);
+    transferByte(io, runs);
     io(inningRuns);
-    total(hits);
-    total(errors);
-    total(leftOnBase);
+    transferByte(io, hits);
+    transferByte(io, errors);
+    transferByte(io, leftOnBase);
 }
 
 void Scoreboard::State::transfer(Transfer& io)
 {
-    io(flags, lines);
-    transferCount(io);
+    io(flags, lines, balls, strikes, outs, inning, clock);
 }
 
 void Scoreboard::State::transferNarrow(Transfer& io)
@@ -56,12 +58,9 @@ void Scoreboard::State::transferNarrow(Transfer& io)
     io(flags);
     for (TeamLine& line : lines)
         line.transferNarrow(io);
-    transferCount(io);
-}
-
-void Scoreboard::State::transferCount(Transfer& io)
-{
-    io(balls, strikes, outs, inning, clock);
+    io(balls, strikes, outs);
+    transferByte(io, inning);
+    io(clock);
 }
 
 void Scoreboard::reset()

@@ -131,13 +131,12 @@ private:
         std::uint8_t balls = 0;
         std::uint8_t strikes = 0;
         std::uint8_t outs = 0;
-        std::uint8_t inning = 0;
+        std::uint16_t inning = 0; ///< A game that nobody can win goes on for thousands.
         std::uint16_t clock = 0;
 
         /// All but the side at bat.
         void transfer(Transfer& io);
         void transferNarrow(Transfer& io);
-        void transferCount(Transfer& io);
     };
 
     struct Bitmap {

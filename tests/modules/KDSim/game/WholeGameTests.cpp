@@ -171,7 +171,7 @@ TEST_F(WholeGame, ASaveOfAnEarlierVersionGoesOnWhereItWas)
     theRealism.save(before);
     theSituation.save(before);
     const auto at = save.state.begin() + before.position();
-    constexpr int Wide = 84;
+    constexpr int Wide = 85;
     engine::MemBuf board;
     board.allocate(Wide + 78);
     board.write(std::span(at, Wide));

@@ -60,7 +60,7 @@ TEST_F(ScoreboardTest, GoesIntoSavesTapesAndTheResult)
     theScoreboard.addRun();
     theScoreboard.addError();
     MemBuf buffer;
-    buffer.allocate(84 + 78);
+    buffer.allocate(85 + 78);
     theScoreboard.saveState(buffer);
     EXPECT_TRUE(theScoreboard.saveTape(buffer));
     EXPECT_EQ(buffer.remaining(), 0);
@@ -80,7 +80,7 @@ TEST_F(ScoreboardTest, GoesIntoSavesTapesAndTheResult)
     theScoreboard.backup();
     EXPECT_TRUE(theScoreboard.loadTape(buffer));
     EXPECT_EQ(theScoreboard.inningText(), "Bottom of 31st");
-    buffer.setPosition(88);
+    buffer.setPosition(89);
     EXPECT_FALSE(theScoreboard.loadTape(buffer));
     EXPECT_EQ(theScoreboard.inningText(), "Top of 1st");
 }
@@ -96,7 +96,7 @@ TEST_F(ScoreboardTest, HoldsTheTotalsOfAGameOfHundredsOfRuns)
     theScoreboard.addLeftOnBase(280);
     EXPECT_EQ(theScoreboard.runs(Visitors), 300);
     MemBuf buffer;
-    buffer.allocate(84 + 78 + 76);
+    buffer.allocate(85 + 78 + 76);
     theScoreboard.saveState(buffer);
     EXPECT_TRUE(theScoreboard.saveTape(buffer));
     const TeamLine before = theScoreboard.line(Visitors);
@@ -119,7 +119,7 @@ TEST_F(ScoreboardTest, HoldsTheTotalsOfAGameOfHundredsOfRuns)
     // So did an earlier save: the tape's record without the side at bat.
     const int tapeEnd = buffer.position();
     std::array<std::uint8_t, 76> narrow{};
-    std::ranges::copy(buffer.bytes().subspan(84 + 2, narrow.size()), narrow.begin());
+    std::ranges::copy(buffer.bytes().subspan(85 + 2, narrow.size()), narrow.begin());
     buffer.write(narrow);
     buffer.setPosition(tapeEnd);
     theScoreboard.reset();
@@ -127,6 +127,19 @@ TEST_F(ScoreboardTest, HoldsTheTotalsOfAGameOfHundredsOfRuns)
     EXPECT_EQ(buffer.remaining(), 0);
     EXPECT_EQ(theScoreboard.line(Visitors).inningRuns, before.inningRuns);
     EXPECT_EQ(theScoreboard.hits(Visitors), 255);
+}
+
+/// And one that nobody can win goes on for thousands of innings.
+TEST_F(ScoreboardTest, CountsTheInningsOfAGameThatNobodyWins)
+{
+    for (int half = 0; half < 2 * 300; ++half) {
+        for (int out = 0; out < OutsPerHalf; ++out)
+            theScoreboard.addOut();
+        theScoreboard.update();
+    }
+    EXPECT_EQ(theScoreboard.inningText(), "Top of 301st");
+    theScoreboard.logExitGame();
+    EXPECT_EQ(std::get<league::ExitGameEvent>(theEventLog.unflushed().back()).outs, 1800);
 }
 
 } // namespace
