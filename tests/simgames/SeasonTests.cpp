@@ -110,7 +110,8 @@ TEST(Season, APlayThatWillNotEndIsCutOffAndCounted)
 
 TEST(Season, ATuningFileAtTheLimitsGivesGamesThatEndAndBalance)
 {
-    // Each of these once had every man walk, filling the disk, or nobody field or score for hundreds of innings.
+    // Each of these once had every man walk, filling the disk, or nobody field or score for hundreds of innings, more
+    // than the scoreboard could count.
     const struct {
         const char* name;
         std::string tuning;
@@ -128,6 +129,7 @@ TEST(Season, ATuningFileAtTheLimitsGivesGamesThatEndAndBalance)
                   "hbpBatterStepOutChance=-10000"),
          11},
         {"every key at the top", everyKeyAt(10000), 11},
+        {"every key at the bottom, and nobody scores for hundreds of innings", everyKeyAt(-10000), 11},
     };
     const platform::Window desktop = createDesktop();
     for (const auto& [name, tuning, seed] : cases) {
