@@ -38,11 +38,14 @@ public:
             fmt::format("{} {}", entry["id"].integer(), entry.textOr("name", entry.textOr("says", "")));
         Dice dice(name);
         Signal sound = room_.heard(entry.has("rings") ? struck(entry, dice) : spoken(entry, dice));
-        if (entry.has("rings"))
+        if (entry.has("rings")) {
             setPeak(sound, entry["peak"].number());
-        else
+            limit(sound, source_["ceiling"].number());
+        } else {
+            // A voice is turned down for its loudest moments rather than rounded off, which would blur its words.
             setLoudness(sound, source_["loudness"].number());
-        limit(sound, source_["ceiling"].number());
+            ride(sound, source_["ceiling"].number());
+        }
         trimTail(sound);
         return {name, sound};
     }

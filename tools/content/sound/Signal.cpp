@@ -166,6 +166,32 @@ void limit(Signal& signal, double ceilingDecibels)
     }
 }
 
+void ride(Signal& signal, double ceilingDecibels)
+{
+    const std::size_t moment = samplesIn(0.002);
+    const auto release = static_cast<float>(std::exp(-1 / (0.05 * Rate)));
+    const auto ceiling = static_cast<float>(gainOf(ceilingDecibels));
+    Signal needed(signal.size());
+    std::ranges::transform(signal, needed.begin(),
+                           [&](float sample) { return std::min(1.0F, ceiling / std::max(std::abs(sample), 1e-9F)); });
+    // The least that any sample of the next moment needs, averaged over the moment before, is never more than the
+    // sample in hand needs, and turns down smoothly ahead of a peak.
+    Signal ahead(signal.size());
+    for (std::size_t index = 0; index < signal.size(); ++index) {
+        const auto from = needed.begin() + static_cast<std::ptrdiff_t>(index);
+        ahead[index] =
+            *std::min_element(from, from + static_cast<std::ptrdiff_t>(std::min(moment, signal.size() - index)));
+    }
+    double sum = static_cast<double>(moment);
+    float gain = 1;
+    for (std::size_t index = 0; index < signal.size(); ++index) {
+        sum += ahead[index] - (index >= moment ? ahead[index - moment] : 1.0F);
+        const auto average = static_cast<float>(sum / static_cast<double>(moment));
+        gain = std::min({average, needed[index], 1 - (1 - gain) * release});
+        signal[index] *= gain;
+    }
+}
+
 void trimTail(Signal& signal)
 {
     constexpr double DiedAway = -46;

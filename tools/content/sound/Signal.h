@@ -70,6 +70,9 @@ void setLoudness(Signal& signal, double decibels);
 void setPeak(Signal& signal, double decibels);
 /// Rounds off the peaks, so that none passes the ceiling.
 void limit(Signal& signal, double ceilingDecibels);
+/// Turns the sound down about each moment that would pass the ceiling, and back up over a twentieth of a second, so
+/// that no peak passes it and the wave keeps its shape.
+void ride(Signal& signal, double ceilingDecibels);
 
 /// Cuts off what has died away, and ends in silence.
 void trimTail(Signal& signal);

@@ -154,9 +154,9 @@ void addBeat(Signal& sound, const Speech& speech, std::size_t beat, double at, f
 }
 
 /// The reading, a beat at a time. A vowel or a sonorant is said at the speaker's pitch, by setting its beats closer
-/// together, and drawn out or hurried by repeating or leaving out beats; every other phone, with its bursts and
-/// hisses, is put back beat for beat as it was read. A strained voice is uneven from beat to beat, and every other
-/// beat is weaker. At the speech rate.
+/// together, raised toward the loudest, and drawn out or hurried by repeating or leaving out beats; every other phone,
+/// with its bursts, hisses and the hush of a stop before its burst, is put back beat for beat as it was read. A
+/// strained voice is uneven from beat to beat, and every other beat is weaker. At the speech rate.
 Signal deliver(const Speech& speech, const Throat& throat, Dice& dice)
 {
     const std::vector<float> levels = levelsOf(speech);
@@ -179,8 +179,9 @@ Signal deliver(const Speech& speech, const Throat& throat, Dice& dice)
         const Phone& phone = timeline.gesture().phone;
         const double ownLength = static_cast<double>(speech.beats[beat + 1].at - speech.beats[beat].at);
         double length = ownLength;
-        double gain = liftOf(levels[beat], loudest, throat.effort);
+        double gain = 1;
         if (phone.isShaped() && speech.beats[beat].isVoiced) {
+            gain = liftOf(levels[beat], loudest, throat.effort);
             wander = 0.97 * wander + 0.12 * dice.noise();
             length = SpeechRate / timeline.hertz(wander) * dice.aboutOne(0.008 + 0.04 * throat.rasp);
             isWeakBeat = !isWeakBeat;
@@ -219,9 +220,6 @@ Signal Throat::say(const std::string& line, Dice& dice) const
     sound = resampled(sound, SpeechRate / size / Rate);
     highPass(sound, 90 + 150 * effort);
 
-    // Strain roughens it.
-    setLoudness(sound, -18 + 9 * effort);
-    limit(sound, 0);
     trimTail(sound);
     setLoudness(sound, 0);
     return sound;
