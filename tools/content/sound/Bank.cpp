@@ -42,9 +42,11 @@ public:
             setPeak(sound, entry["peak"].number());
             limit(sound, source_["ceiling"].number());
         } else {
-            // A voice is turned down for its loudest moments rather than rounded off, which would blur its words.
+            // A voice is turned down for its loudest moments rather than rounded off, which would blur its words, and
+            // its peaks stay where rounding off would begin, so that a mix keeps the headroom it had.
+            constexpr double VoiceHeadroom = 3;
             setLoudness(sound, source_["loudness"].number());
-            ride(sound, source_["ceiling"].number());
+            ride(sound, source_["ceiling"].number() - VoiceHeadroom);
         }
         trimTail(sound);
         return {name, sound};
