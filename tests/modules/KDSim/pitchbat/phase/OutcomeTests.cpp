@@ -17,7 +17,7 @@ using league::Controller;
 /// Wild pitchers, catchers who cannot catch, and managers who try everything.
 constexpr std::string_view Sandlot = "controlBoxIncreaseEffCOPct=28\neffCOPct=40\nhbpBatterStepOutChance=40\n"
                                      "wildCatchChanceBase=-20\npickoffChanceBase=35\noffManStealChancePct=400\n"
-                                     "stealChance00Count=30\nsacChanceMaxCH=99\nsacChanceMaxPH=99\nsacChanceBase=20\n"
+                                     "stealChance00Count=30\nsacChanceMaxCH=99\nsacChanceMaxPH=99\nsacChanceBase=60\n"
                                      "pitchAroundChanceNoInn=0\npitchAroundChanceBase=99\n";
 
 TEST_F(PitchPhase, ASimulatedGameEndsItsPitchesInEveryWayThatTheComputerCan)
