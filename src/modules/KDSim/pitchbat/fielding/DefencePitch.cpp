@@ -302,16 +302,16 @@ void Defence::simulate()
     state_ = State::Finished;
 }
 
+/// Unseen as when watched, a throw to a base is no pitch: the pitcher is charged with none, and it hits no batter.
 void Defence::simulatePitch()
 {
     applyOptions();
     pitcher_.deliver(flight_);
-    const bool isPitch = !tryPickoff();
-    if (isPitch)
-        ++pitchesToBatter_;
+    if (tryPickoff())
+        return;
+    ++pitchesToBatter_;
     recordPitch();
-    if (isPitch)
-        showPitchToBatters();
+    showPitchToBatters();
 
     if (flight_.threatensBatter() && theRandom.below(100) >= tuned(Tune::hbpBatterStepOutChance)) {
         CheckInjuryById(hitByPitchInjury(pitcher_.aimOffset()), theOffence.side(), theOffence.batter().playerId());

@@ -92,6 +92,47 @@ TEST_F(PitchPhase, BattersLearnWhatAPitcherThrowsWhereAndWhatGetsAwayFromHim)
     });
 }
 
+/// A throw to a base is no pitch, unseen as when it is watched: the pitcher is charged with none, and no batter is
+/// hit by it.
+TEST_F(PitchPhase, AThrowOverInASimulatedGameIsNoPitch)
+{
+    // Wild pitchers, batters who never get out of the way, and managers who throw over whenever they can.
+    tune("controlBoxIncreaseEffCOPct=28\neffCOPct=40\nhbpBatterStepOutChance=0\npickoffChanceBase=60\n");
+    game.data().type = league::GameType::Simulated;
+    struct Seen {
+        int pitcher = 0;
+        int thrown = 0;
+        int batter = 0;
+        int toBatter = 0;
+    };
+    Seen last;
+    int throwsOver = 0;
+    int uncounted = 0;
+    int hitByThrows = 0;
+    play([&](Script& player) {
+        watchUntil(player, "thirty throws over", [&] {
+            theScoreboard.setScore(0, 0);
+            const RosterEntry& pitcher = fieldingRoster().pitcher();
+            const Seen now{pitcher.id(), pitcher.status.pitchesThrown, theOffence.batter().playerId(),
+                           theDefence.pitchesToBatter()};
+            // Every pitch that the pitcher is charged with since he was last seen is one to the batter.
+            const int pitched = now.toBatter - (now.batter == last.batter ? last.toBatter : 0);
+            if (now.pitcher == last.pitcher)
+                uncounted += now.thrown - last.thrown - pitched;
+            if (!theBpi.isOn()) {
+                throwsOver += theSituation.exitCode == Code::Pickoff;
+                hitByThrows += theSituation.exitCode == Code::HitByPitchLow && pitched == 0;
+            }
+            last = now;
+            return throwsOver + hitByThrows >= 30 || theScoreboard.inning() > 60;
+        });
+        exitStadium(player);
+    });
+    EXPECT_GE(throwsOver, 10);
+    EXPECT_EQ(uncounted, 0);
+    EXPECT_EQ(hitByThrows, 0);
+}
+
 /// A person on each side, who gives his commands as the control menus would.
 class TwoPeople : public PitchPhase {
 protected:
