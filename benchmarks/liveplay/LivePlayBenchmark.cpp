@@ -3,9 +3,9 @@
 
 #include "benchmarks/yardstick/Yardstick.h"
 #include "libraries/Prefstore/Prefstore.h"
-#include "modules/KDSim/flow/Precipitation.h"
 #include "modules/KDSim/liveplay/Arcade.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/state/Precipitation.h"
 #include "platform/Files.h"
 #include "platform/headless/Script.h"
 #include "simgames/season/SeededGame.h"

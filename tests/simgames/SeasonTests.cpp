@@ -31,7 +31,7 @@ std::string everyKeyAt(int value)
 {
     std::string text = "[PlayBalance]\r\n";
 #define TUNE(key, compiled) text += fmt::format("{}={}\r\n", #key, value);
-#include "modules/KDSim/records/TuningKeys.inc"
+#include "modules/KDSim/state/TuningKeys.inc"
 #undef TUNE
     return text;
 }

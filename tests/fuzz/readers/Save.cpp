@@ -2,8 +2,8 @@
 
 #include "fuzz/Reader.h"
 #include "fuzz/Stage.h"
-#include "modules/KDSim/flow/Game.h"
 #include "modules/KDSim/flow/SaveFile.h"
+#include "modules/KDSim/state/Game.h"
 
 namespace fuzz {
 namespace {

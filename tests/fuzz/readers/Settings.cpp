@@ -3,7 +3,7 @@
 #include "fuzz/Reader.h"
 #include "fuzz/Stage.h"
 #include "libraries/Prefstore/Prefstore.h"
-#include "modules/KDSim/records/PlayBalance.h"
+#include "modules/KDSim/state/PlayBalance.h"
 
 namespace fuzz {
 namespace {

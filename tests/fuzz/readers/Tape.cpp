@@ -5,8 +5,8 @@
 #include "fuzz/Stage.h"
 #include "libraries/Prefstore/Prefstore.h"
 #include "modules/KDSim/flow/replay/Recording.h"
-#include "modules/KDSim/flow/replay/Tapes.h"
-#include "modules/KDSim/flow/replay/Vcr.h"
+#include "modules/KDSim/state/replay/Tapes.h"
+#include "modules/KDSim/state/replay/Vcr.h"
 
 namespace fuzz {
 namespace {

@@ -1,12 +1,7 @@
 #include "modules/KDSim/flow/ControlMenus.h"
 
 #include "modules/KDSim/flow/ControlOrders.h"
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/RealismSettings.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/flow/dialogs/Dialogs.h"
-#include "modules/KDSim/flow/replay/Vcr.h"
 #include "modules/KDSim/flow/windows/MainWindow.h"
 #include "modules/KDSim/liveplay/Arcade.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
@@ -17,6 +12,11 @@
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/RealismSettings.h"
+#include "modules/KDSim/state/Situation.h"
+#include "modules/KDSim/state/replay/Vcr.h"
 
 #include <utility>
 

@@ -1,16 +1,16 @@
 #include "modules/KDSim/flow/ControlOrders.h"
 
 #include "modules/KDSim/flow/ControlMenus.h"
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/liveplay/fielding/Defpos.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
 #include "modules/KDSim/liveplay/running/RunnerTeam.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
+#include "modules/KDSim/pitchbat/fielding/Defpos.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/state/Game.h"
 
 namespace ballpark {
 

@@ -1,4 +1,4 @@
-#include "modules/KDSim/flow/Game.h"
+#include "modules/KDSim/state/Game.h"
 
 #include "engine/Graphics/VmGraph.h"
 #include "engine/Polyvane/PvCamera.h"
@@ -8,10 +8,7 @@
 #include "libraries/controlmaps/Pilot.h"
 #include "modules/KDSim/flow/ControlMenus.h"
 #include "modules/KDSim/flow/GameAssets.h"
-#include "modules/KDSim/flow/GameSet.h"
 #include "modules/KDSim/flow/dialogs/Dialogs.h"
-#include "modules/KDSim/flow/replay/Highlights.h"
-#include "modules/KDSim/flow/replay/Vcr.h"
 #include "modules/KDSim/flow/windows/ChildWindows.h"
 #include "modules/KDSim/flow/windows/MainWindow.h"
 #include "modules/KDSim/flow/windows/MessageWindow.h"
@@ -23,6 +20,9 @@
 #include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "modules/KDSim/stadium/sound/CrowdSound.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/replay/Highlights.h"
+#include "modules/KDSim/state/replay/Vcr.h"
 #include "platform/Clock.h"
 #include "platform/windows/ModuleRecord.h"
 

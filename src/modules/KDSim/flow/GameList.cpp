@@ -1,8 +1,8 @@
 /// The list of the day's games that a simulated game shows in place of the field.
 
-#include "modules/KDSim/flow/DrawTextBox.h"
-#include "modules/KDSim/flow/GameSet.h"
 #include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/stadium/figures/DrawTextBox.h"
+#include "modules/KDSim/state/GameSet.h"
 
 #include <fmt/format.h>
 

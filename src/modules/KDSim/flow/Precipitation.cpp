@@ -1,16 +1,16 @@
-#include "modules/KDSim/flow/Precipitation.h"
+#include "modules/KDSim/state/Precipitation.h"
 
 #include "engine/Graphics/VmGraph.h"
 #include "engine/Utility/Reporter.h"
 #include "engine/Utility/memory/MemBuf.h"
 #include "engine/Utility/random/Random.h"
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/RealismSettings.h"
-#include "modules/KDSim/flow/replay/Vcr.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/park/DisplayOptions.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/RealismSettings.h"
+#include "modules/KDSim/state/replay/Vcr.h"
 
 namespace ballpark {
 

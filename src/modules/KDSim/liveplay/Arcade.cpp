@@ -3,13 +3,6 @@
 #include "engine/Utility/Reporter.h"
 #include "engine/Utility/random/Random.h"
 #include "engine/Utility/time/FrameTimer.h"
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/GameUpdates.h"
-#include "modules/KDSim/flow/HitRecord.h"
-#include "modules/KDSim/flow/Situation.h"
-#include "modules/KDSim/flow/replay/Highlights.h"
-#include "modules/KDSim/flow/replay/Vcr.h"
 #include "modules/KDSim/liveplay/CutOffNotice.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
@@ -27,6 +20,13 @@
 #include "modules/KDSim/stadium/park/StadiumModel.h"
 #include "modules/KDSim/stadium/park/TopViewMap.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/GameUpdates.h"
+#include "modules/KDSim/state/HitRecord.h"
+#include "modules/KDSim/state/Situation.h"
+#include "modules/KDSim/state/replay/Highlights.h"
+#include "modules/KDSim/state/replay/Vcr.h"
 
 #include <utility>
 

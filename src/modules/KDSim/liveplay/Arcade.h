@@ -4,9 +4,9 @@
 /// Everybody moves on every tick, and decisions are made on every third.
 
 #include "engine/Utility/time/TickTimer.h"
-#include "modules/KDSim/flow/GameLoop.h"
 #include "modules/KDSim/liveplay/LivePlayObjects.h"
 #include "modules/KDSim/stadium/figures/Actor.h"
+#include "modules/KDSim/state/GameLoop.h"
 
 namespace ballpark {
 

@@ -2,10 +2,10 @@
 
 /// What everybody on the field keeps asking of the rest of the game: the outs, the tuning table and the crowd.
 
-#include "modules/KDSim/liveplay/Bases.h"
-#include "modules/KDSim/records/PlayBalance.h"
+#include "modules/KDSim/Bases.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/sound/CrowdSound.h"
+#include "modules/KDSim/state/PlayBalance.h"
 
 namespace ballpark {
 

@@ -1,9 +1,9 @@
 #include "modules/KDSim/pitchbat/Ball2d.h"
 
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/pitchbat/SpritePerson.h"
 #include "modules/KDSim/stadium/figures/Projection.h"
+#include "modules/KDSim/state/Situation.h"
 
 namespace ballpark {
 

@@ -4,12 +4,6 @@
 
 #include "engine/Graphics/VmPalette.h"
 #include "engine/Utility/Reporter.h"
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/GameUpdates.h"
-#include "modules/KDSim/flow/RealismSettings.h"
-#include "modules/KDSim/flow/Situation.h"
-#include "modules/KDSim/flow/replay/Vcr.h"
 #include "modules/KDSim/pitchbat/Ball2d.h"
 #include "modules/KDSim/pitchbat/CurrentGame.h"
 #include "modules/KDSim/pitchbat/PitchMap.h"
@@ -24,6 +18,12 @@
 #include "modules/KDSim/stadium/sound/CrowdSound.h"
 #include "modules/KDSim/stadium/sound/CrowdVoices.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/GameUpdates.h"
+#include "modules/KDSim/state/RealismSettings.h"
+#include "modules/KDSim/state/Situation.h"
+#include "modules/KDSim/state/replay/Vcr.h"
 
 #include <utility>
 

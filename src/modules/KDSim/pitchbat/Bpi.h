@@ -8,9 +8,9 @@
 
 #include "engine/Graphics/BitmapFont.h"
 #include "engine/Utility/files/StrPool.h"
-#include "modules/KDSim/flow/GameLoop.h"
 #include "modules/KDSim/pitchbat/PitchBatObjects.h"
 #include "modules/KDSim/stadium/figures/Actor.h"
+#include "modules/KDSim/state/GameLoop.h"
 
 namespace ballpark {
 

@@ -1,17 +1,12 @@
 /// Bpi: what is said and done before a pitch, a batter and a half-inning.
 
 #include "engine/Graphics/VmPalette.h"
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/GameUpdates.h"
-#include "modules/KDSim/flow/RealismSettings.h"
-#include "modules/KDSim/flow/Situation.h"
-#include "modules/KDSim/flow/panels/Panels.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/pitchbat/CurrentGame.h"
 #include "modules/KDSim/pitchbat/UmpireCrew.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
+#include "modules/KDSim/pitchbat/panels/Panels.h"
 #include "modules/KDSim/records/EventLog.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
@@ -22,6 +17,11 @@
 #include "modules/KDSim/stadium/sound/CrowdSound.h"
 #include "modules/KDSim/stadium/sound/CrowdVoices.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/GameUpdates.h"
+#include "modules/KDSim/state/RealismSettings.h"
+#include "modules/KDSim/state/Situation.h"
 #include "platform/Text.h"
 
 #include <fmt/core.h>

@@ -1,13 +1,13 @@
 #include "modules/KDSim/pitchbat/CurrentGame.h"
 
 #include "engine/Utility/random/Random.h"
-#include "modules/KDSim/flow/RealismSettings.h"
-#include "modules/KDSim/flow/Situation.h"
-#include "modules/KDSim/flow/panels/Panels.h"
 #include "modules/KDSim/pitchbat/PitchBatObjects.h"
+#include "modules/KDSim/pitchbat/panels/Panels.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/sound/CrowdSound.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
+#include "modules/KDSim/state/RealismSettings.h"
+#include "modules/KDSim/state/Situation.h"
 
 namespace ballpark {
 

@@ -3,7 +3,7 @@
 /// The few things about the running game that all parts of the phase ask, and the sounds that they make.
 
 #include "engine/Math/Vec.h"
-#include "modules/KDSim/pitchbat/Count.h"
+#include "modules/KDSim/Count.h"
 #include "modules/KDSim/stadium/sound/CrowdVoices.h"
 
 namespace ballpark {

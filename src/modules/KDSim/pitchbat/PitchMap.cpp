@@ -1,11 +1,11 @@
 #include "modules/KDSim/pitchbat/PitchMap.h"
 
-#include "modules/KDSim/flow/GameSet.h"
 #include "modules/KDSim/pitchbat/Ball2d.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
 #include "modules/KDSim/stadium/park/TopViewMap.h"
+#include "modules/KDSim/state/GameSet.h"
 
 namespace ballpark {
 namespace {

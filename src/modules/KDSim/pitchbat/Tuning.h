@@ -2,7 +2,7 @@
 
 /// Shorthand for the formulas that are sums of tuning values.
 
-#include "modules/KDSim/records/PlayBalance.h"
+#include "modules/KDSim/state/PlayBalance.h"
 
 namespace ballpark {
 

@@ -1,8 +1,6 @@
 #include "modules/KDSim/pitchbat/UmpireCrew.h"
 
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/Situation.h"
-#include "modules/KDSim/liveplay/umpires/UmpirePosts.h"
+#include "modules/KDSim/UmpirePosts.h"
 #include "modules/KDSim/pitchbat/CurrentGame.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
@@ -10,6 +8,8 @@
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
 #include "modules/KDSim/stadium/sound/CrowdSound.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/Situation.h"
 
 namespace ballpark {
 

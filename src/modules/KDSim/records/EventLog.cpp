@@ -4,10 +4,10 @@
 #include "engine/Utility/coding/Checksum.h"
 #include "engine/Utility/files/DosFile.h"
 #include "libraries/Prefstore/Prefstore.h"
-#include "modules/KDSim/flow/GameUpdates.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/records/GameHost.h"
 #include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/state/GameUpdates.h"
+#include "modules/KDSim/state/Situation.h"
 
 #include <utility>
 

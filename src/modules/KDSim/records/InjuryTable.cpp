@@ -3,11 +3,11 @@
 #include "engine/Utility/Reporter.h"
 #include "engine/Utility/files/File.h"
 #include "engine/Utility/memory/MemBuf.h"
-#include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/records/EventLog.h"
 #include "modules/KDSim/records/GameHost.h"
 #include "modules/KDSim/records/InjuryFile.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/state/RealismSettings.h"
 #include "platform/Bytes.h"
 
 #include <utility>

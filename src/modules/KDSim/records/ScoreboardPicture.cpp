@@ -2,11 +2,11 @@
 
 #include "engine/Graphics/BitmapFont.h"
 #include "engine/Math/Integer.h"
-#include "modules/KDSim/flow/DrawTextBox.h"
-#include "modules/KDSim/flow/Game.h"
 #include "modules/KDSim/records/GameHost.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/figures/DBMFile.h"
+#include "modules/KDSim/stadium/figures/DrawTextBox.h"
+#include "modules/KDSim/state/Game.h"
 
 #include <numeric>
 

@@ -1,5 +1,5 @@
-#include "modules/KDSim/flow/GameUpdates.h"
 #include "modules/KDSim/flow/SaveFile.h"
+#include "modules/KDSim/state/GameUpdates.h"
 #include "support/Damage.h"
 #include "support/Home.h"
 

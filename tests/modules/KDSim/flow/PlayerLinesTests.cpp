@@ -1,4 +1,4 @@
-#include "modules/KDSim/flow/lineup/PlayerLines.h"
+#include "modules/KDSim/records/roster/PlayerLines.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

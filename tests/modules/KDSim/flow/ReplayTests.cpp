@@ -1,7 +1,7 @@
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/RealismSettings.h"
-#include "modules/KDSim/flow/replay/Highlights.h"
 #include "modules/KDSim/flow/replay/Recording.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/RealismSettings.h"
+#include "modules/KDSim/state/replay/Highlights.h"
 #include "platform/Files.h"
 #include "support/Home.h"
 

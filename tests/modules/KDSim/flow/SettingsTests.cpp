@@ -1,9 +1,9 @@
 #include "engine/Utility/memory/MemBuf.h"
 #include "league/Events/Events.h"
 #include "libraries/Prefstore/Prefstore.h"
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/RealismSettings.h"
-#include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/RealismSettings.h"
+#include "modules/KDSim/state/Situation.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 

@@ -1,11 +1,11 @@
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
 #include "modules/KDSim/pitchbat/pitching/PitchPath.h"
 #include "modules/KDSim/pitchbat/pitching/StrikeZone.h"
 #include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/Situation.h"
 #include "modules/KDSim/support/Stadium.h"
 #include "support/Home.h"
 

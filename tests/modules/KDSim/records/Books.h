@@ -8,14 +8,14 @@
 
 #include "league/Records/GameRecordData.h"
 #include "league/Records/PlayerRecordData.h"
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/RealismSettings.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/records/EventLog.h"
 #include "modules/KDSim/records/GameHost.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/roster/RosterSource.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/RealismSettings.h"
+#include "modules/KDSim/state/Situation.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "modules/KDSim/records/PlayBalance.h"
+#include "modules/KDSim/state/PlayBalance.h"
 #include "support/Home.h"
 
 #include <gmock/gmock.h>

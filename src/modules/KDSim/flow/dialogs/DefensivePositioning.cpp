@@ -3,8 +3,8 @@
 #include "modules/KDSim/flow/dialogs/ButtonStrip.h"
 #include "modules/KDSim/flow/dialogs/DialogPosition.h"
 #include "modules/KDSim/flow/dialogs/Dialogs.h"
-#include "modules/KDSim/liveplay/fielding/Defpos.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
+#include "modules/KDSim/pitchbat/fielding/Defpos.h"
 #include "platform/dialogs/Dialog.h"
 
 namespace ballpark {

@@ -1,14 +1,14 @@
 /// A developer's editor for the situation from which the next live play starts.
 
 #include "engine/Utility/random/Random.h"
+#include "modules/KDSim/Bases.h"
 #include "modules/KDSim/flow/ControlMenus.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/flow/dialogs/Dialogs.h"
-#include "modules/KDSim/liveplay/Bases.h"
 #include "modules/KDSim/pitchbat/batting/BatContact.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/state/Situation.h"
 #include "platform/dialogs/Dialog.h"
 
 namespace ballpark {

@@ -1,12 +1,12 @@
 #include "engine/Utility/input/PlayerInput.h"
 #include "engine/Utility/time/FrameTimer.h"
 #include "modules/KDSim/flow/ControlMenus.h"
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/GameUpdateMessage.h"
 #include "modules/KDSim/flow/dialogs/DialogPosition.h"
 #include "modules/KDSim/flow/windows/MainWindow.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/GameUpdateMessage.h"
 #include "platform/dialogs/Dialog.h"
 
 namespace ballpark {

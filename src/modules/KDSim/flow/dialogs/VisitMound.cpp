@@ -2,10 +2,10 @@
 
 #include "modules/KDSim/flow/dialogs/DialogPosition.h"
 #include "modules/KDSim/flow/dialogs/Dialogs.h"
-#include "modules/KDSim/flow/lineup/PlayerLines.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/records/roster/PlayerLines.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
 #include "platform/dialogs/Dialog.h"
 

@@ -1,7 +1,7 @@
 #include "modules/KDSim/flow/lineup/LineupCard.h"
 
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/Situation.h"
 
 #include <algorithm>
 

@@ -1,8 +1,5 @@
 #include "modules/KDSim/flow/lineup/LineupDialog.h"
 
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/flow/dialogs/DialogPosition.h"
 #include "modules/KDSim/flow/lineup/LineupLayout.h"
 #include "modules/KDSim/flow/windows/MainWindow.h"
@@ -10,6 +7,9 @@
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/Situation.h"
 
 #include <algorithm>
 #include <fmt/format.h>

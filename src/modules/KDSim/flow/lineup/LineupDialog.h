@@ -4,7 +4,7 @@
 /// Apply or OK hands the changes to the umpire. From the game's menu it only shows the two teams.
 
 #include "modules/KDSim/flow/lineup/LineupCard.h"
-#include "modules/KDSim/flow/lineup/PlayerLines.h"
+#include "modules/KDSim/records/roster/PlayerLines.h"
 #include "platform/dialogs/Dialog.h"
 
 namespace ballpark {

@@ -1,7 +1,7 @@
 /// How forgiving the game is to the person who plays one side.
 
-#include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/flow/options/OptionsPage.h"
+#include "modules/KDSim/state/RealismSettings.h"
 #include "platform/drawing/Art.h"
 
 namespace ballpark {

@@ -1,11 +1,11 @@
 /// Which of the windows round the stadium view are shown, and when.
 
 #include "libraries/Prefstore/Prefstore.h"
-#include "modules/KDSim/flow/GameSet.h"
 #include "modules/KDSim/flow/options/OptionsPage.h"
 #include "modules/KDSim/flow/windows/ChildWindows.h"
 #include "modules/KDSim/flow/windows/MainWindow.h"
 #include "modules/KDSim/flow/windows/MessageWindow.h"
+#include "modules/KDSim/state/GameSet.h"
 #include "platform/Files.h"
 #include "platform/Ini.h"
 

@@ -1,14 +1,14 @@
 /// The Game Options sheet, and what its pages share.
 
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/flow/dialogs/Dialogs.h"
 #include "modules/KDSim/flow/options/OptionsPage.h"
 #include "modules/KDSim/flow/windows/Commands.h"
 #include "modules/KDSim/flow/windows/MainWindow.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/RealismSettings.h"
 #include "platform/drawing/Art.h"
 
 #include <utility>

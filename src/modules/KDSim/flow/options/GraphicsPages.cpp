@@ -1,6 +1,5 @@
 /// What the views show of the park, the players and the ball. These settings are stored for later games.
 
-#include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/flow/options/OptionsPage.h"
 #include "modules/KDSim/stadium/figures/Backdrop.h"
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
@@ -8,6 +7,7 @@
 #include "modules/KDSim/stadium/park/StadiumList.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
 #include "modules/KDSim/stadium/park/TopViewMap.h"
+#include "modules/KDSim/state/RealismSettings.h"
 
 namespace ballpark {
 

@@ -1,9 +1,9 @@
 /// Who plays each side, and under which rules.
 
 #include "libraries/controlmaps/Pilot.h"
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/flow/options/OptionsPage.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/RealismSettings.h"
 
 namespace ballpark {
 

@@ -1,11 +1,11 @@
 /// The weather of an exhibition game.
 
-#include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/flow/options/OptionsPage.h"
 #include "modules/KDSim/stadium/figures/Backdrop.h"
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
 #include "modules/KDSim/stadium/park/ParkObjects.h"
 #include "modules/KDSim/stadium/park/SkyBackdrop.h"
+#include "modules/KDSim/state/RealismSettings.h"
 
 namespace ballpark {
 

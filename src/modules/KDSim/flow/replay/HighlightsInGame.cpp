@@ -1,12 +1,12 @@
 /// What the highlights take from the running game: the title of a play, and its recording.
 
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/Situation.h"
-#include "modules/KDSim/flow/replay/Highlights.h"
-#include "modules/KDSim/flow/replay/Vcr.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/Situation.h"
+#include "modules/KDSim/state/replay/Highlights.h"
+#include "modules/KDSim/state/replay/Vcr.h"
 
 #include <fmt/format.h>
 

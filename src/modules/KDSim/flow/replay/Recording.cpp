@@ -1,7 +1,7 @@
 #include "modules/KDSim/flow/replay/Recording.h"
 
 #include "engine/Utility/Reporter.h"
-#include "modules/KDSim/flow/replay/Tapes.h"
+#include "modules/KDSim/state/replay/Tapes.h"
 
 namespace ballpark {
 

@@ -1,15 +1,10 @@
-#include "modules/KDSim/flow/replay/Vcr.h"
+#include "modules/KDSim/state/replay/Vcr.h"
 
 #include "engine/Graphics/BitmapFont.h"
 #include "engine/Graphics/VmGraph.h"
 #include "engine/Utility/Reporter.h"
 #include "engine/Utility/time/FrameTimer.h"
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/Precipitation.h"
-#include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/flow/replay/Recording.h"
-#include "modules/KDSim/flow/replay/Tapes.h"
 #include "modules/KDSim/liveplay/Arcade.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
@@ -22,6 +17,11 @@
 #include "modules/KDSim/stadium/park/StadiumModel.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/Precipitation.h"
+#include "modules/KDSim/state/RealismSettings.h"
+#include "modules/KDSim/state/replay/Tapes.h"
 
 #include <fmt/format.h>
 

@@ -1,15 +1,15 @@
 #include "modules/KDSim/flow/windows/ChildWindows.h"
 
 #include "engine/Utility/MonoScreen.h"
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/panels/Panels.h"
 #include "modules/KDSim/flow/windows/MainWindow.h"
 #include "modules/KDSim/flow/windows/MessageWindow.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
+#include "modules/KDSim/pitchbat/panels/Panels.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/park/TopViewMap.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/GameSet.h"
 
 namespace ballpark {
 

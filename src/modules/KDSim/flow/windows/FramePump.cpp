@@ -4,11 +4,8 @@
 #include "engine/Graphics/VmPalette.h"
 #include "libraries/palette/Tintbox.h"
 #include "modules/KDSim/flow/ControlMenus.h"
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/GameSet.h"
 #include "modules/KDSim/flow/dialogs/Dialogs.h"
 #include "modules/KDSim/flow/lineup/LineupDialog.h"
-#include "modules/KDSim/flow/replay/Vcr.h"
 #include "modules/KDSim/flow/windows/ChildWindows.h"
 #include "modules/KDSim/flow/windows/MainWindow.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
@@ -16,6 +13,9 @@
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/replay/Vcr.h"
 #include "platform/windows/MessageLoop.h"
 
 #include <utility>

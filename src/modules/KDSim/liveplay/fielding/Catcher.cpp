@@ -2,14 +2,14 @@
 
 #include "engine/Utility/Reporter.h"
 #include "engine/Utility/random/Random.h"
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/replay/Highlights.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
 #include "modules/KDSim/liveplay/running/Runner.h"
 #include "modules/KDSim/records/InjuryTable.h"
 #include "modules/KDSim/records/scoring/ErrorCharge.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/replay/Highlights.h"
 
 namespace ballpark {
 

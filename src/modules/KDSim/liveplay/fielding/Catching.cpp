@@ -1,9 +1,6 @@
 /// The moment at which the glove meets the ball: whether he holds it, and what follows either way.
 
 #include "engine/Utility/random/Random.h"
-#include "modules/KDSim/flow/GameUpdates.h"
-#include "modules/KDSim/flow/RealismSettings.h"
-#include "modules/KDSim/flow/replay/Highlights.h"
 #include "modules/KDSim/liveplay/Arcade.h"
 #include "modules/KDSim/liveplay/Surroundings.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
@@ -16,6 +13,9 @@
 #include "modules/KDSim/records/scoring/ErrorCharge.h"
 #include "modules/KDSim/records/scoring/PlayResult.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
+#include "modules/KDSim/state/GameUpdates.h"
+#include "modules/KDSim/state/RealismSettings.h"
+#include "modules/KDSim/state/replay/Highlights.h"
 
 #include <algorithm>
 #include <fmt/core.h>

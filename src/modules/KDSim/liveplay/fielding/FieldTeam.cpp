@@ -1,7 +1,6 @@
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
 
 #include "engine/Utility/memory/MemBuf.h"
-#include "modules/KDSim/flow/GameSet.h"
 #include "modules/KDSim/liveplay/Surroundings.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/Catcher.h"
@@ -10,6 +9,7 @@
 #include "modules/KDSim/records/scoring/PlayResult.h"
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
+#include "modules/KDSim/state/GameSet.h"
 
 #include <algorithm>
 

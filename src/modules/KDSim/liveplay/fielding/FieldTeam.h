@@ -5,10 +5,10 @@
 
 #include "engine/Math/Vec.h"
 #include "engine/Utility/time/TickTimer.h"
-#include "modules/KDSim/flow/Controllable.h"
 #include "modules/KDSim/liveplay/LivePlayObjects.h"
 #include "modules/KDSim/liveplay/fielding/ActionCode.h"
 #include "modules/KDSim/liveplay/fielding/LogicTable.h"
+#include "modules/KDSim/state/Controllable.h"
 
 #include <memory>
 #include <optional>

@@ -2,11 +2,11 @@
 
 #include "engine/Utility/Reporter.h"
 #include "engine/Utility/memory/MemBuf.h"
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/liveplay/Surroundings.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/Situation.h"
 
 namespace ballpark {
 

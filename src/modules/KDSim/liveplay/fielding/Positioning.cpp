@@ -1,8 +1,6 @@
 /// Where the fielders go who are not after the ball: to cover, to back up, to cut off or relay, and home to the dugout.
 
 #include "engine/Utility/Reporter.h"
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/liveplay/Surroundings.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
@@ -12,6 +10,8 @@
 #include "modules/KDSim/liveplay/running/RunnerTeam.h"
 #include "modules/KDSim/records/scoring/ErrorCharge.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/Situation.h"
 
 namespace ballpark {
 namespace {

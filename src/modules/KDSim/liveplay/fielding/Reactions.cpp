@@ -1,7 +1,5 @@
 /// How the defence takes the start of a play: who has the ball or goes for it, and what everybody else's job is.
 
-#include "modules/KDSim/flow/GameUpdates.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/liveplay/Surroundings.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/Catcher.h"
@@ -9,6 +7,8 @@
 #include "modules/KDSim/liveplay/fielding/Throw.h"
 #include "modules/KDSim/liveplay/running/RunnerTeam.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
+#include "modules/KDSim/state/GameUpdates.h"
+#include "modules/KDSim/state/Situation.h"
 
 namespace ballpark {
 namespace {

@@ -1,7 +1,5 @@
 /// A person in the field controls one fielder at a time: who that is, and what his commands make the man do.
 
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/liveplay/Surroundings.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
@@ -10,6 +8,8 @@
 #include "modules/KDSim/liveplay/running/RunnerTeam.h"
 #include "modules/KDSim/records/scoring/PlayResult.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/RealismSettings.h"
 
 #include <utility>
 

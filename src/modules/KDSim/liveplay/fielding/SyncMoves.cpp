@@ -1,14 +1,14 @@
 /// The moves that have to meet something: starting a catch or a tag at the right moment, and seeing it through.
 
 #include "engine/Utility/Reporter.h"
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/liveplay/Surroundings.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/Fielder.h"
 #include "modules/KDSim/liveplay/fielding/Sync.h"
 #include "modules/KDSim/liveplay/fielding/Throw.h"
 #include "modules/KDSim/liveplay/running/Runner.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/RealismSettings.h"
 
 namespace ballpark {
 

@@ -1,8 +1,6 @@
 #include "modules/KDSim/liveplay/fielding/Throw.h"
 
 #include "engine/Utility/Reporter.h"
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/liveplay/Surroundings.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
@@ -11,6 +9,8 @@
 #include "modules/KDSim/liveplay/running/RunnerTeam.h"
 #include "modules/KDSim/records/scoring/ErrorCharge.h"
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/Situation.h"
 
 #include <algorithm>
 

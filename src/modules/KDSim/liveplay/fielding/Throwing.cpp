@@ -3,9 +3,6 @@
 
 #include "engine/Utility/Reporter.h"
 #include "engine/Utility/random/Random.h"
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/RealismSettings.h"
-#include "modules/KDSim/flow/replay/Highlights.h"
 #include "modules/KDSim/liveplay/Surroundings.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
@@ -15,6 +12,9 @@
 #include "modules/KDSim/records/InjuryTable.h"
 #include "modules/KDSim/records/scoring/ErrorCharge.h"
 #include "modules/KDSim/records/scoring/PlayResult.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/RealismSettings.h"
+#include "modules/KDSim/state/replay/Highlights.h"
 
 namespace ballpark {
 namespace {

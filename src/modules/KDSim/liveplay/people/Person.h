@@ -3,7 +3,7 @@
 /// Anybody on the field in live play. He can turn toward a heading and make his way to a point, a step at a time,
 /// without leaving the playing area.
 
-#include "modules/KDSim/liveplay/Bases.h"
+#include "modules/KDSim/Bases.h"
 #include "modules/KDSim/stadium/figures/Actor.h"
 #include "modules/KDSim/stadium/figures/Anim.h"
 

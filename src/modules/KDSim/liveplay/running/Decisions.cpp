@@ -1,12 +1,12 @@
 /// What a runner makes of the ball and of his teammates: whether to go, whether there is room, and how to get back.
 
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/liveplay/Surroundings.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
 #include "modules/KDSim/liveplay/running/Runner.h"
 #include "modules/KDSim/liveplay/running/RunnerTeam.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/Situation.h"
 
 namespace ballpark {
 namespace {

@@ -2,8 +2,6 @@
 
 #include "engine/Utility/Reporter.h"
 #include "engine/Utility/memory/MemBuf.h"
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/liveplay/Surroundings.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
@@ -14,6 +12,8 @@
 #include "modules/KDSim/records/scoring/PlayResult.h"
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/Situation.h"
 
 namespace ballpark {
 namespace {

@@ -1,15 +1,15 @@
 #include "modules/KDSim/liveplay/running/RunnerTeam.h"
 
 #include "engine/Utility/Reporter.h"
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/RealismSettings.h"
+#include "modules/KDSim/Count.h"
 #include "modules/KDSim/liveplay/Surroundings.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
 #include "modules/KDSim/liveplay/fielding/Fielder.h"
 #include "modules/KDSim/liveplay/running/Runner.h"
-#include "modules/KDSim/pitchbat/Count.h"
 #include "modules/KDSim/records/scoring/PlayResult.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/RealismSettings.h"
 
 #include <algorithm>
 #include <iterator>

@@ -4,9 +4,9 @@
 /// when the ball goes dead, and answers what the defence asks: who is forced where, and whom to play on.
 
 #include "engine/Math/Vec.h"
-#include "modules/KDSim/flow/Controllable.h"
 #include "modules/KDSim/liveplay/LivePlayObjects.h"
 #include "modules/KDSim/liveplay/fielding/LogicRows.h"
+#include "modules/KDSim/state/Controllable.h"
 
 #include <memory>
 

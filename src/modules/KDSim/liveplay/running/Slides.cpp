@@ -1,14 +1,14 @@
 /// How a runner meets a base: the slide, the touch, and the moves that keep him busy for a while.
 
 #include "engine/Utility/Reporter.h"
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/Situation.h"
-#include "modules/KDSim/flow/replay/Highlights.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/running/Runner.h"
 #include "modules/KDSim/liveplay/umpires/Umpire.h"
 #include "modules/KDSim/liveplay/umpires/UmpireCalls.h"
 #include "modules/KDSim/records/InjuryTable.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/Situation.h"
+#include "modules/KDSim/state/replay/Highlights.h"
 
 namespace ballpark {
 namespace {

@@ -1,11 +1,11 @@
 #include "modules/KDSim/liveplay/umpires/Umpire.h"
 
-#include "modules/KDSim/flow/GameSet.h"
+#include "modules/KDSim/UmpirePosts.h"
 #include "modules/KDSim/liveplay/Surroundings.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
-#include "modules/KDSim/liveplay/umpires/UmpirePosts.h"
 #include "modules/KDSim/liveplay/umpires/UmpireVoice.h"
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
+#include "modules/KDSim/state/GameSet.h"
 
 namespace ballpark {
 

@@ -3,8 +3,6 @@
 #include "engine/Graphics/BitmapFont.h"
 #include "engine/Utility/Reporter.h"
 #include "engine/Utility/memory/MemBuf.h"
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/GameSet.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
 #include "modules/KDSim/liveplay/umpires/Umpire.h"
@@ -12,6 +10,8 @@
 #include "modules/KDSim/records/scoring/PlayResult.h"
 #include "modules/KDSim/stadium/figures/DBMFile.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/GameSet.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 /// What the umpires shout in live play. Each call is in the sound bank in two voices.
 
 #include "engine/Utility/random/Random.h"
-#include "modules/KDSim/liveplay/Bases.h"
+#include "modules/KDSim/Bases.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
 
 namespace ballpark {

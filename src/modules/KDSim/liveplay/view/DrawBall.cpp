@@ -1,7 +1,6 @@
 /// How the ball is drawn, with its shadow, its trails, the path ahead of it and the ring where it will come down.
 
 #include "engine/Polyvane/PvCamera.h"
-#include "modules/KDSim/flow/Game.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
 #include "modules/KDSim/liveplay/fielding/Fielder.h"
@@ -9,6 +8,7 @@
 #include "modules/KDSim/stadium/figures/DBMFile.h"
 #include "modules/KDSim/stadium/park/DisplayOptions.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/state/Game.h"
 
 namespace ballpark {
 namespace {

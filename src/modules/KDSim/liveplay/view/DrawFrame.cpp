@@ -3,10 +3,6 @@
 #include "engine/Polyvane/PvCamera.h"
 #include "engine/Utility/input/Mouse.h"
 #include "engine/Utility/time/FrameTimer.h"
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/Precipitation.h"
-#include "modules/KDSim/flow/panels/Panels.h"
-#include "modules/KDSim/flow/replay/Vcr.h"
 #include "modules/KDSim/liveplay/Arcade.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
@@ -14,6 +10,7 @@
 #include "modules/KDSim/liveplay/umpires/UmpireCalls.h"
 #include "modules/KDSim/liveplay/view/Marks.h"
 #include "modules/KDSim/liveplay/view/Views.h"
+#include "modules/KDSim/pitchbat/panels/Panels.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/figures/Anim.h"
 #include "modules/KDSim/stadium/park/SkyBackdrop.h"
@@ -23,6 +20,9 @@
 #include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "modules/KDSim/stadium/sound/CrowdVoices.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/Precipitation.h"
+#include "modules/KDSim/state/replay/Vcr.h"
 #include "platform/System.h"
 
 #include <fmt/core.h>

@@ -1,7 +1,6 @@
 /// How the people of live play are drawn, with their labels and markers.
 
 #include "engine/Polyvane/PvCamera.h"
-#include "modules/KDSim/flow/Game.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
 #include "modules/KDSim/liveplay/fielding/Fielder.h"
@@ -10,6 +9,7 @@
 #include "modules/KDSim/stadium/figures/DBMFile.h"
 #include "modules/KDSim/stadium/park/DisplayOptions.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/state/Game.h"
 
 #include <fmt/core.h>
 

@@ -1,7 +1,5 @@
 #include "modules/KDSim/liveplay/view/Views.h"
 
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/replay/Vcr.h"
 #include "modules/KDSim/liveplay/Arcade.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
@@ -12,6 +10,8 @@
 #include "modules/KDSim/liveplay/umpires/UmpireVoice.h"
 #include "modules/KDSim/records/scoring/PlayField.h"
 #include "modules/KDSim/stadium/park/Scenes.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/replay/Vcr.h"
 
 namespace ballpark {
 namespace {

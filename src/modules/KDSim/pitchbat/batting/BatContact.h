@@ -4,9 +4,9 @@
 /// decides the direction, and dice decide whether he gets under the ball or over it. All draws are from the default
 /// generator.
 
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/pitchbat/batting/Swing.h"
 #include "modules/KDSim/pitchbat/pitching/Delivery.h"
+#include "modules/KDSim/state/Situation.h"
 
 #include <optional>
 

@@ -2,9 +2,6 @@
 
 #include "modules/KDSim/pitchbat/batting/Offence.h"
 
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/RealismSettings.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/pitchbat/CurrentGame.h"
 #include "modules/KDSim/pitchbat/Tuning.h"
@@ -15,6 +12,9 @@
 #include "modules/KDSim/stadium/figures/Backdrop.h"
 #include "modules/KDSim/stadium/figures/BatterNumbers.h"
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/RealismSettings.h"
+#include "modules/KDSim/state/Situation.h"
 
 #include <algorithm>
 #include <functional>

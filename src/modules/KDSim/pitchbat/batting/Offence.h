@@ -4,10 +4,10 @@
 /// passes the manager's signs to the batter and the runners, times the swing, and hands the runners' leads to live
 /// play.
 
-#include "modules/KDSim/flow/Controllable.h"
 #include "modules/KDSim/pitchbat/PitchBatObjects.h"
 #include "modules/KDSim/pitchbat/batting/Batter2d.h"
 #include "modules/KDSim/pitchbat/managers/ManagerQuestions.h"
+#include "modules/KDSim/state/Controllable.h"
 
 namespace ballpark {
 

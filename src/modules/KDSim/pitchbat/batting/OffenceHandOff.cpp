@@ -1,10 +1,10 @@
 /// Offence: where live play finds its men.
 
-#include "modules/KDSim/flow/Situation.h"
-#include "modules/KDSim/liveplay/Bases.h"
+#include "modules/KDSim/Bases.h"
 #include "modules/KDSim/pitchbat/CurrentGame.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
+#include "modules/KDSim/state/Situation.h"
 
 namespace ballpark {
 namespace {

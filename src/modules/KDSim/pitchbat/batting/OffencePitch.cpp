@@ -1,8 +1,5 @@
 /// Offence: its way through one pitch, tick by tick.
 
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/GameUpdates.h"
-#include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/pitchbat/Ball2d.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/pitchbat/CurrentGame.h"
@@ -13,6 +10,9 @@
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
 #include "modules/KDSim/records/InjuryTable.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/GameUpdates.h"
+#include "modules/KDSim/state/RealismSettings.h"
 
 #include <algorithm>
 #include <utility>

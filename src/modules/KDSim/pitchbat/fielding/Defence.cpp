@@ -3,9 +3,6 @@
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
 
 #include "engine/Utility/memory/MemBuf.h"
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/RealismSettings.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/pitchbat/CurrentGame.h"
 #include "modules/KDSim/pitchbat/Tuning.h"
@@ -14,6 +11,9 @@
 #include "modules/KDSim/pitchbat/managers/Outlook.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/RealismSettings.h"
+#include "modules/KDSim/state/Situation.h"
 
 #include <algorithm>
 

@@ -4,11 +4,11 @@
 /// throw, carries its manager's calls, and ends the phase for a pickoff, a steal or a ball that gets away.
 
 #include "engine/Utility/time/TickTimer.h"
-#include "modules/KDSim/flow/Controllable.h"
 #include "modules/KDSim/pitchbat/PitchBatObjects.h"
 #include "modules/KDSim/pitchbat/managers/ManagerQuestions.h"
 #include "modules/KDSim/pitchbat/pitching/PitchFlight.h"
 #include "modules/KDSim/pitchbat/pitching/Pitcher.h"
+#include "modules/KDSim/state/Controllable.h"
 
 namespace engine {
 class MemBuf;

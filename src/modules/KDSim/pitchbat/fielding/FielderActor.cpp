@@ -1,8 +1,8 @@
 #include "modules/KDSim/pitchbat/fielding/FielderActor.h"
 
 #include "engine/Utility/random/Random.h"
-#include "modules/KDSim/flow/GameSet.h"
 #include "modules/KDSim/pitchbat/PitchBatObjects.h"
+#include "modules/KDSim/state/GameSet.h"
 
 namespace ballpark {
 namespace {

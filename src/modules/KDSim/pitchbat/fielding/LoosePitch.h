@@ -2,8 +2,8 @@
 
 /// A pitch that has missed its spot badly may get away from the catcher.
 
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/records/roster/RosterEntry.h"
+#include "modules/KDSim/state/Situation.h"
 
 namespace ballpark {
 

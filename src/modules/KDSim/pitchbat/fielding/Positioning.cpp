@@ -1,11 +1,11 @@
 #include "modules/KDSim/pitchbat/fielding/Positioning.h"
 
-#include "modules/KDSim/flow/Situation.h"
-#include "modules/KDSim/liveplay/Bases.h"
-#include "modules/KDSim/liveplay/fielding/Defpos.h"
+#include "modules/KDSim/Bases.h"
 #include "modules/KDSim/pitchbat/Tuning.h"
+#include "modules/KDSim/pitchbat/fielding/Defpos.h"
 #include "modules/KDSim/pitchbat/managers/Outlook.h"
 #include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/state/Situation.h"
 
 namespace ballpark {
 namespace {

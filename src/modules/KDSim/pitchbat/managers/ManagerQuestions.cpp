@@ -1,14 +1,14 @@
 #include "modules/KDSim/pitchbat/managers/ManagerQuestions.h"
 
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/GameUpdateMessage.h"
-#include "modules/KDSim/flow/RealismSettings.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/pitchbat/CurrentGame.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/GameUpdateMessage.h"
+#include "modules/KDSim/state/RealismSettings.h"
+#include "modules/KDSim/state/Situation.h"
 
 #include <fmt/core.h>
 

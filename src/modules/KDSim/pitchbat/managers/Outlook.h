@@ -3,7 +3,7 @@
 /// The game before a pitch, as both managers see it, and how likely each is to make each of his calls. A chance is in
 /// percent.
 
-#include "modules/KDSim/pitchbat/Count.h"
+#include "modules/KDSim/Count.h"
 #include "modules/KDSim/pitchbat/batting/Hitter.h"
 
 #include <optional>

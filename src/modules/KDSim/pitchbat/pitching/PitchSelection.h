@@ -4,7 +4,7 @@
 /// effort.
 
 #include "engine/Utility/random/Random.h"
-#include "modules/KDSim/pitchbat/Count.h"
+#include "modules/KDSim/Count.h"
 #include "modules/KDSim/pitchbat/pitching/Repertoire.h"
 
 namespace ballpark {

@@ -1,11 +1,11 @@
 #include "modules/KDSim/pitchbat/pitching/Pitcher.h"
 
 #include "engine/Utility/memory/MemBuf.h"
-#include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/pitchbat/CurrentGame.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
 #include "modules/KDSim/pitchbat/pitching/PitchFlight.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/state/RealismSettings.h"
 
 namespace ballpark {
 namespace {

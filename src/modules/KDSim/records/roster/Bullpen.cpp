@@ -1,14 +1,14 @@
 /// Getting relievers up, and how warm or tired everybody is.
 
 #include "engine/Math/Integer.h"
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/GameUpdates.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/records/GameHost.h"
-#include "modules/KDSim/records/PlayBalance.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/roster/RosterLogs.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/GameUpdates.h"
+#include "modules/KDSim/state/PlayBalance.h"
+#include "modules/KDSim/state/Situation.h"
 
 #include <fmt/format.h>
 

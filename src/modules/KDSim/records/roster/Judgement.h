@@ -4,11 +4,11 @@
 /// from tuning values, against which the dice are thrown.
 
 #include "engine/Utility/random/Random.h"
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/Situation.h"
-#include "modules/KDSim/records/PlayBalance.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/PlayBalance.h"
+#include "modules/KDSim/state/Situation.h"
 
 namespace ballpark {
 

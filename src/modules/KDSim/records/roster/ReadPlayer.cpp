@@ -4,9 +4,9 @@
 #include "engine/Utility/random/Random.h"
 #include "league/Records/PlayerRecordData.h"
 #include "league/Rowbase/Ctree/StatSuperFile.h"
-#include "modules/KDSim/records/PlayBalance.h"
 #include "modules/KDSim/records/roster/RosterEntry.h"
 #include "modules/KDSim/records/roster/RosterSource.h"
+#include "modules/KDSim/state/PlayBalance.h"
 
 #include <algorithm>
 

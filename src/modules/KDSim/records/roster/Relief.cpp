@@ -1,9 +1,9 @@
 /// When the computer manager changes pitchers, and whom he calls for.
 
 #include "engine/Math/Integer.h"
-#include "modules/KDSim/flow/GameUpdates.h"
 #include "modules/KDSim/records/GameHost.h"
 #include "modules/KDSim/records/roster/Judgement.h"
+#include "modules/KDSim/state/GameUpdates.h"
 
 #include <fmt/format.h>
 

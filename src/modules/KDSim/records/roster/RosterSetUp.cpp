@@ -6,10 +6,10 @@
 #include "league/Records/Paths.h"
 #include "league/Records/PlayerFile.h"
 #include "league/Rowbase/Ctree/StatSuperFile.h"
-#include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/records/GameHost.h"
 #include "modules/KDSim/records/roster/RosterSource.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/state/RealismSettings.h"
 
 #include <fmt/format.h>
 

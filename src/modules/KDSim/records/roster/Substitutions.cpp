@@ -1,15 +1,15 @@
 /// Changing who is in the game, and telling the situation, the books and the spectators of it.
 
 #include "engine/Utility/Reporter.h"
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/GameUpdates.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/records/EventLog.h"
 #include "modules/KDSim/records/GameHost.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/roster/RosterLogs.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
 #include "modules/KDSim/records/scoring/EarnedRuns.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/GameUpdates.h"
+#include "modules/KDSim/state/Situation.h"
 
 #include <fmt/format.h>
 

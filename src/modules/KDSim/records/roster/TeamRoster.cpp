@@ -4,13 +4,13 @@
 
 #include "engine/Math/Integer.h"
 #include "engine/Utility/memory/MemBuf.h"
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/GameUpdates.h"
-#include "modules/KDSim/flow/RealismSettings.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/records/GameHost.h"
 #include "modules/KDSim/records/InjuryTable.h"
 #include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/GameUpdates.h"
+#include "modules/KDSim/state/RealismSettings.h"
+#include "modules/KDSim/state/Situation.h"
 
 #include <fmt/format.h>
 

@@ -1,12 +1,12 @@
 #include "modules/KDSim/records/scoring/Credits.h"
 
 #include "engine/Utility/Reporter.h"
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/GameUpdates.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/records/GameHost.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/GameUpdates.h"
+#include "modules/KDSim/state/Situation.h"
 
 #include <fmt/format.h>
 

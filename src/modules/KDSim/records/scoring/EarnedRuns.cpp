@@ -3,13 +3,13 @@
 #include "engine/Math/Integer.h"
 #include "engine/Utility/Reporter.h"
 #include "engine/Utility/memory/MemBuf.h"
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/records/GameHost.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
 #include "modules/KDSim/records/scoring/Credits.h"
 #include "modules/KDSim/records/scoring/HighlightPoints.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/Situation.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #include "modules/KDSim/records/scoring/ErrorCharge.h"
 
-#include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/records/GameHost.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/scoring/AssistTracker.h"
@@ -8,6 +7,7 @@
 #include "modules/KDSim/records/scoring/EarnedRuns.h"
 #include "modules/KDSim/records/scoring/HighlightPoints.h"
 #include "modules/KDSim/records/scoring/PlayResult.h"
+#include "modules/KDSim/state/RealismSettings.h"
 
 namespace ballpark {
 namespace {

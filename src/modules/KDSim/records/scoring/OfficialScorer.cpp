@@ -1,9 +1,6 @@
 /// What is decided when a play is over: hits, sacrifices, runs batted in, stolen bases, and who is left on base.
 
 #include "engine/Utility/Reporter.h"
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/RealismSettings.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/records/GameHost.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
@@ -15,6 +12,9 @@
 #include "modules/KDSim/records/scoring/PlayField.h"
 #include "modules/KDSim/records/scoring/PlayResult.h"
 #include "modules/KDSim/stadium/sound/CrowdSound.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/RealismSettings.h"
+#include "modules/KDSim/state/Situation.h"
 
 #include <algorithm>
 

@@ -3,10 +3,7 @@
 #include "modules/KDSim/records/scoring/PlayResult.h"
 
 #include "engine/Utility/Reporter.h"
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/records/GameHost.h"
-#include "modules/KDSim/records/PlayBalance.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
 #include "modules/KDSim/records/scoring/AssistTracker.h"
@@ -16,6 +13,9 @@
 #include "modules/KDSim/records/scoring/HighlightPoints.h"
 #include "modules/KDSim/records/scoring/PlayField.h"
 #include "modules/KDSim/stadium/sound/CrowdSound.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/PlayBalance.h"
+#include "modules/KDSim/state/Situation.h"
 
 #include <algorithm>
 

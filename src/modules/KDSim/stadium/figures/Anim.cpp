@@ -3,8 +3,8 @@
 #include "engine/Utility/Reporter.h"
 #include "engine/Utility/memory/MemBuf.h"
 #include "engine/Utility/random/Random.h"
-#include "modules/KDSim/records/PlayBalance.h"
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
+#include "modules/KDSim/state/PlayBalance.h"
 
 namespace ballpark {
 

@@ -1,12 +1,12 @@
 #include "modules/KDSim/stadium/figures/Backdrop.h"
 
 #include "engine/Utility/Reporter.h"
-#include "modules/KDSim/flow/Game.h"
 #include "modules/KDSim/stadium/figures/DBMFile.h"
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
 #include "modules/KDSim/stadium/figures/ScreenClip.h"
 #include "modules/KDSim/stadium/park/ParkConditions.h"
 #include "modules/KDSim/stadium/park/StadiumList.h"
+#include "modules/KDSim/state/Game.h"
 
 #include <fmt/format.h>
 

@@ -4,8 +4,8 @@
 
 #include "league/Records/GameRecord.h"
 #include "league/Rowbase/Ctree/Ctree.h"
-#include "modules/KDSim/liveplay/fielding/Defpos.h"
 #include "modules/KDSim/liveplay/fielding/LogicRows.h"
+#include "modules/KDSim/pitchbat/fielding/Defpos.h"
 #include "platform/drawing/Image.h"
 
 #include <functional>

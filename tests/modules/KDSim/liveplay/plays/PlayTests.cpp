@@ -1,7 +1,4 @@
 #include "engine/Utility/input/Mouse.h"
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/liveplay/Arcade.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
@@ -19,6 +16,9 @@
 #include "modules/KDSim/stadium/park/StadiumList.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/Situation.h"
 #include "support/Home.h"
 #include "support/Sheet.h"
 

@@ -1,7 +1,5 @@
 /// A simulated game cuts a stuck play short, so hangs are looked for here, in a watched one.
 
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/liveplay/Arcade.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
@@ -11,6 +9,8 @@
 #include "modules/KDSim/liveplay/running/RunnerTeam.h"
 #include "modules/KDSim/records/scoring/PlayResult.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/RealismSettings.h"
 
 #include <bit>
 #include <gmock/gmock.h>

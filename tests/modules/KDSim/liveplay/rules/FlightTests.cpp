@@ -1,6 +1,6 @@
 #include "engine/Utility/memory/MemBuf.h"
 #include "engine/Utility/random/Random.h"
-#include "modules/KDSim/liveplay/Bases.h"
+#include "modules/KDSim/Bases.h"
 #include "modules/KDSim/liveplay/ball/Projectile.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "modules/KDSim/flow/RealismSettings.h"
 #include "modules/KDSim/pitchbat/phase/PitchPhase.h"
-#include "modules/KDSim/records/PlayBalance.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/state/PlayBalance.h"
+#include "modules/KDSim/state/RealismSettings.h"
 
 #include <algorithm>
 #include <numeric>

@@ -2,14 +2,14 @@
 
 /// A real game, watched frame by frame while the pitch and bat phase runs.
 
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/liveplay/Arcade.h"
 #include "modules/KDSim/pitchbat/Ball2d.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
 #include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/Situation.h"
 #include "modules/KDSim/support/Stadium.h"
 #include "support/Home.h"
 

@@ -1,4 +1,4 @@
-#include "modules/KDSim/liveplay/Bases.h"
+#include "modules/KDSim/Bases.h"
 #include "modules/KDSim/pitchbat/CurrentGame.h"
 #include "modules/KDSim/pitchbat/phase/PitchPhase.h"
 #include "platform/headless/Headless.h"

@@ -1,12 +1,12 @@
 #include "content/formats/SpriteArchive.h"
 #include "engine/Graphics/Screen.h"
-#include "modules/KDSim/flow/Game.h"
 #include "modules/KDSim/stadium/figures/Backdrop.h"
 #include "modules/KDSim/stadium/figures/DBMFile.h"
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
 #include "modules/KDSim/stadium/figures/Reports.h"
 #include "modules/KDSim/stadium/figures/SpriteAnim.h"
 #include "modules/KDSim/stadium/figures/SpriteRemaps.h"
+#include "modules/KDSim/state/Game.h"
 #include "support/Home.h"
 
 #include <gmock/gmock.h>

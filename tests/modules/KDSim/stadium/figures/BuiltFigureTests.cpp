@@ -5,7 +5,6 @@
 #include "engine/Polyvane/PvCamera.h"
 #include "league/TRV_Sys/League/TeamColours.h"
 #include "libraries/Prefstore/Prefstore.h"
-#include "modules/KDSim/flow/Game.h"
 #include "modules/KDSim/records/roster/RosterEntry.h"
 #include "modules/KDSim/stadium/figures/Anim.h"
 #include "modules/KDSim/stadium/figures/Backdrop.h"
@@ -18,6 +17,7 @@
 #include "modules/KDSim/stadium/park/ParkObjects.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "modules/KDSim/stadium/park/stage/ParkStage.h"
+#include "modules/KDSim/state/Game.h"
 #include "support/Home.h"
 
 #include <gtest/gtest.h>

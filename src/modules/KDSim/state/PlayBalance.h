@@ -11,7 +11,7 @@ namespace ballpark {
 
 enum class Tune {
 #define TUNE(key, value) key,
-#include "modules/KDSim/records/TuningKeys.inc"
+#include "modules/KDSim/state/TuningKeys.inc"
 #undef TUNE
 };
 

@@ -1,12 +1,12 @@
 /// What the crowd and its single voices see of the game that is being played. The rest of them needs no game.
 
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
 #include "modules/KDSim/stadium/sound/CrowdSound.h"
 #include "modules/KDSim/stadium/sound/CrowdVoices.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/Situation.h"
 
 namespace ballpark {
 namespace {

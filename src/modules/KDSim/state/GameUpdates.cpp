@@ -1,4 +1,4 @@
-#include "modules/KDSim/flow/GameUpdates.h"
+#include "modules/KDSim/state/GameUpdates.h"
 
 #include "libraries/Prefstore/Prefstore.h"
 #include "platform/Files.h"

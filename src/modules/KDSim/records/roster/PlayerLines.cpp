@@ -1,4 +1,4 @@
-#include "modules/KDSim/flow/lineup/PlayerLines.h"
+#include "modules/KDSim/records/roster/PlayerLines.h"
 #include "modules/KDSim/records/Scoreboard.h"
 
 #include <fmt/format.h>

@@ -4,7 +4,7 @@
 
 #include "engine/Utility/Switchable.h"
 #include "modules/KDSim/Baseball.h"
-#include "modules/KDSim/flow/FlowObjects.h"
+#include "modules/KDSim/state/FlowObjects.h"
 
 #include <string_view>
 

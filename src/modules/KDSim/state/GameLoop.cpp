@@ -1,6 +1,6 @@
-#include "modules/KDSim/flow/GameLoop.h"
+#include "modules/KDSim/state/GameLoop.h"
 
-#include "modules/KDSim/flow/Game.h"
+#include "modules/KDSim/state/Game.h"
 
 namespace ballpark {
 

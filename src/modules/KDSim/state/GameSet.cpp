@@ -1,9 +1,9 @@
-#include "modules/KDSim/flow/GameSet.h"
+#include "modules/KDSim/state/GameSet.h"
 
 #include "engine/Utility/files/File.h"
 #include "league/Events/Events.h"
 #include "league/Records/Codec.h"
-#include "modules/KDSim/flow/RealismSettings.h"
+#include "modules/KDSim/state/RealismSettings.h"
 #include "platform/Clock.h"
 
 #include <fmt/format.h>

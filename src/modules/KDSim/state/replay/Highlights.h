@@ -3,7 +3,7 @@
 /// Chooses the plays of a league game that are worth keeping. Each earns excitement points as it runs, the best are
 /// saved as tapes, and when the game stops the tapes are packed into one reel that a highlights game can play.
 
-#include "modules/KDSim/flow/replay/Tapes.h"
+#include "modules/KDSim/state/replay/Tapes.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "modules/KDSim/flow/Situation.h"
+#include "modules/KDSim/state/Situation.h"
 
 #include "engine/Utility/memory/MemBuf.h"
 #include "modules/KDSim/records/Scoreboard.h"

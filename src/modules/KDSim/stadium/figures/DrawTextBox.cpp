@@ -1,4 +1,4 @@
-#include "modules/KDSim/flow/DrawTextBox.h"
+#include "modules/KDSim/stadium/figures/DrawTextBox.h"
 
 #include "engine/Graphics/BitmapFont.h"
 #include "engine/Graphics/VmGraph.h"

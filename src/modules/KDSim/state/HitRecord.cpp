@@ -1,4 +1,4 @@
-#include "modules/KDSim/flow/HitRecord.h"
+#include "modules/KDSim/state/HitRecord.h"
 
 #include "platform/Files.h"
 

@@ -3,7 +3,7 @@
 /// Replay tapes: one recording and its title to a file, and the numbered tapes of a folder.
 
 #include "modules/KDSim/Baseball.h"
-#include "modules/KDSim/flow/FlowObjects.h"
+#include "modules/KDSim/state/FlowObjects.h"
 #include "platform/Bytes.h"
 
 #include <compare>

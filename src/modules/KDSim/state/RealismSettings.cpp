@@ -1,9 +1,9 @@
-#include "modules/KDSim/flow/RealismSettings.h"
+#include "modules/KDSim/state/RealismSettings.h"
 
 #include "engine/Utility/Reporter.h"
 #include "engine/Utility/memory/MemBuf.h"
 #include "libraries/Prefstore/Prefstore.h"
-#include "modules/KDSim/flow/GameSet.h"
+#include "modules/KDSim/state/GameSet.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 /// A game alternates two phases: the pitch and bat phase shows one pitch, and live play whatever follows it. A replay
 /// is a third. Each runs from its start to its end, one step and one frame at a time.
 
-#include "modules/KDSim/flow/Controllable.h"
+#include "modules/KDSim/state/Controllable.h"
 
 namespace ballpark {
 

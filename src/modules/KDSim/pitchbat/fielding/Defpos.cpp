@@ -1,11 +1,11 @@
-#include "modules/KDSim/liveplay/fielding/Defpos.h"
+#include "modules/KDSim/pitchbat/fielding/Defpos.h"
 
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/GameSet.h"
-#include "modules/KDSim/flow/Situation.h"
 #include "modules/KDSim/liveplay/Surroundings.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
+#include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/Situation.h"
 
 namespace ballpark {
 

@@ -1,8 +1,8 @@
-#include "modules/KDSim/flow/replay/Tapes.h"
+#include "modules/KDSim/state/replay/Tapes.h"
 
 #include "engine/Utility/coding/Checksum.h"
 #include "engine/Utility/files/File.h"
-#include "modules/KDSim/flow/GameSet.h"
+#include "modules/KDSim/state/GameSet.h"
 #include "platform/Text.h"
 
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "modules/KDSim/liveplay/fielding/AlignmentFile.h"
+#include "modules/KDSim/pitchbat/fielding/AlignmentFile.h"
 
 #include "engine/Utility/files/File.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/Math/Vec.h"
 #include "modules/KDSim/Baseball.h"
-#include "modules/KDSim/flow/FlowObjects.h"
+#include "modules/KDSim/state/FlowObjects.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "modules/KDSim/flow/replay/Highlights.h"
+#include "modules/KDSim/state/replay/Highlights.h"
 
 #include "engine/Utility/files/File.h"
 #include "engine/Utility/memory/MemBuf.h"
 #include "libraries/Prefstore/Prefstore.h"
-#include "modules/KDSim/flow/GameSet.h"
+#include "modules/KDSim/state/GameSet.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 
 #include "league/Records/GameFile.h"
 #include "modules/KDSim/Baseball.h"
-#include "modules/KDSim/flow/FlowObjects.h"
+#include "modules/KDSim/state/FlowObjects.h"
 
 #include <array>
 #include <optional>

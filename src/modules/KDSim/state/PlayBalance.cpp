@@ -1,4 +1,4 @@
-#include "modules/KDSim/records/PlayBalance.h"
+#include "modules/KDSim/state/PlayBalance.h"
 
 #include "engine/Utility/files/File.h"
 #include "platform/Bytes.h"
@@ -16,7 +16,7 @@ constexpr int Largest = 10000;
 
 constexpr std::string_view KeyNames[] = {
 #define TUNE(key, value) #key,
-#include "modules/KDSim/records/TuningKeys.inc"
+#include "modules/KDSim/state/TuningKeys.inc"
 #undef TUNE
 };
 static_assert(std::size(KeyNames) == PlayBalance::KeyCount);
@@ -77,7 +77,7 @@ std::pair<int, int> rangeOf(int key)
 
 std::array<int, PlayBalance::KeyCount> PlayBalance::values_ = {
 #define TUNE(key, value) value,
-#include "modules/KDSim/records/TuningKeys.inc"
+#include "modules/KDSim/state/TuningKeys.inc"
 #undef TUNE
 };
 

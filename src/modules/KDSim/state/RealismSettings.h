@@ -7,7 +7,7 @@
 #include "engine/Math/Flags16.h"
 #include "league/Records/GameRecordData.h"
 #include "modules/KDSim/Baseball.h"
-#include "modules/KDSim/flow/FlowObjects.h"
+#include "modules/KDSim/state/FlowObjects.h"
 
 #include <array>
 #include <string_view>

@@ -4,7 +4,7 @@
 /// game's record, and decides which module runs next. The play phases reach the windows and the controllers through it.
 
 #include "modules/KDSim/Baseball.h"
-#include "modules/KDSim/flow/FlowObjects.h"
+#include "modules/KDSim/state/FlowObjects.h"
 
 #include <memory>
 #include <string_view>

@@ -3,8 +3,8 @@
 /// Records each live play frame by frame, and plays the recording back as a phase of its own: either way, at any of
 /// three speeds, with its sounds, and with the camera free to move.
 
-#include "modules/KDSim/flow/FlowObjects.h"
-#include "modules/KDSim/flow/GameLoop.h"
+#include "modules/KDSim/state/FlowObjects.h"
+#include "modules/KDSim/state/GameLoop.h"
 
 #include <memory>
 #include <string>

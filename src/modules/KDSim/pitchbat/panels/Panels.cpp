@@ -1,23 +1,23 @@
-#include "modules/KDSim/flow/panels/Panels.h"
+#include "modules/KDSim/pitchbat/panels/Panels.h"
 
 #include "engine/Graphics/BitmapFont.h"
 #include "engine/Graphics/VmGraph.h"
 #include "engine/Utility/Reporter.h"
 #include "engine/Utility/memory/MemBuf.h"
-#include "modules/KDSim/flow/DrawTextBox.h"
-#include "modules/KDSim/flow/Game.h"
-#include "modules/KDSim/flow/lineup/PlayerLines.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/records/roster/PlayerLines.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
 #include "modules/KDSim/stadium/figures/DBMFile.h"
+#include "modules/KDSim/stadium/figures/DrawTextBox.h"
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
 #include "modules/KDSim/stadium/figures/SpriteRemaps.h"
 #include "modules/KDSim/stadium/park/DisplayOptions.h"
 #include "modules/KDSim/stadium/park/ParkObjects.h"
+#include "modules/KDSim/state/Game.h"
 
 #include <utility>
 
