@@ -5,6 +5,7 @@
 #include "engine/Utility/memory/MemBuf.h"
 #include "modules/KDSim/records/EventLog.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/state/Situation.h"
 
 #include <fmt/format.h>
 
@@ -252,6 +253,11 @@ void Scoreboard::logExitGame() const
         event.lines[side] = {team.inningRuns, team.runs, team.hits, team.errors, team.leftOnBase};
     }
     theEventLog.add(event);
+}
+
+bool Situation::isCloseAndLate(const Scoreboard& scoreboard) const
+{
+    return isCloseAndLate(scoreboard.inning(), scoreboard.lead(scoreboard.battingTeam()));
 }
 
 } // namespace ballpark

@@ -1,16 +1,10 @@
 #include "modules/KDSim/state/Situation.h"
 
 #include "engine/Utility/memory/MemBuf.h"
-#include "modules/KDSim/records/Scoreboard.h"
 
 namespace ballpark {
 
 Situation theSituation;
-
-bool Situation::isCloseAndLate(const Scoreboard& scoreboard) const
-{
-    return isCloseAndLate(scoreboard.inning(), scoreboard.lead(scoreboard.battingTeam()));
-}
 
 void Situation::transfer(Transfer& io)
 {

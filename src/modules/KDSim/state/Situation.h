@@ -67,6 +67,7 @@ struct Situation {
     {
         return inning >= 7 && battingSideLead <= 1 && -battingSideLead <= runnersOn() + 2;
     }
+    /// The same, read off the scoreboard. records/Scoreboard.cpp defines it, since the scoreboard lies above the state.
     bool isCloseAndLate(const Scoreboard& scoreboard) const;
 
     bool save(MemBuf& buffer) const;
