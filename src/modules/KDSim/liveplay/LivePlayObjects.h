@@ -6,7 +6,6 @@ namespace ballpark {
 
 class Arcade;
 class Ball;
-class Defpos;
 class FieldTeam;
 class RunnerTeam;
 class SyncTable;
@@ -18,7 +17,6 @@ extern Ball theBall;
 extern FieldTeam theFieldTeam;
 extern RunnerTeam theRunnerTeam;
 extern UmpireCalls theUmpireCalls;
-extern Defpos theDefpos;
 extern SyncTable theSyncTable;
 extern Throw theThrow;
 

@@ -12,6 +12,7 @@ namespace ballpark {
 class Ball2d;
 class Bpi;
 class Defence;
+class Defpos;
 class Offence;
 class UmpireCrew;
 
@@ -24,6 +25,7 @@ struct PitchBatSettings {
 
 extern Bpi theBpi;
 extern Defence theDefence;
+extern Defpos theDefpos;
 extern Offence theOffence;
 extern UmpireCrew theUmpireCrew;
 extern Ball2d theBall2d;

@@ -6,7 +6,7 @@
 
 #include "engine/Math/Vec.h"
 #include "engine/Utility/Switchable.h"
-#include "modules/KDSim/liveplay/LivePlayObjects.h"
+#include "modules/KDSim/pitchbat/PitchBatObjects.h"
 #include "modules/KDSim/pitchbat/fielding/AlignmentFile.h"
 
 #include <map>
