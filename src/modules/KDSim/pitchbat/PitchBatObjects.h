@@ -13,7 +13,9 @@ class Ball2d;
 class Bpi;
 class Defence;
 class Defpos;
+class InfoPanel;
 class Offence;
+class PitchPanel;
 class UmpireCrew;
 
 struct PitchBatSettings {
@@ -29,6 +31,8 @@ extern Defpos theDefpos;
 extern Offence theOffence;
 extern UmpireCrew theUmpireCrew;
 extern Ball2d theBall2d;
+extern InfoPanel theInfoPanel;
+extern PitchPanel thePitchPanel;
 extern PitchBatSettings thePitchBatSettings;
 
 /// For what is only show, such as delays, fidgets and shouts, so that the default generator can repeat a pitch.

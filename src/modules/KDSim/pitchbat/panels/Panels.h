@@ -5,8 +5,8 @@
 
 #include "engine/Math/Vec.h"
 #include "modules/KDSim/Baseball.h"
+#include "modules/KDSim/pitchbat/PitchBatObjects.h"
 #include "modules/KDSim/pitchbat/pitching/PitchFlight.h"
-#include "modules/KDSim/state/FlowObjects.h"
 
 namespace engine {
 class MemBuf;
