@@ -1,7 +1,9 @@
 #include "modules/KDSim/pitchbat/fielding/Defpos.h"
 
-#include "modules/KDSim/liveplay/Surroundings.h"
+#include "modules/KDSim/Bases.h"
+#include "modules/KDSim/pitchbat/Tuning.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
+#include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
 #include "modules/KDSim/state/Game.h"
 #include "modules/KDSim/state/GameSet.h"
