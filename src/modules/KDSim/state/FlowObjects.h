@@ -1,6 +1,7 @@
 #pragma once
 
-/// The long-lived objects of the game's flow. They are built when the module is loaded and go when it is unloaded.
+/// The long-lived objects of the game's flow, which every phase reads. They are built when the module is loaded and go
+/// when it is unloaded. The game, its recorder and the rain are defined in flow/; the rest lie here, in state/.
 
 namespace ballpark {
 

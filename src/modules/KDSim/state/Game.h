@@ -2,6 +2,7 @@
 
 /// The object that holds a game together. It sets every part up, saves them all after each pitch, writes the finished
 /// game's record, and decides which module runs next. The play phases reach the windows and the controllers through it.
+/// It is declared here, under every phase, and flow/ defines it, since it sets up and saves them all.
 
 #include "modules/KDSim/Baseball.h"
 #include "modules/KDSim/state/FlowObjects.h"

@@ -80,7 +80,7 @@ public:
     /// Which is also the index of this game.
     int gamesFinished() const { return gamesFinished_; }
     bool moreGamesRemain() const { return gamesFinished_ < gameCount_ - 1; }
-    /// The day's games with their scores so far, on the current page.
+    /// The day's games with their scores so far, on the current page. flow/GameList.cpp draws them.
     void drawGameList(const BitmapFont& font) const;
 
     /// A replay shows the teams and the park of its own game.

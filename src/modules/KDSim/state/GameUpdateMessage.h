@@ -1,6 +1,7 @@
 #pragma once
 
-/// The box that reports something to one side's manager, or asks him. For the computer it closes by itself.
+/// The box that reports something to one side's manager, or asks him. For the computer it closes by itself. The
+/// managers open it from here; flow/dialogs/UpdateMessage.cpp defines it, with the other dialogs.
 
 #include "modules/KDSim/Baseball.h"
 

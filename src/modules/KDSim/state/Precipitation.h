@@ -1,7 +1,8 @@
 #pragma once
 
 /// Rain: falling streaks over the broadcast view and the 3D view, which thicken while the game is inside its rain
-/// window, thin out after it, and drift with the wind as the camera sees it.
+/// window, thin out after it, and drift with the wind as the camera sees it. Both views draw it; flow/ defines it,
+/// since it reads the lens, the display options and the scoreboard.
 
 #include "engine/Math/Angle.h"
 #include "modules/KDSim/Baseball.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 /// The crowd: its murmur, its excitement as the game goes on, its cheers, sighs and boos, the organ and the music.
+/// What it sees of the game that is being played, flow/CrowdAtTheGame.cpp defines.
 
 #include "modules/KDSim/stadium/sound/CrowdFiles.h"
 #include "modules/KDSim/stadium/sound/CrowdMood.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-/// Single voices from the stands. They have generators of their own, and never draw from the game's.
+/// Single voices from the stands. They have generators of their own, and never draw from the game's. What they see
+/// of the game that is being played, flow/CrowdAtTheGame.cpp defines.
 
 #include "engine/Utility/random/Random.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"

@@ -2,6 +2,7 @@
 
 /// Chooses the plays of a league game that are worth keeping. Each earns excitement points as it runs, the best are
 /// saved as tapes, and when the game stops the tapes are packed into one reel that a highlights game can play.
+/// What they take from the running game, flow/replay/HighlightsInGame.cpp defines.
 
 #include "modules/KDSim/state/replay/Tapes.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
 /// Records each live play frame by frame, and plays the recording back as a phase of its own: either way, at any of
-/// three speeds, with its sounds, and with the camera free to move.
+/// three speeds, with its sounds, and with the camera free to move. Live play records through it; flow/replay/
+/// defines it, since playing back drives live play's ball, fielders and runners.
 
 #include "modules/KDSim/state/FlowObjects.h"
 #include "modules/KDSim/state/GameLoop.h"
