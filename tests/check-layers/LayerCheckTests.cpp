@@ -57,6 +57,11 @@ const std::vector<Include> Allowed = {
     {"platform/Clock.cpp", "platform/Housekeeping.h"},
     {"platform/sdl/SdlBackend.cpp", "platform/Backend.h"},
     {"platform/controls/parts/ControlWidget.h", "platform/controls/ControlSpec.h"},
+    {"modules/KDSim/flow/GameSetup.cpp", "modules/KDSim/liveplay/Arcade.h"},
+    {"modules/KDSim/liveplay/Arcade.cpp", "modules/KDSim/pitchbat/Bpi.h"},
+    {"modules/KDSim/state/replay/Highlights.cpp", "modules/KDSim/state/GameSet.h"},
+    {"modules/KDSim/stadium/sound/CrowdSound.cpp", "modules/KDSim/Baseball.h"},
+    {"modules/KDSim/records/Scoreboard.cpp", "platform/Files.h"},
     {"platform/sdl/HostKeys.cpp", "<SDL.h>"},
     // Outside the platform any of its rooms may be included; the layers still hold.
     {"modules/quickplay/QuickPlay.cpp", "platform/headless/Headless.h"},
@@ -66,7 +71,7 @@ const std::vector<Include> Allowed = {
 
 } // namespace
 
-/// The rooms of the platform layer are held to their order, as the layers are.
+/// The rooms of the game and of the platform layer are held to their order, as the layers are.
 TEST(LayerCheck, RefusesAnIncludeThatRunsUpTheRooms)
 {
     const struct {
@@ -85,7 +90,15 @@ TEST(LayerCheck, RefusesAnIncludeThatRunsUpTheRooms)
         {{"platform/input/Keyboard.cpp", "platform/Clock.h"}, "input has no place among the rooms of platform"},
         {{"platform/windows/ToolTip.cpp", "platform/gadgets/Knob.h"},
          "gadgets has no place among the rooms of platform"},
-        // Outside the platform, the layers.
+        {{"modules/KDSim/state/GameSet.cpp", "modules/KDSim/flow/SaveFile.h"}, "state includes the higher room flow"},
+        {{"modules/KDSim/Baseball.h", "modules/KDSim/state/Situation.h"}, "(top) includes the higher room state"},
+        {{"modules/KDSim/stadium/sound/CrowdVoices.cpp", "modules/KDSim/records/Scoreboard.h"},
+         "stadium includes the higher room records"},
+        {{"modules/KDSim/records/roster/Bullpen.cpp", "modules/KDSim/pitchbat/Bpi.h"},
+         "records includes the higher room pitchbat"},
+        {{"modules/KDSim/umpiring/Crew.cpp", "modules/KDSim/Baseball.h"},
+         "umpiring has no place among the rooms of modules/KDSim"},
+        // Outside both places, the layers.
         {{"libraries/palette/Tint.cpp", "engine/Math/Vector.h"}, "libraries includes the higher layer engine"},
         {{"modules/lineup/Card.cpp", "modules/KDSim/Baseball.h"}, "only the module KDSim may include"},
     };
