@@ -310,8 +310,10 @@ TEST(Rain, FallsWithinTheViewOfALargerPage)
     const Screen screen(64, 48);
     const VmRect view(8, 4, 32, 20);
     view.setClip();
+    constexpr int Drops = 50;
     std::vector<std::uint32_t> positions;
-    for (int drop = 0; drop < 50; ++drop)
+    positions.reserve(Drops);
+    for (int drop = 0; drop < Drops; ++drop)
         positions.push_back(packDrop(drop * 41 % 2048, drop * 97 % 2048));
     const std::vector<std::uint32_t> velocities(positions.size(), packDrop(0, 3));
     std::vector<DropPixels> saved(positions.size());
