@@ -229,8 +229,11 @@ void Bpi::requestEnd(BpiExitCode code)
 void Bpi::applyCountRule()
 {
     if (theScoreboard.strikes() >= StrikesForOut) {
+        // A third strike that has got away from the catcher is loose still, and the batter may run on it.
+        const BpiExitCode code = theSituation.exitCode;
+        const bool isLoose = code == BpiExitCode::PassedBall || code == BpiExitCode::WildPitch;
         fieldingRoster().pitchScore(PitchScore::Strikeout);
-        requestEnd(BpiExitCode::Strikeout);
+        requestEnd(isLoose ? code : BpiExitCode::Strikeout);
     } else if (theScoreboard.balls() >= BallsForWalk) {
         if (!theDefence.signalsWalk())
             fieldingRoster().pitchScore(PitchScore::Walk);
@@ -245,7 +248,7 @@ void Bpi::handleRequest()
         switchOff();
     } else if (isEndRequested_) {
         theScoreboard.addTime(theSituation.exitCode == BpiExitCode::Swing ? SecondsPerBallInPlay : SecondsPerOtherPlay);
-        // Strike three and ball four come before a steal or a loose ball on the same pitch.
+        // Strike three and ball four come before a steal on the same pitch, and ball four before a loose ball.
         if (theSituation.exitCode != BpiExitCode::HitByPitchLow)
             applyCountRule();
         switchOff();

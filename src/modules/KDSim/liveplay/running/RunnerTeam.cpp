@@ -173,6 +173,7 @@ void RunnerTeam::startWildPitch()
         thePlayResult.strikeout();
         startWithoutBatter();
     } else {
+        thePlayResult.uncaughtThirdStrike();
         theScoreboard.resetCount();
         startWithBatterRunning();
     }

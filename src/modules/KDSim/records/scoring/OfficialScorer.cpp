@@ -100,8 +100,9 @@ void PlayResult::tallyRunners()
         }
 
         // A batter still at the plate when the third out is made on the bases leads off next time. One who has
-        // walked is left on base like the others.
-        const bool keepsHisTurn = slot == BatterSlot && !field_->ball().isBatted && runner.base == NoBase;
+        // walked, or has struck out and is running on the ball that got away, is left on base like the others.
+        const bool keepsHisTurn =
+            slot == BatterSlot && !field_->ball().isBatted && runner.base == NoBase && !isStrikeout_;
         if (theScoreboard.outs() < OutsPerHalf || keepsHisTurn) {
             std::int16_t& place = theSituation.ids.runners[runnerSlotOn(runner.base)];
             if (place != 0)

@@ -196,6 +196,12 @@ void PlayResult::batterOutNearest()
 
 void PlayResult::strikeout()
 {
+    uncaughtThirdStrike();
+    putout(SlotC, BatterSlot, false);
+}
+
+void PlayResult::uncaughtThirdStrike()
+{
     isStrikeout_ = true;
     const int batter = runnerId(BatterSlot);
     const int charged = theSituation.strikeoutBatter != 0 ? theSituation.strikeoutBatter : batter;
@@ -210,7 +216,6 @@ void PlayResult::strikeout()
     }
     battingRoster().addBattingStat(charged, &BattingLine::strikeouts);
     fieldingRoster().addPitchingStat(fielderId(SlotP), &PitchingLine::strikeouts);
-    putout(SlotC, BatterSlot, false);
 }
 
 void PlayResult::atBat()

@@ -41,6 +41,8 @@ public:
     /// The batter is out by rule, and the putout goes to the man nearest the ball.
     void batterOutNearest();
     void strikeout();
+    /// The strikeout is his and the pitcher's, but the catcher has not held the ball, and the batter may run for first.
+    void uncaughtThirdStrike();
 
     /// When the play has settled. Also puts the runners into the situation for the next.
     void scorePlay();

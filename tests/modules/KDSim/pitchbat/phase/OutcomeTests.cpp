@@ -133,6 +133,49 @@ TEST_F(PitchPhase, AThrowOverInASimulatedGameIsNoPitch)
     EXPECT_EQ(hitByThrows, 0);
 }
 
+TEST_F(PitchPhase, AThirdStrikeThatGetsAwayLetsTheBatterRunForFirst)
+{
+    // Wild pitchers, and catchers who hold no pitch that is wild.
+    tune("effCOPct=20\nwildCatchChanceBase=-20\n");
+    game.data().type = league::GameType::Simulated;
+    struct Runner {
+        Side side = Visitors;
+        int id = 0;
+        int strikeouts = 0;
+    };
+    std::optional<Runner> running;
+    int loose = 0;
+    int charged = 0;
+    int reached = 0;
+    play([&](Script& player) {
+        watchUntil(player, "five third strikes that got away", [&] {
+            theScoreboard.setScore(0, 0);
+            if (running && theBpi.isOn()) {
+                const RosterEntry& batter = theRosters[running->side].entryById(running->id);
+                charged += batter.game.batting.strikeouts == running->strikeouts + 1;
+                reached += theSituation.ids.runners[runnerSlotOn(FirstBase)] == running->id;
+                running.reset();
+            }
+            const bool isLoose = theSituation.exitCode == Code::PassedBall || theSituation.exitCode == Code::WildPitch;
+            if (!theBpi.isOn() && theScoreboard.strikes() == StrikesForOut && isLoose) {
+                const int id = theOffence.batter().playerId();
+                running = {theScoreboard.battingTeam(), id, battingRoster().entryById(id).game.batting.strikeouts};
+                ++loose;
+            }
+            // Every pitch after a batter's first comes with two strikes.
+            if (theBpi.isOn()) {
+                while (theScoreboard.strikes() < StrikesForOut - 1)
+                    theScoreboard.addStrike();
+            }
+            return (loose >= 5 && !running) || theScoreboard.inning() >= RegulationInnings;
+        });
+        exitStadium(player);
+    });
+    EXPECT_GE(loose, 5);
+    EXPECT_EQ(charged, loose);
+    EXPECT_GE(reached, 1);
+}
+
 /// A person on each side, who gives his commands as the control menus would.
 class TwoPeople : public PitchPhase {
 protected:
