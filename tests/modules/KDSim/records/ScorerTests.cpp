@@ -510,6 +510,31 @@ TEST_F(Scorer, ABatterWhoseTurnIsOverIsLeftOnBaseByTheThirdOut)
     EXPECT_EQ(nextUp(), (std::vector{0, 0, 0, 0}));
 }
 
+TEST_F(Scorer, ABatterWhoRunsOnAThirdStrikeThatGotAwayHasHadHisTurn)
+{
+    // He reaches first on it, and is charged with the strikeout all the same.
+    goTo(on(""));
+    {
+        Play play(PassedBall);
+        thePlayResult.uncaughtThirdStrike();
+        play.reach({{B, FirstBase}});
+    }
+    EXPECT_EQ(takeEvents(), "K:102 AB:102 PB:2");
+    EXPECT_EQ(nextUp(), (std::vector{0, 102, 0, 0}));
+
+    // Short of first when the third out is made on the man ahead, he is left on base, and the next man leads off.
+    startGame();
+    goTo(on("2", 2));
+    {
+        Play play(WildPitch);
+        thePlayResult.uncaughtThirdStrike();
+        play.fieldedBy(SlotC).tag(Slot3B, R2);
+    }
+    EXPECT_EQ(theScoreboard.outs(), 3);
+    EXPECT_EQ(theScoreboard.line(Visitors).leftOnBase, 1);
+    EXPECT_EQ(nextUp(), (std::vector{0, 0, 0, 0}));
+}
+
 TEST_F(Scorer, AWalkOffEndsTheGameAndFillsInTheLines)
 {
     goTo({.inning = 9, .batting = HomeTeam, .outs = 2, .homeLead = -1, .runners = "23"});
