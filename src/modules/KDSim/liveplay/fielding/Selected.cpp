@@ -149,9 +149,12 @@ void Fielder::orderThrow(Base base)
     if (base != NoBase && !isSmart) {
         receiver = &Throw::assignReceiver(base);
     } else {
-        base = isSmart || isDeep() ? Throw::baseAheadOfRunner(0) : NoBase;
+        // A base that is his own to take is no throw: the ball goes in to the pitcher instead.
+        const Base ahead = isSmart || isDeep() ? Throw::baseAheadOfRunner(0) : NoBase;
+        Fielder* taker = ahead != NoBase ? &Throw::receiverFor(ahead) : nullptr;
+        base = taker && taker != this ? ahead : NoBase;
         if (base != NoBase)
-            receiver = &Throw::receiverFor(base);
+            receiver = taker;
     }
 
     if (isBeyondThrowRange(receiver->point())) {

@@ -3,6 +3,7 @@
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
 #include "modules/KDSim/liveplay/fielding/Fielder.h"
+#include "modules/KDSim/liveplay/fielding/Throw.h"
 #include "modules/KDSim/liveplay/plays/Diamond.h"
 #include "modules/KDSim/liveplay/running/Runner.h"
 #include "modules/KDSim/liveplay/running/RunnerTeam.h"
@@ -202,6 +203,36 @@ TEST(Plays, APersonThrowsWhereAndWhenHeChooses)
     });
     EXPECT_EQ(thrown.outs, 1);
     EXPECT_EQ(thrown.runners, OnSecond) << "the computer would have gone for the lead runner";
+}
+
+/// From deep in the field the plain throw looks for the base ahead of the lead runner. When that base is the holder's
+/// own to take, it goes to the pitcher: otherwise the key would do nothing, and the play would wait for him for ever.
+TEST(Plays, APersonsThrowToThePitcherIsMadeWhenTheBaseAheadIsHisOwn)
+{
+    Diamond diamond;
+    Diamond::allowErrors(false);
+    Diamond::giveTo(HomeTeam, ControlLevel::Standard);
+    const Play grounderToThird{.mph = 70, .degreesUp = -4, .degreesLeft = 38, .runners = OnSecond};
+    bool isAsked = false;
+    const Fielder* receiver = nullptr;
+    diamond.run(grounderToThird, [&] {
+        Fielder& thirdBaseman = theFieldTeam.fielder(Slot3B);
+        if (isAsked && !receiver && theBall.isLoose())
+            receiver = theThrow.current().receiver;
+        if (isAsked || !thirdBaseman.hasBall() || !theFieldTeam.isSelectedHolding())
+            return;
+        // He has run the ball down in short left, and nobody else is on his way to third.
+        thirdBaseman.anim().setPosition({feet(-85), feet(145), 0});
+        thirdBaseman.swapLogic(COVER_3B);
+        if (Fielder* backup = theFieldTeam.fielderWithLogic(BACKUP_3B))
+            backup->changeLogic(BACKUP_HOME);
+        ASSERT_TRUE(thirdBaseman.isDeep());
+        ASSERT_EQ(Throw::baseAheadOfRunner(0), ThirdBase);
+        theFieldTeam.commandThrow(NoBase);
+        isAsked = true;
+    });
+    EXPECT_TRUE(isAsked);
+    EXPECT_EQ(receiver, &theFieldTeam.pitcher());
 }
 
 TEST(Plays, APersonHasToRunUnderAFlyHimself)
