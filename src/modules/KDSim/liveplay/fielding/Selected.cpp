@@ -149,11 +149,15 @@ void Fielder::orderThrow(Base base)
     if (base != NoBase && !isSmart) {
         receiver = &Throw::assignReceiver(base);
     } else {
-        // A base that is his own to take is no throw: the ball goes in to the pitcher instead.
-        const Base ahead = isSmart || isDeep() ? Throw::baseAheadOfRunner(0) : NoBase;
-        Fielder* taker = ahead != NoBase ? &Throw::receiverFor(ahead) : nullptr;
-        base = taker && taker != this ? ahead : NoBase;
-        if (base != NoBase)
+        const Base asked = base;
+        base = isSmart || isDeep() ? Throw::baseAheadOfRunner(0) : NoBase;
+        Fielder* taker = base != NoBase ? &Throw::receiverFor(base) : nullptr;
+        if (taker == this) {
+            // The base ahead is his own to take, which is no throw: the ball goes where he asked, or to the pitcher.
+            base = asked;
+            taker = asked != NoBase ? &Throw::assignReceiver(asked) : nullptr;
+        }
+        if (taker)
             receiver = taker;
     }
 

@@ -19,6 +19,7 @@
 #include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "modules/KDSim/state/FlowObjects.h"
 #include "modules/KDSim/state/Game.h"
+#include "modules/KDSim/state/RealismSettings.h"
 #include "modules/KDSim/state/Situation.h"
 #include "support/Home.h"
 #include "support/Sheet.h"
@@ -205,34 +206,42 @@ TEST(Plays, APersonThrowsWhereAndWhenHeChooses)
     EXPECT_EQ(thrown.runners, OnSecond) << "the computer would have gone for the lead runner";
 }
 
-/// From deep in the field the plain throw looks for the base ahead of the lead runner. When that base is the holder's
-/// own to take, it goes to the pitcher: otherwise the key would do nothing, and the play would wait for him for ever.
-TEST(Plays, APersonsThrowToThePitcherIsMadeWhenTheBaseAheadIsHisOwn)
+/// From deep in the field, or with the smart throw, a throw looks for the base ahead of the lead runner. When that
+/// base is the holder's own to take there is no throw to make there: the ball goes to the base that he asked for, or
+/// in to the pitcher. Otherwise his key would do nothing, and the play would wait for him for ever.
+TEST(Plays, APersonsThrowGoesWhereHeAskedWhenTheBaseAheadIsHisOwn)
 {
     Diamond diamond;
     Diamond::allowErrors(false);
     Diamond::giveTo(HomeTeam, ControlLevel::Standard);
     const Play grounderToThird{.mph = 70, .degreesUp = -4, .degreesLeft = 38, .runners = OnSecond};
-    bool isAsked = false;
-    const Fielder* receiver = nullptr;
-    diamond.run(grounderToThird, [&] {
-        Fielder& thirdBaseman = theFieldTeam.fielder(Slot3B);
-        if (isAsked && !receiver && theBall.isLoose())
-            receiver = theThrow.current().receiver;
-        if (isAsked || !thirdBaseman.hasBall() || !theFieldTeam.isSelectedHolding())
-            return;
-        // He has run the ball down in short left, and nobody else is on his way to third.
-        thirdBaseman.anim().setPosition({feet(-85), feet(145), 0});
-        thirdBaseman.swapLogic(COVER_3B);
-        if (Fielder* backup = theFieldTeam.fielderWithLogic(BACKUP_3B))
-            backup->changeLogic(BACKUP_HOME);
-        ASSERT_TRUE(thirdBaseman.isDeep());
-        ASSERT_EQ(Throw::baseAheadOfRunner(0), ThirdBase);
-        theFieldTeam.commandThrow(NoBase);
-        isAsked = true;
-    });
-    EXPECT_TRUE(isAsked);
-    EXPECT_EQ(receiver, &theFieldTeam.pitcher());
+    const struct {
+        bool isSmart;
+        Base asked;
+        FielderSlot expected;
+    } cases[] = {{false, NoBase, SlotP}, {true, NoBase, SlotP}, {true, FirstBase, Slot1B}};
+    for (const auto& [isSmart, asked, expected] : cases) {
+        theRealism.setSmartThrow(HomeTeam, isSmart);
+        bool isAsked = false;
+        const Fielder* receiver = nullptr;
+        diamond.run(grounderToThird, [&] {
+            Fielder& thirdBaseman = theFieldTeam.fielder(Slot3B);
+            if (isAsked && !receiver && theBall.isLoose())
+                receiver = theThrow.current().receiver;
+            if (isAsked || !thirdBaseman.hasBall() || !theFieldTeam.isSelectedHolding())
+                return;
+            // He has run the ball down in short left, and nobody else is on his way to third.
+            thirdBaseman.anim().setPosition({feet(-85), feet(145), 0});
+            thirdBaseman.swapLogic(COVER_3B);
+            if (Fielder* backup = theFieldTeam.fielderWithLogic(BACKUP_3B))
+                backup->changeLogic(BACKUP_HOME);
+            ASSERT_EQ(Throw::baseAheadOfRunner(0), ThirdBase);
+            theFieldTeam.commandThrow(asked);
+            isAsked = true;
+        });
+        EXPECT_TRUE(isAsked) << isSmart << " " << asked;
+        EXPECT_EQ(receiver, &theFieldTeam.fielder(expected)) << isSmart << " " << asked;
+    }
 }
 
 TEST(Plays, APersonHasToRunUnderAFlyHimself)
