@@ -24,14 +24,24 @@ struct Gesture {
         return std::lerp(pitch, endPitch, progress * progress * progress) + arch;
     }
 
-    /// A held vowel lingers a little before its middle, where a diphthong has not yet begun to close.
+    /// A held vowel is said as read from its onset and again from late in it into what follows, so that the
+    /// consonants round it keep the turns that tell them apart; the time it is held for is spent on its steady middle,
+    /// gone through slowly.
     double readingTimeAt(double progress) const
     {
-        constexpr double Linger = 0.42;
-        const double away = progress < 0.5 ? Linger : 1 - Linger;
-        const double swing = 2 * progress - 1;
-        const double held = Linger + away * (0.25 * swing + 0.75 * std::pow(swing, 5));
-        return phone.start + phone.seconds * (phone.isHeld ? held : progress);
+        constexpr double SteadyFrom = 0.3;
+        constexpr double SteadyTo = 0.6;
+        if (!phone.isHeld || seconds <= phone.seconds)
+            return phone.start + phone.seconds * progress;
+        const double said = progress * seconds;
+        const double onset = SteadyFrom * phone.seconds;
+        const double close = (1 - SteadyTo) * phone.seconds;
+        if (said < onset)
+            return phone.start + said;
+        if (said > seconds - close)
+            return phone.start + phone.seconds - (seconds - said);
+        return phone.start + onset +
+               (said - onset) / (seconds - onset - close) * (SteadyTo - SteadyFrom) * phone.seconds;
     }
 };
 
@@ -74,7 +84,7 @@ std::vector<Gesture> plan(const Speech& speech, const Throat& throat, Dice& dice
                          : phone.isShaped() ? phone.seconds / throat.pace
                                             : phone.seconds;
         if (phone.isHeld)
-            seconds = throat.hold * dice.aboutOne(0.15);
+            seconds = std::max(phone.seconds, throat.hold * dice.aboutOne(0.15));
         gestures.push_back({phone, seconds});
 
         const bool isLast = &phone == &speech.phones.back();
