@@ -145,12 +145,13 @@ double liftOf(double level, double loudest, double effort)
     return std::pow(std::min(loudest / std::max(level, 1e-9), MostLift), 0.5 * effort);
 }
 
-/// The beat about that place, faded in from the beat before and out to the one after, added at `at` in the sound.
-void addBeat(Signal& sound, const Speech& speech, std::size_t beat, double at, float gain)
+/// The beat about that place, faded in from the beat before and out to the one after, but over no more than `reach`
+/// either side, added at `at` in the sound.
+void addBeat(Signal& sound, const Speech& speech, std::size_t beat, double at, float gain, std::size_t reach)
 {
     const std::size_t middle = speech.beats[beat].at;
-    const std::size_t from = speech.beats[beat - 1].at;
-    const std::size_t to = speech.beats[beat + 1].at;
+    const std::size_t from = std::max(speech.beats[beat - 1].at, middle - std::min(middle, reach));
+    const std::size_t to = std::min(speech.beats[beat + 1].at, middle + reach);
     const auto place = static_cast<std::ptrdiff_t>(std::lround(at));
     sound.resize(std::max(sound.size(), static_cast<std::size_t>(place) + (to - middle)));
     for (std::size_t index = from; index < to; ++index) {
@@ -164,7 +165,8 @@ void addBeat(Signal& sound, const Speech& speech, std::size_t beat, double at, f
 }
 
 /// The reading, a beat at a time. A vowel or a sonorant is said at the speaker's pitch, by setting its beats closer
-/// together, raised toward the loudest, and drawn out or hurried by repeating or leaving out beats; every other phone,
+/// together, each faded over no more than the new beat either side so that it does not ring into the second beat
+/// after it, raised toward the loudest, and drawn out or hurried by repeating or leaving out beats; every other phone,
 /// with its bursts, hisses and the hush of a stop before its burst, is put back beat for beat as it was read. A
 /// strained voice is uneven from beat to beat, and every other beat is weaker. At the speech rate.
 Signal deliver(const Speech& speech, const Throat& throat, Dice& dice)
@@ -190,15 +192,19 @@ Signal deliver(const Speech& speech, const Throat& throat, Dice& dice)
         const double ownLength = static_cast<double>(speech.beats[beat + 1].at - speech.beats[beat].at);
         double length = ownLength;
         double gain = 1;
+        std::size_t reach = speech.reading.size();
         if (phone.isShaped() && speech.beats[beat].isVoiced) {
             gain = liftOf(levels[beat], loudest, throat.effort);
             wander = 0.97 * wander + 0.12 * dice.noise();
             length = SpeechRate / timeline.hertz(wander) * dice.aboutOne(0.008 + 0.04 * throat.rasp);
             isWeakBeat = !isWeakBeat;
-            gain *= length / ownLength * dice.aboutOne(0.06 + 0.3 * throat.rasp) *
+            // Beats faded over their own length add up to the reading's strength at any pitch; the beats of a voice
+            // lowered are longer than what they are faded over, and made up for.
+            reach = static_cast<std::size_t>(std::lround(length));
+            gain *= std::max(length / ownLength, 1.0) * dice.aboutOne(0.06 + 0.3 * throat.rasp) *
                     (isWeakBeat ? 1 - 0.45 * throat.rasp : 1);
         }
-        addBeat(sound, speech, beat, at, static_cast<float>(gain));
+        addBeat(sound, speech, beat, at, static_cast<float>(gain), reach);
         at += length;
     }
     return sound;
