@@ -16,7 +16,7 @@ struct Throat {
     double pace = 1;
     double effort = 1;
     double rasp = 0;
-    double hold = 0.3;
+    double hold = 0.18;
     double fall = 6;
 
     /// Takes over those of its fields that the table gives.
