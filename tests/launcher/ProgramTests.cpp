@@ -63,8 +63,9 @@ TEST(Program, TellsInAWindowThatItsFolderCannotBeWritten)
     support::writeText("file", "");
     const std::string printed = outputOf(R"sh(
         PENNANTRY_HOME=$PWD/file/home "$program" 2>said &
-        # The box has no class, and its name is in UTF-8 alone, which a search by name passes over.
-        for try in $(seq 150); do
+        # The box has no class, and its name is in UTF-8 alone, which a search by name passes over. A build with
+        # the sanitizers on a busy machine can take most of a minute to show it.
+        for try in $(seq 600); do
             for window in $(xdotool search --class '.*'); do
                 [ "$(xdotool getwindowname $window)" = Pennantry ] && box=$window
             done
