@@ -439,12 +439,12 @@ TEST_F(Scorer, ScoresWhatHappensWithoutABallInPlay)
                        [] { Play(Pickoff).fieldedBy(SlotP).tag(Slot1B, R1); },
                        "PO:3 A:1 PO:107",
                        {102, 0, 0, 0}},
-                      {"a wild pitch drives in nothing",
+                      {"a wild pitch drives in nothing, but the run is earned",
                        on("3"),
                        [] {
                            Play(WildPitch).reach({{R3, HomePlate}});
                        },
-                       "pR:201 R:109 tRUN pWP:201",
+                       "pR:201 R:109 tRUN pER:201 tER pWP:201",
                        {102, 0, 0, 0}},
                       {"passed ball",
                        on("1"),
@@ -643,12 +643,27 @@ TEST_F(Scorer, DecidesWhichRunsOfAnInningAreEarned)
         {"or a walk would have forced him on",
          [] {
              single();
-             Play(Steal).reach({{R1, SecondBase}});
+             Play(PassedBall).reach({{R1, SecondBase}});
              Play(Walk).reach({{B, FirstBase}});
              Play(Swing, {{R1, SecondBase}, {R2, ThirdBase}}).force(Slot1B, B).asEarned();
              Play(Swing, {{R3, HomePlate}}).caughtBy(SlotLF).asEarned();
          },
          1, 1},
+        {"a base stolen or taken on a wild pitch is earned",
+         [] {
+             single();
+             Play(Steal).reach({{R1, SecondBase}});
+             Play(WildPitch).reach({{R2, ThirdBase}});
+             Play(Swing, {{R3, HomePlate}}).caughtBy(SlotLF).asEarned();
+         },
+         1, 1},
+        {"but not the base that the throw gave a man who stole",
+         [] {
+             single();
+             Play(Steal).reach({{R1, ThirdBase}});
+             Play(Swing, {{R3, HomePlate}}).caughtBy(SlotLF).asEarned();
+         },
+         1, 0},
     };
     for (const auto& [name, inning, runs, earned] : cases) {
         SCOPED_TRACE(name);

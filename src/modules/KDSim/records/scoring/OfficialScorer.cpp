@@ -127,10 +127,34 @@ void PlayResult::tallyAdvances(RunnerSlot slot)
         gameHost().addHighlightPoints(excitement::BaseGained);
         if (runner.isOut)
             continue;
-        theEarnedRuns.onAdvance(runner.id, base, withoutCredit);
+        theEarnedRuns.onAdvance(runner.id, base, !countsAsEarned(slot, base));
         if (base == HomePlate && hasScored(slot))
             theEarnedRuns.onRunScored(runner.id);
     }
+}
+
+/// The one base a runner stole in this play, or no base. The bases beyond it were given by the throws.
+Base PlayResult::stolenBase(RunnerSlot slot) const
+{
+    using enum BpiExitCode;
+    const BpiExitCode code = theSituation.exitCode;
+    const bool scoresSteals = code != None && code != Swing && code != Bunt && code != PassedBall && code != WildPitch;
+    if (!scoresSteals || slot == BatterSlot || theErrorCharge.isPending() ||
+        !gameHost().teamOption(theScoreboard.battingTeam(), BaseStealing))
+        return NoBase;
+    const RunnerView runner = field_->runner(slot);
+    const Base earnedBefore = std::max(runner.startBase, credited_[slot]);
+    return runner.tookPart && runner.base > earnedBefore ? nextBase(earnedBefore) : NoBase;
+}
+
+/// Whether a base counts toward an earned run. Besides what the batters earned, a base stolen or taken on a wild pitch
+/// is the battery's to answer for, not the fielders': it is earned, as a scorer reckons it. Errors and passed balls are
+/// the fielders', and a run that needs them to score waits on the batters that follow.
+bool PlayResult::countsAsEarned(RunnerSlot slot, Base base) const
+{
+    if (isCredited(slot, base) || base == stolenBase(slot))
+        return true;
+    return theSituation.exitCode == BpiExitCode::WildPitch && !theErrorCharge.isPending();
 }
 
 int PlayResult::creditedRuns() const
@@ -229,19 +253,14 @@ void PlayResult::scoreHit()
 
 void PlayResult::creditStolenBases()
 {
-    if (!gameHost().teamOption(theScoreboard.battingTeam(), BaseStealing) || theErrorCharge.isPending())
-        return;
     for (const RunnerSlot slot : {FromFirstSlot, FromSecondSlot, FromThirdSlot}) {
-        const RunnerView runner = field_->runner(slot);
-        if (!runner.tookPart)
+        if (stolenBase(slot) == NoBase)
             continue;
-        // One base a play is stolen. The bases beyond it were given by the throws, and are his without credit.
-        if (runner.base > std::max(runner.startBase, credited_[slot])) {
-            recordBatting(runner.id, BattingCode::StolenBase);
-            battingRoster().addBattingStat(runner.id, &BattingLine::stolenBases);
-            announceForBatter("Stolen base", runner.id);
-            gameHost().addHighlightPoints(excitement::StolenBase);
-        }
+        const int id = runnerId(slot);
+        recordBatting(id, BattingCode::StolenBase);
+        battingRoster().addBattingStat(id, &BattingLine::stolenBases);
+        announceForBatter("Stolen base", id);
+        gameHost().addHighlightPoints(excitement::StolenBase);
     }
 }
 

@@ -68,6 +68,8 @@ private:
     void creditBatterBase();
     void tallyRunners();
     void tallyAdvances(RunnerSlot slot);
+    Base stolenBase(RunnerSlot slot) const;
+    bool countsAsEarned(RunnerSlot slot, Base base) const;
     void creditRbis();
     void scoreByExitCode();
     void scoreBattedBall();
