@@ -57,7 +57,7 @@ private:
     {
         entry.expect(voices_.has(entry["who"].text()), "somebody of voices.toml");
         const Toml voice = voices_[entry["who"].text()];
-        voice.allowOnly({"reader", "pitch", "size", "pace", "effort", "rasp", "hold", "fall"});
+        voice.allowOnly({"reader", "pitch", "size", "pace", "effort", "rasp", "hold", "fall", "burst"});
         Throat throat;
         throat.adjust(voice);
         throat.adjust(entry);

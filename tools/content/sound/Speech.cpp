@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <numeric>
+#include <tuple>
 #include <utility>
 
 extern "C" {
@@ -129,7 +130,45 @@ std::vector<Beat> beatsOf(const Signal& reading)
     return beats;
 }
 
-Speech read(const std::string& reader, const std::string& line)
+/// A voiced stop that opens a phrase is read as a short hum and a release too weak to hear: said to be heard across a
+/// field, it is given a burst, a few milliseconds of dull noise that end as its vowel begins, as strong as `burst`
+/// times the loudest moment of the stop and what follows it.
+void releaseOpeningStops(Speech& speech, const cst_utterance& utterance, double burst, Dice& dice)
+{
+    constexpr std::size_t Lookahead = SpeechRate / 20;
+    constexpr std::size_t BurstLength = SpeechRate * 6 / 1000;
+    constexpr std::size_t BeforeVoice = SpeechRate * 4 / 1000;
+    constexpr double VoiceBegins = 0.12;
+    constexpr double Dullness = 0.5;
+    const cst_item* before = nullptr;
+    for (const cst_item* segment = relation_head(utt_relation(&utterance, "Segment")); segment;
+         before = segment, segment = item_next(segment)) {
+        const std::string name = item_feat_string(segment, "name");
+        if (!before || std::string(item_feat_string(before, "name")) != "pau" ||
+            (name != "b" && name != "d" && name != "g"))
+            continue;
+        const auto from = static_cast<std::size_t>(item_feat_float(before, "end") * SpeechRate);
+        const std::size_t to = std::min(
+            static_cast<std::size_t>(item_feat_float(segment, "end") * SpeechRate) + Lookahead, speech.reading.size());
+        if (from >= to)
+            continue;
+        const auto span = speech.reading.begin() + static_cast<std::ptrdiff_t>(from);
+        const float peak = std::abs(*std::ranges::max_element(span, span + static_cast<std::ptrdiff_t>(to - from), {},
+                                                              [](float sample) { return std::abs(sample); }));
+        const auto voiced = std::find_if(span, span + static_cast<std::ptrdiff_t>(to - from),
+                                         [&](float sample) { return std::abs(sample) >= VoiceBegins * peak; });
+        const auto onset = static_cast<std::size_t>(voiced - speech.reading.begin());
+        double noise = 0;
+        for (std::size_t index = onset - std::min(onset - from, BeforeVoice), count = 0;
+             count < BurstLength && index < speech.reading.size(); ++index, ++count) {
+            noise += Dullness * (dice.noise() - noise);
+            const double decay = std::exp(-3.0 * static_cast<double>(count) / BurstLength);
+            speech.reading[index] += static_cast<float>(burst * peak * noise * decay);
+        }
+    }
+}
+
+Speech read(const std::string& reader, const std::string& line, double burst)
 {
     std::srand(1); // Flite draws its breath from the C library's generator.
     const std::unique_ptr<cst_utterance, decltype(&delete_utterance)> utterance(
@@ -157,19 +196,24 @@ Speech read(const std::string& reader, const std::string& line)
         speech.phones.push_back(phone);
     }
     require(!speech.phones.empty(), "there is something to say in \"" + line + '"');
+    // After the beats are found, so that the voice is taken apart the same way with or without it.
+    if (burst > 0) {
+        Dice dice(line);
+        releaseOpeningStops(speech, *utterance, burst, dice);
+    }
     return speech;
 }
 
 } // namespace
 
-const Speech& speechOf(const std::string& reader, const std::string& line)
+const Speech& speechOf(const std::string& reader, const std::string& line, double burst)
 {
     static std::mutex mutex;
-    static std::map<std::pair<std::string, std::string>, Speech> readings;
+    static std::map<std::tuple<std::string, std::string, double>, Speech> readings;
     const std::scoped_lock lock(mutex);
-    Speech& speech = readings[{reader, line}];
+    Speech& speech = readings[{reader, line, burst}];
     if (speech.phones.empty())
-        speech = read(reader, line);
+        speech = read(reader, line, burst);
     return speech;
 }
 

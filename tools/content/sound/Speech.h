@@ -38,7 +38,8 @@ struct Speech {
     bool isQuestion = false;
 };
 
-/// `reader` is one of Flite's voices: awb, kal, rms or slt. Each line is read once, whichever thread asks.
-const Speech& speechOf(const std::string& reader, const std::string& line);
+/// `reader` is one of Flite's voices: awb, kal, rms or slt. Each line is read once, whichever thread asks. A `burst`
+/// above 0 releases a voiced stop that opens a phrase that much harder than the reader does.
+const Speech& speechOf(const std::string& reader, const std::string& line, double burst = 0);
 
 } // namespace content

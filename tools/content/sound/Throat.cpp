@@ -222,12 +222,13 @@ void Throat::adjust(const Toml& table)
     rasp = table.numberOr("rasp", rasp);
     hold = table.numberOr("hold", hold);
     fall = table.numberOr("fall", fall);
+    burst = table.numberOr("burst", burst);
     table.expect(pitch > 0 && size > 0 && pace > 0, "a pitch, a size and a pace above 0");
 }
 
 Signal Throat::say(const std::string& line, Dice& dice) const
 {
-    Signal sound = deliver(speechOf(reader, line), *this, dice);
+    Signal sound = deliver(speechOf(reader, line, burst), *this, dice);
 
     // The harder a voice is pressed, the more of its treble and the less of its bass comes through.
     const auto treble = static_cast<float>(effort);

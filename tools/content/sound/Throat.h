@@ -18,6 +18,7 @@ struct Throat {
     double rasp = 0;
     double hold = 0.18;
     double fall = 6;
+    double burst = 0;
 
     /// Takes over those of its fields that the table gives.
     void adjust(const Toml& table);
