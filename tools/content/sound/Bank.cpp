@@ -43,8 +43,10 @@ public:
             limit(sound, source_["ceiling"].number());
         } else {
             // A voice is turned down for its loudest moments rather than rounded off, which would blur its words, and
-            // its peaks stay where rounding off would begin, so that a mix keeps the headroom it had.
+            // its peaks stay where rounding off would begin, so that a mix keeps the headroom it had. Its peaks are
+            // spread first, so that it is turned down less, and less often.
             constexpr double VoiceHeadroom = 3;
+            turnPhase(sound);
             setLoudness(sound, source_["loudness"].number());
             ride(sound, source_["ceiling"].number() - VoiceHeadroom);
         }

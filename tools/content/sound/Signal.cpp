@@ -66,6 +66,22 @@ void bandPass(Signal& signal, double hertz, double sharpness)
     poles.filter(signal, {poles.damping, 0, -poles.damping});
 }
 
+void allPass(Signal& signal, double hertz, double sharpness)
+{
+    const Poles poles(hertz, sharpness);
+    poles.filter(signal, {1 - poles.damping, -2 * poles.cosine, 1 + poles.damping});
+}
+
+void turnPhase(Signal& signal)
+{
+    constexpr double Lowest = 100;
+    constexpr double Step = 1.6;
+    constexpr int Turns = 6;
+    double hertz = Lowest;
+    for (int turn = 0; turn < Turns; ++turn, hertz *= Step)
+        allPass(signal, hertz, FlatSharpness);
+}
+
 void mixInto(Signal& mix, const Signal& sound, double start, double gain)
 {
     const std::size_t offset = samplesIn(start);

@@ -54,6 +54,11 @@ private:
 void lowPass(Signal& signal, double hertz);
 void highPass(Signal& signal, double hertz);
 void bandPass(Signal& signal, double hertz, double sharpness);
+/// Delays each frequency by its own amount and leaves its strength alone.
+void allPass(Signal& signal, double hertz, double sharpness);
+/// Spreads the sharp push of each beat of a voice over the beat, by turning the phase of its lower partials, which
+/// the ear does not hear: its peaks come down by two or three decibels against its loudness.
+void turnPhase(Signal& signal);
 
 /// The mix grows as it needs to.
 void mixInto(Signal& mix, const Signal& sound, double start = 0, double gain = 1);
