@@ -44,9 +44,11 @@ public:
         } else {
             // A voice is turned down for its loudest moments rather than rounded off, which would blur its words, and
             // its peaks stay where rounding off would begin, so that a mix keeps the headroom it had. Its peaks are
-            // spread first, so that it is turned down less, and less often.
+            // spread first, so that it is turned down less, and less often; but not a caller's, whose spread bursts
+            // would no longer sound like the stops that open his calls.
             constexpr double VoiceHeadroom = 3;
-            turnPhase(sound);
+            if (!voices_[entry["who"].text()].has("burst"))
+                turnPhase(sound);
             setLoudness(sound, source_["loudness"].number());
             ride(sound, source_["ceiling"].number() - VoiceHeadroom);
         }
