@@ -47,7 +47,7 @@ public:
             // spread first, so that it is turned down less, and less often; but not a caller's, whose spread bursts
             // would no longer sound like the stops that open his calls.
             constexpr double VoiceHeadroom = 3;
-            if (!voices_[entry["who"].text()].has("burst"))
+            if (voices_[entry["who"].text()].numberOr("burst", 0) <= 0)
                 turnPhase(sound);
             setLoudness(sound, source_["loudness"].number());
             ride(sound, source_["ceiling"].number() - VoiceHeadroom);
