@@ -61,7 +61,7 @@ private:
     {
         entry.expect(voices_.has(entry["who"].text()), "somebody of voices.toml");
         const Toml voice = voices_[entry["who"].text()];
-        voice.allowOnly({"reader", "pitch", "size", "pace", "effort", "rasp", "hold", "fall", "burst"});
+        voice.allowOnly({"reader", "pitch", "size", "pace", "effort", "rasp", "hold", "fall", "burst", "calls"});
         Throat throat;
         throat.adjust(voice);
         throat.adjust(entry);

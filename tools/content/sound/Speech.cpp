@@ -4,6 +4,9 @@
 #include "content/sound/Signal.h"
 
 #include <flite/flite.h>
+extern "C" {
+#include <flite/cst_cg.h>
+}
 
 #include <algorithm>
 #include <array>
@@ -11,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -24,14 +28,67 @@ cst_voice* register_cmu_us_slt(const char* folder);
 namespace content {
 namespace {
 
-cst_voice* voiceOf(const std::string& reader)
+/// One of Flite's voices, which reads in its own tune or, asked for a pitch, moves the whole of its tune to it.
+class Reader {
+public:
+    explicit Reader(cst_voice* voice) : voice_(voice), ownFeature_(featureOf(voice))
+    {
+        // All but kal are modelled frame by frame and take their tune from the model, which a shift moves; rms lays a
+        // tune of its own over the model's that no shift reaches, and is asked for a pitch without it.
+        if (feat_present(voice->features, "cg_db") != 0) {
+            ownModel_ = val_cg_db(feat_val(voice->features, "cg_db"));
+            pitchedModel_ = std::make_unique<cst_cg_db>(*ownModel_);
+            pitchedModel_->spamf0 = 0;
+        }
+    }
+
+    /// About `hertz` on average, or at 0 as the reader reads.
+    cst_voice* at(double hertz)
+    {
+        const char* feature = ownModel_ ? ShiftFeature : MeanFeature;
+        if (ownModel_)
+            feat_set(voice_->features, "cg_db", cg_db_val(hertz > 0 ? pitchedModel_.get() : ownModel_));
+        if (hertz > 0)
+            feat_set_float(voice_->features, feature,
+                           static_cast<float>(ownModel_ ? hertz / ownModel_->f0_mean : hertz));
+        else if (ownFeature_)
+            feat_set_float(voice_->features, feature, *ownFeature_);
+        else
+            feat_remove(voice_->features, feature);
+        return voice_;
+    }
+
+private:
+    static constexpr const char* ShiftFeature = "f0_shift";
+    static constexpr const char* MeanFeature = "int_f0_target_mean";
+
+    /// What the voice itself sets of the feature by which it is given a pitch.
+    static std::optional<float> featureOf(const cst_voice* voice)
+    {
+        const char* feature = feat_present(voice->features, "cg_db") != 0 ? ShiftFeature : MeanFeature;
+        if (feat_present(voice->features, feature) == 0)
+            return std::nullopt;
+        return feat_float(voice->features, feature);
+    }
+
+    cst_voice* voice_;
+    std::optional<float> ownFeature_;
+    const cst_cg_db* ownModel_ = nullptr;
+    std::unique_ptr<cst_cg_db> pitchedModel_;
+};
+
+/// Only one line is read at a time, since a reader is told its pitch before each.
+cst_voice* voiceOf(const std::string& reader, double hertz)
 {
-    static const std::map<std::string, cst_voice*> voices = {{"awb", register_cmu_us_awb(nullptr)},
-                                                             {"kal", register_cmu_us_kal16(nullptr)},
-                                                             {"rms", register_cmu_us_rms(nullptr)},
-                                                             {"slt", register_cmu_us_slt(nullptr)}};
-    require(voices.contains(reader), "a reader is awb, kal, rms or slt, and not " + reader);
-    return voices.at(reader);
+    static std::map<std::string, Reader> readers;
+    if (readers.empty()) {
+        readers.emplace("awb", register_cmu_us_awb(nullptr));
+        readers.emplace("kal", register_cmu_us_kal16(nullptr));
+        readers.emplace("rms", register_cmu_us_rms(nullptr));
+        readers.emplace("slt", register_cmu_us_slt(nullptr));
+    }
+    require(readers.contains(reader), "a reader is awb, kal, rms or slt, and not " + reader);
+    return readers.at(reader).at(hertz);
 }
 
 std::string inCase(std::string text, int (*convert)(int))
@@ -168,18 +225,21 @@ void releaseOpeningStops(Speech& speech, const cst_utterance& utterance, double 
     }
 }
 
-Speech read(const std::string& reader, const std::string& line, double burst)
+/// Flite's reading, and the phones that it read. Flite and its readers are shared, so it reads one line at a time.
+Speech readAloud(const std::string& reader, const std::string& line, double hertz, double burst, Signal& calm)
 {
+    static std::mutex flite;
+    const std::scoped_lock lock(flite);
     std::srand(1); // Flite draws its breath from the C library's generator.
     const std::unique_ptr<cst_utterance, decltype(&delete_utterance)> utterance(
-        flite_synth_text(inCase(line, std::tolower).c_str(), voiceOf(reader)), delete_utterance);
+        flite_synth_text(inCase(line, std::tolower).c_str(), voiceOf(reader, hertz)), delete_utterance);
     require(utterance && utt_wave(utterance.get())->sample_rate == SpeechRate, "Flite can read \"" + line + '"');
 
     const cst_wave& wave = *utt_wave(utterance.get());
     Speech speech = {.reading = Signal(wave.samples, wave.samples + wave.num_samples),
                      .isQuestion = line.ends_with('?')};
     amplify(speech.reading, 1.0 / INT16_MAX);
-    speech.beats = beatsOf(speech.reading);
+    calm = speech.reading;
     // Of the silence before the first word, only the moment in which a voiced stop is already sounding is kept.
     constexpr double LeadSeconds = 0.06;
     double time = 0;
@@ -196,7 +256,6 @@ Speech read(const std::string& reader, const std::string& line, double burst)
         speech.phones.push_back(phone);
     }
     require(!speech.phones.empty(), "there is something to say in \"" + line + '"');
-    // After the beats are found, so that the voice is taken apart the same way with or without it.
     if (burst > 0) {
         Dice dice(line);
         releaseOpeningStops(speech, *utterance, burst, dice);
@@ -206,15 +265,26 @@ Speech read(const std::string& reader, const std::string& line, double burst)
 
 } // namespace
 
-const Speech& speechOf(const std::string& reader, const std::string& line, double burst)
+const Speech& speechOf(const std::string& reader, const std::string& line, double hertz, double burst)
 {
+    struct Reading {
+        std::once_flag once;
+        Speech speech;
+    };
     static std::mutex mutex;
-    static std::map<std::tuple<std::string, std::string, double>, Speech> readings;
-    const std::scoped_lock lock(mutex);
-    Speech& speech = readings[{reader, line, burst}];
-    if (speech.phones.empty())
-        speech = read(reader, line, burst);
-    return speech;
+    static std::map<std::tuple<std::string, std::string, double, double>, Reading> readings;
+    Reading* reading = nullptr;
+    {
+        const std::scoped_lock lock(mutex);
+        reading = &readings[{reader, line, hertz, burst}];
+    }
+    std::call_once(reading->once, [&] {
+        Signal calm;
+        reading->speech = readAloud(reader, line, hertz, burst, calm);
+        // Of the reading without its bursts, so that the voice is taken apart the same way with or without them.
+        reading->speech.beats = beatsOf(calm);
+    });
+    return reading->speech;
 }
 
 } // namespace content

@@ -1,7 +1,8 @@
 #pragma once
 
-/// Flite reads a line aloud, calmly. We keep its reading as it is, with the beats of the reader's voice marked in it,
-/// so that a Throat can raise, draw out and shout it a beat at a time and leave its bursts and hisses alone.
+/// Flite reads a line aloud, calmly, in its own voice or at a pitch asked of it. We keep its reading as it is, with the
+/// beats of the reader's voice marked in it, so that a Throat can draw out and shout it a beat at a time, and a
+/// caller's give it a tune of his own, and leave its bursts and hisses alone.
 
 #include "content/sound/Signal.h"
 
@@ -38,8 +39,9 @@ struct Speech {
     bool isQuestion = false;
 };
 
-/// `reader` is one of Flite's voices: awb, kal, rms or slt. Each line is read once, whichever thread asks. A `burst`
-/// above 0 releases a voiced stop that opens a phrase that much harder than the reader does.
-const Speech& speechOf(const std::string& reader, const std::string& line, double burst = 0);
+/// `reader` is one of Flite's voices: awb, kal, rms or slt, which speaks about `hertz` on average, or at 0 in its own
+/// voice. Each line is read once, whichever thread asks. A `burst` above 0 releases a voiced stop that opens a phrase
+/// that much harder than the reader does.
+const Speech& speechOf(const std::string& reader, const std::string& line, double hertz, double burst = 0);
 
 } // namespace content

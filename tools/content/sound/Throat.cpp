@@ -164,11 +164,11 @@ void addBeat(Signal& sound, const Speech& speech, std::size_t beat, double at, f
     }
 }
 
-/// The reading, a beat at a time. A vowel or a sonorant is said at the speaker's pitch, by setting its beats closer
-/// together, each faded over no more than the new beat either side so that it does not ring into the second beat
-/// after it, raised toward the loudest, and drawn out or hurried by repeating or leaving out beats; every other phone,
-/// with its bursts, hisses and the hush of a stop before its burst, is put back beat for beat as it was read. A
-/// strained voice is uneven from beat to beat, and every other beat is weaker. At the speech rate.
+/// The reading, a beat at a time. A vowel or a sonorant is raised toward the loudest, and drawn out or hurried by
+/// repeating or leaving out beats; a caller says it in his tune, by setting its beats closer together or further
+/// apart, each faded over no more than the new beat either side so that it does not ring into the second beat after
+/// it. Every other phone, with its bursts, hisses and the hush of a stop before its burst, is put back beat for beat as
+/// it was read. A strained voice is uneven from beat to beat, and every other beat is weaker. At the speech rate.
 Signal deliver(const Speech& speech, const Throat& throat, Dice& dice)
 {
     const std::vector<float> levels = levelsOf(speech);
@@ -196,7 +196,8 @@ Signal deliver(const Speech& speech, const Throat& throat, Dice& dice)
         if (phone.isShaped() && speech.beats[beat].isVoiced) {
             gain = liftOf(levels[beat], loudest, throat.effort);
             wander = 0.97 * wander + 0.12 * dice.noise();
-            length = SpeechRate / timeline.hertz(wander) * dice.aboutOne(0.008 + 0.04 * throat.rasp);
+            length = (throat.calls ? SpeechRate / timeline.hertz(wander) : ownLength) *
+                     dice.aboutOne(0.008 + 0.04 * throat.rasp);
             isWeakBeat = !isWeakBeat;
             // Beats faded over their own length add up to the reading's strength at any pitch; the beats of a voice
             // lowered are longer than what they are faded over, and made up for.
@@ -223,12 +224,15 @@ void Throat::adjust(const Toml& table)
     hold = table.numberOr("hold", hold);
     fall = table.numberOr("fall", fall);
     burst = table.numberOr("burst", burst);
+    calls = table.booleanOr("calls", calls);
     table.expect(pitch > 0 && size > 0 && pace > 0, "a pitch, a size and a pace above 0");
 }
 
 Signal Throat::say(const std::string& line, Dice& dice) const
 {
-    Signal sound = deliver(speechOf(reader, line, burst), *this, dice);
+    // A voice that a reader is asked to raise keeps its words better than one raised a beat at a time, but a caller's
+    // calls are heard best in the tune we give them.
+    Signal sound = deliver(speechOf(reader, line, calls ? 0 : pitch * size, burst), *this, dice);
 
     // The harder a voice is pressed, the more of its treble and the less of its bass comes through.
     const auto treble = static_cast<float>(effort);
