@@ -31,11 +31,16 @@ namespace {
 /// One of Flite's voices, which reads in its own tune or, asked for a pitch, moves the whole of its tune to it.
 class Reader {
 public:
-    explicit Reader(cst_voice* voice) : voice_(voice), ownFeature_(featureOf(voice))
+    explicit Reader(cst_voice* voice)
+        : voice_(voice), isModelled_(feat_present(voice->features, "cg_db") != 0),
+          feature_(isModelled_ ? "f0_shift" : "int_f0_target_mean"),
+          ownSetting_(feat_present(voice->features, feature_) != 0
+                          ? std::optional<float>(feat_float(voice->features, feature_))
+                          : std::nullopt)
     {
         // All but kal are modelled frame by frame and take their tune from the model, which a shift moves; rms lays a
         // tune of its own over the model's that no shift reaches, and is asked for a pitch without it.
-        if (feat_present(voice->features, "cg_db") != 0) {
+        if (isModelled_) {
             ownModel_ = val_cg_db(feat_val(voice->features, "cg_db"));
             pitchedModel_ = std::make_unique<cst_cg_db>(*ownModel_);
             pitchedModel_->spamf0 = 0;
@@ -45,34 +50,24 @@ public:
     /// About `hertz` on average, or at 0 as the reader reads.
     cst_voice* at(double hertz)
     {
-        const char* feature = ownModel_ ? ShiftFeature : MeanFeature;
-        if (ownModel_)
+        if (isModelled_)
             feat_set(voice_->features, "cg_db", cg_db_val(hertz > 0 ? pitchedModel_.get() : ownModel_));
         if (hertz > 0)
-            feat_set_float(voice_->features, feature,
-                           static_cast<float>(ownModel_ ? hertz / ownModel_->f0_mean : hertz));
-        else if (ownFeature_)
-            feat_set_float(voice_->features, feature, *ownFeature_);
+            feat_set_float(voice_->features, feature_,
+                           static_cast<float>(isModelled_ ? hertz / ownModel_->f0_mean : hertz));
+        else if (ownSetting_)
+            feat_set_float(voice_->features, feature_, *ownSetting_);
         else
-            feat_remove(voice_->features, feature);
+            feat_remove(voice_->features, feature_);
         return voice_;
     }
 
 private:
-    static constexpr const char* ShiftFeature = "f0_shift";
-    static constexpr const char* MeanFeature = "int_f0_target_mean";
-
-    /// What the voice itself sets of the feature by which it is given a pitch.
-    static std::optional<float> featureOf(const cst_voice* voice)
-    {
-        const char* feature = feat_present(voice->features, "cg_db") != 0 ? ShiftFeature : MeanFeature;
-        if (feat_present(voice->features, feature) == 0)
-            return std::nullopt;
-        return feat_float(voice->features, feature);
-    }
-
     cst_voice* voice_;
-    std::optional<float> ownFeature_;
+    bool isModelled_;
+    /// The feature by which the voice is given a pitch, and what the voice itself sets it to.
+    const char* feature_;
+    std::optional<float> ownSetting_;
     const cst_cg_db* ownModel_ = nullptr;
     std::unique_ptr<cst_cg_db> pitchedModel_;
 };
