@@ -246,24 +246,36 @@ TEST(Playing, AGameGoesOnAfterTheHostWindowWasClosed)
 /// between presses, and a slowed game still sees some of them come late enough.
 ///
 /// The ball in play has to come while he bats. When the other side bats, his presses take over the fielder going for
-/// a batted ball and, with no arrow pressed, hold him where he stands, so that play never ends.
+/// a batted ball and, with no arrow pressed, hold him where he stands, so that play never ends: when his side is out
+/// without one, he starts a new game in a folder of its own, with the presses as far apart as the last game left them.
 TEST(Playing, RealKeysReachABallInPlay)
 {
     support::writeText("drive.sh", R"sh(
-        timeout 600 "$game" &
-        window=$(xdotool search --sync --onlyvisible --name Pennantry | head -n 1)
-        xdotool windowfocus --sync $window
+        deadline=$((SECONDS + 600))
         playedBall="(Single|Double|Triple|Home Run|Assist|Error) for|putout by [^(]*\((P|1B|2B|3B|SS|LF|CF|RF)\)"
         isBallPlayed() { grep -Eqs "$playedBall" game.txt; }
-        strikeouts() { local count=$(grep -cs "putout by [^(]*(C)" game.txt); echo ${count:-0}; }
-        until isBallPlayed || ! kill -0 $!; do
-            stretch=$(( $(strikeouts) < 12 ? $(strikeouts) : 12 ))
-            gap=$(( (600 + RANDOM % 301) * (4 + stretch) / 4 ))
-            xdotool keydown Return sleep 0.08 keyup Return
-            sleep $((gap / 1000)).$(printf %03d $((gap % 1000)))
+        strikeouts() { cat "$@" 2>/dev/null | grep -c "putout by [^(]*(C)"; }
+        isSideOut() { (($(strikeouts game.txt) >= 3)); }
+        for (( try = 1; SECONDS < deadline; ++try )); do
+            mkdir try$try && cd try$try
+            PENNANTRY_HOME=$PWD "$game" &
+            pid=$!
+            window=$(timeout 120 xdotool search --sync --onlyvisible --name Pennantry | head -n 1)
+            xdotool windowfocus --sync $window
+            until isBallPlayed || isSideOut || ((SECONDS >= deadline)) || ! kill -0 $pid; do
+                struckOut=$(strikeouts ../try*/game.txt)
+                stretch=$((struckOut < 12 ? struckOut : 12))
+                gap=$(( (600 + RANDOM % 301) * (4 + stretch) / 4 ))
+                xdotool keydown Return sleep 0.08 keyup Return
+                sleep $((gap / 1000)).$(printf %03d $((gap % 1000)))
+            done
+            kill -9 $pid
+            wait $pid 2>/dev/null
+            if isBallPlayed; then exit 0; fi
+            echo "try $try: no ball in play"; tail -n 4 game.txt
+            cd ..
         done
-        kill -9 $!
-        isBallPlayed)sh");
+        exit 1)sh");
     const std::string command =
         fmt::format("cd '{}' && game='{}/Zizodevu' SDL_AUDIODRIVER=dummy env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
                     "xvfb-run -a -s '-screen 0 1024x768x24' bash drive.sh >printed 2>&1",
