@@ -33,7 +33,8 @@ public:
 
     NamedSound make(const Toml& entry) const
     {
-        entry.allowOnly({"id", "who", "says", "hold", "pitch", "fall", "name", "rings", "bursts", "drive", "peak"});
+        entry.allowOnly({"id", "who", "says", "hold", "pitch", "fall", "calls", "effort", "burst", "name", "rings",
+                         "bursts", "drive", "peak"});
         const std::string name =
             fmt::format("{} {}", entry["id"].integer(), entry.textOr("name", entry.textOr("says", "")));
         Dice dice(name);
@@ -44,10 +45,10 @@ public:
         } else {
             // A voice is turned down for its loudest moments rather than rounded off, which would blur its words, and
             // its peaks stay where rounding off would begin, so that a mix keeps the headroom it had. Its peaks are
-            // spread first, so that it is turned down less, and less often; but not a caller's, whose spread bursts
-            // would no longer sound like the stops that open his calls.
+            // spread first, so that it is turned down less, and less often; but not where its stops were given bursts,
+            // which spread would no longer sound like stops.
             constexpr double VoiceHeadroom = 3;
-            if (voices_[entry["who"].text()].numberOr("burst", 0) <= 0)
+            if (entry.numberOr("burst", voices_[entry["who"].text()].numberOr("burst", 0)) <= 0)
                 turnPhase(sound);
             setLoudness(sound, source_["loudness"].number());
             ride(sound, source_["ceiling"].number() - VoiceHeadroom);
