@@ -64,10 +64,11 @@ TEST(Program, TellsInAWindowThatItsFolderCannotBeWritten)
     const std::string printed = outputOf(R"sh(
         PENNANTRY_HOME=$PWD/file/home "$program" 2>said &
         # The box has no class, and its name is in UTF-8 alone, which a search by name passes over. A build with
-        # the sanitizers on a busy machine can take most of a minute to show it.
+        # the sanitizers on a busy machine can take most of a minute to show it, and there the display
+        # may now and then turn a search away, which is only tried again.
         for try in $(seq 600); do
-            for window in $(xdotool search --class '.*'); do
-                [ "$(xdotool getwindowname $window)" = Pennantry ] && box=$window
+            for window in $(xdotool search --class '.*' 2>/dev/null); do
+                [ "$(xdotool getwindowname $window 2>/dev/null)" = Pennantry ] && box=$window
             done
             [ -n "$box" ] && break
             sleep 0.1
