@@ -48,7 +48,7 @@ public:
             // spread first, so that it is turned down less, and less often; but not where its stops were given bursts,
             // which spread would no longer sound like stops.
             constexpr double VoiceHeadroom = 3;
-            if (entry.numberOr("burst", voices_[entry["who"].text()].numberOr("burst", 0)) <= 0)
+            if (throatOf(entry).burst <= 0)
                 turnPhase(sound);
             setLoudness(sound, source_["loudness"].number());
             ride(sound, source_["ceiling"].number() - VoiceHeadroom);
@@ -58,7 +58,8 @@ public:
     }
 
 private:
-    Signal spoken(const Toml& entry, Dice& dice) const
+    /// The speaker of voices.toml, as the line changes him.
+    Throat throatOf(const Toml& entry) const
     {
         entry.expect(voices_.has(entry["who"].text()), "somebody of voices.toml");
         const Toml voice = voices_[entry["who"].text()];
@@ -66,6 +67,12 @@ private:
         Throat throat;
         throat.adjust(voice);
         throat.adjust(entry);
+        return throat;
+    }
+
+    Signal spoken(const Toml& entry, Dice& dice) const
+    {
+        Throat throat = throatOf(entry);
         throat.pitch *= dice.aboutOne(0.04);
         return throat.say(entry["says"].text(), dice);
     }
