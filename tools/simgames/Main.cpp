@@ -3,6 +3,7 @@
 
 #include "platform/Files.h"
 #include "platform/headless/Headless.h"
+#include "simgames/season/Outings.h"
 #include "simgames/season/Plot.h"
 #include "simgames/season/SeededGame.h"
 #include "simgames/season/SideBySide.h"
@@ -143,7 +144,7 @@ bool finish(std::ofstream& file, const std::string& path)
 
 /// The games that the jobs have played, with their books audited. False unless every game and every play came to its
 /// end, and the books balance.
-bool gatherResults(const Work& work, LeagueTotals& totals, TalentTotals& talent)
+bool gatherResults(const Work& work, LeagueTotals& totals, TalentTotals& talent, OutingTotals& outings)
 {
     platform::files::setProgramFolder(work.folder.string());
     std::ofstream out(work.options.out, std::ios::binary);
@@ -160,6 +161,7 @@ bool gatherResults(const Work& work, LeagueTotals& totals, TalentTotals& talent)
         if (!streams.empty()) {
             totals.addGame(streams[0]);
             talent.addGame(streams[0]);
+            outings.addGame(streams[0]);
         }
         out << record;
     }
@@ -172,8 +174,10 @@ bool playOneWay(const Work& work)
     runJobs(work);
     LeagueTotals totals;
     TalentTotals talent;
-    const bool isSound = gatherResults(work, totals, talent);
-    fmt::print("{}\n{}\nplays cut off: {}\n", totals.report(), talent.report(), work.counters.playsCutOff.load());
+    OutingTotals outings;
+    const bool isSound = gatherResults(work, totals, talent, outings);
+    fmt::print("{}\n{}\n{}\nplays cut off: {}\n", totals.report(), talent.report(), outings.report(),
+               work.counters.playsCutOff.load());
 
     std::ofstream plot(work.options.plot);
     plot << plotRates(totals);
@@ -186,14 +190,17 @@ bool playBothWays(const Work& simulated, const Work& watched)
     LeagueTotals unseen;
     LeagueTotals seen;
     TalentTotals talent;
+    std::array<OutingTotals, 2> outings;
     bool isSound = true;
-    for (const auto& [work, totals] : {std::pair(&simulated, &unseen), std::pair(&watched, &seen)}) {
+    for (const auto& [work, totals, staffs] :
+         {std::tuple(&simulated, &unseen, &outings[0]), std::tuple(&watched, &seen, &outings[1])}) {
         fs::create_directory(work->folder);
         runJobs(*work);
-        isSound &= gatherResults(*work, *totals, talent);
+        isSound &= gatherResults(*work, *totals, talent, *staffs);
     }
-    fmt::print("{}\nplays cut off: {} simulated, {} watched\n", sideBySide(unseen, seen),
-               simulated.counters.playsCutOff.load(), watched.counters.playsCutOff.load());
+    fmt::print("{}\nsimulated:\n{}watched:\n{}plays cut off: {} simulated, {} watched\n", sideBySide(unseen, seen),
+               outings[0].report(), outings[1].report(), simulated.counters.playsCutOff.load(),
+               watched.counters.playsCutOff.load());
     return isSound;
 }
 

@@ -23,13 +23,6 @@ std::optional<int> teamOf(const EventRecord& event)
         event);
 }
 
-bool endsTurnAtBat(BattingCode code)
-{
-    using enum BattingCode;
-    return code == AtBat || code == Walk || code == IntentionalWalk || code == HitByPitch || code == SacrificeHit ||
-           code == SacrificeFly;
-}
-
 /// Follows one side's batters. A man stays at bat until his turn has ended, and then the man on deck comes up.
 class BattingOrderWatch {
 public:
@@ -140,6 +133,13 @@ void Tally::add(const EventRecord& event)
     if (const auto* each = std::get_if<SubstitutionEvent>(&event))
         ++substitutions[each->kind];
     injuries += std::holds_alternative<InjuryEvent>(event);
+}
+
+bool endsTurnAtBat(BattingCode code)
+{
+    using enum BattingCode;
+    return code == AtBat || code == Walk || code == IntentionalWalk || code == HitByPitch || code == SacrificeHit ||
+           code == SacrificeFly;
 }
 
 int Tally::hits() const

@@ -34,6 +34,9 @@ inline double ratio(double part, double whole)
     return whole > 0 ? part / whole : 0;
 }
 
+/// The man at bat has had his turn: the next one comes up.
+bool endsTurnAtBat(league::BattingCode code);
+
 /// Everything in a game's event stream that does not add up; empty when the books balance.
 std::vector<std::string> audit(std::span<const std::uint8_t> stream);
 
