@@ -74,8 +74,13 @@ void Lineups::enterStarter(int side, PlayerId id, Role role)
 
 void Lineups::announce(const SubstitutionEvent& change)
 {
-    if (change.kind == SubstitutionKind::Defensive && change.position == 0)
+    // A defensive change without a position is the game's word for one who takes the DH's turn at bat. He plays
+    // from now, as the DH.
+    if (change.kind == SubstitutionKind::Defensive && change.position == 0) {
+        play(game_, change.team, *game_.box.teams[change.team].find(static_cast<PlayerId>(change.player)),
+             Role::DesignatedHitter);
         return addBatter(change, std::nullopt);
+    }
 
     std::erase_if(announced_, [&](const SubstitutionEvent& earlier) {
         return earlier.kind == change.kind && earlier.team == change.team && earlier.position == change.position;
