@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 #include "simgames/season/Books.h"
+#include "simgames/season/Outings.h"
 #include "simgames/season/Rates.h"
 #include "simgames/season/SeededGame.h"
 #include "simgames/season/Talent.h"
@@ -66,12 +67,15 @@ TEST(Season, ComesOutLikeARealOne)
     ASSERT_EQ(games.size(), 400u);
     LeagueTotals totals;
     TalentTotals talent;
+    OutingTotals outings;
     for (const platform::Bytes& game : games) {
         totals.addGame(game);
         talent.addGame(game);
+        outings.addGame(game);
     }
 
     expectRealistic(totals, 0.4);
+    EXPECT_LT(outings.longestOuting(), 150) << "a tired pitcher is relieved";
     for (const auto& [name, rate] : totals.otherRates())
         EXPECT_GT(rate, 0) << name;
 

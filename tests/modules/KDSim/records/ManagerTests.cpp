@@ -120,6 +120,25 @@ TEST_F(Manager, GetsARelieverUpWhenHisPitcherHasHadEnough)
     EXPECT_EQ(numberOf(home.readyReliever()), CloserMan);
 }
 
+TEST_F(Manager, CallsInAWarmRelieverWhoHadSatDown)
+{
+    goTo({.inning = 5});
+    const int reliever = idOf(HomeTeam, MiddleMan);
+    home.setBullpen(reliever, 0);
+    theScoreboard.addTime(23 * 30);
+    home.advanceWarmups();
+    EXPECT_EQ(numberOf(home.readyReliever()), Nobody) << "his starter is fresh";
+    EXPECT_EQ(home.takeReadyNotice(0).id(), reliever);
+    home.setBullpen(-1, 0);
+
+    pitch(90);
+    theScoreboard.addHit();
+    ASSERT_EQ(home.checkRelief(false).id(), reliever);
+    ASSERT_EQ(home.warmthOf(reliever), Warmth::Warm);
+    home.setBullpen(reliever, 0);
+    EXPECT_EQ(home.readyReliever().id(), reliever);
+}
+
 TEST_F(Manager, KeepsAPitcherWhoIsBetterThanHisRelief)
 {
     players[idOf(HomeTeam, CloserMan)].current.pitches = {40};

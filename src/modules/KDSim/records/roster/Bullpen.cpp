@@ -93,8 +93,13 @@ void TeamRoster::setBullpen(int playerId, int slot)
     if (index != None) {
         leaveBullpenSlot(index);
         bullpen_[slot] = index;
-        entries_[index].status.role = GameRole::WarmingUp;
-        restartWarmupClock(entries_[index].status);
+        PlayerStatus& status = entries_[index].status;
+        status.role = GameRole::WarmingUp;
+        restartWarmupClock(status);
+        // One who is still warm from an earlier call is ready at once, or he would stand in the slot unready for
+        // good, and nobody else could get up.
+        if (status.warmth >= Warmth::Warm)
+            status.flags.set(PlayerStatus::NewlyWarm);
         report += fmt::format("  {} warming up.\r\n", entries_[index].lastName());
         logSubsEntry(report + "\r\n");
     }
