@@ -150,7 +150,8 @@ TEST(GameOutput, FollowsTheSubstitutions)
     script.play("hr 3").add(change(220, SubstitutionKind::PinchHitter, 3, 5)).play("3");
     script.add(change(221, SubstitutionKind::Defensive, -1, 7)).add(change(222, SubstitutionKind::Defensive, -1, 7));
     script.add(change(220, SubstitutionKind::Defensive, 3, 5));
-    script.play("rp bb bb rp2 3").add(change(223, SubstitutionKind::Defensive, 2, 10));
+    // The game gives no position to one who takes the DH's place.
+    script.play("rp bb bb rp2 3").add(change(223, SubstitutionKind::Defensive, 2, 0));
     const GameContext game = replay(script.end(), start);
 
     const TeamGameBlock& home = game.box.teams[HomeSide];
@@ -161,6 +162,7 @@ TEST(GameOutput, FollowsTheSubstitutions)
     EXPECT_EQ(home.find(220)->played.bits, 0x410);
     EXPECT_EQ(home.find(220)->role, roleAt(FieldPosition::ThirdBase));
     EXPECT_EQ(home.find(223)->role, Role::DesignatedHitter);
+    EXPECT_EQ(home.find(223)->played.bits, 0x200);
     EXPECT_THAT(home.noOutStints, ElementsAre(FieldsAre(210, 6, 2, 0)));
     EXPECT_EQ(game.box.info.weather.delayCount, 1);
 }
