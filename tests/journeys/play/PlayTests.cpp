@@ -245,9 +245,9 @@ TEST(Playing, AGameGoesOnAfterTheHostWindowWasClosed)
 /// a busy machine: then every swing would be early. So each strikeout (the catcher's putout) stretches the time
 /// between presses, and a slowed game still sees some of them come late enough.
 ///
-/// The ball in play has to come while he bats. When the other side bats, his presses take over the fielder going for
-/// a batted ball and, with no arrow pressed, hold him where he stands, so that play never ends: when his side is out
-/// without one, he starts a new game in a folder of its own, with the presses as far apart as the last game left them.
+/// The ball in play has to come while he bats. When the other side bats, his presses take over the fielder who gets
+/// a batted ball, and Enter with no arrow makes no throw, so that play never ends: when his side is out without one,
+/// he starts a new game in a folder of its own, with the presses as far apart as the last game left them.
 TEST(Playing, RealKeysReachABallInPlay)
 {
     support::writeText("drive.sh", R"sh(

@@ -110,7 +110,7 @@ void Fielder::update()
     anim().update();
     if (moveByAnimation())
         return;
-    if (isSelected())
+    if (isSelected() && !isLetGo())
         humanStep();
     else
         doAction();

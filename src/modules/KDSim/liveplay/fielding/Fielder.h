@@ -211,6 +211,7 @@ private:
     void catchAndTag();
 
     void humanStep();
+    bool isLetGo() const;
     void orderThrow(Base base);
     void steer(const FieldingCommand& command);
     bool isSteeredFromBehind() const;

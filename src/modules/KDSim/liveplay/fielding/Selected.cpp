@@ -199,6 +199,14 @@ void Fielder::steer(const FieldingCommand& command)
         moveHeading_ = toBall;
 }
 
+/// A ball on the ground that the person does not run his man to, the man goes for by himself, as he would for the
+/// computer: nobody else is after it once he was taken, and the play would wait for ever on a man whom nobody moves.
+/// Any key steers him again. A ball in the air is the person's own to judge.
+bool Fielder::isLetGo() const
+{
+    return humanMove_ == HumanMove::Stand && action_ != THROW_BALL && BallIsPlayable() && theBall.hasLanded();
+}
+
 void Fielder::humanStep()
 {
     if (action_ == THROW_BALL) {

@@ -25,6 +25,7 @@
 #include "support/Sheet.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace support;
 using enum BpiExitCode;
@@ -263,6 +264,64 @@ TEST(Plays, APersonHasToRunUnderAFlyHimself)
         EXPECT_EQ(theBall.isCaughtOnFly(), runs);
         Diamond::giveTo(HomeTeam, ControlLevel::Advanced);
     }
+}
+
+/// Enter both pitches and takes the man going for the ball, so a new player often still holds it as the ball is hit.
+/// The man is then his and stands while no key steers him, so that a fly drops behind him; but he goes for a ball on
+/// the ground by himself, and the play does not wait for ever on a man whom nobody moves. A key steers him at any time.
+TEST(Plays, AManTakenAtTheHitAndLeftAloneGoesForTheBallOnTheGround)
+{
+    Diamond diamond;
+    Diamond::allowErrors(false);
+    Diamond::giveTo(HomeTeam, ControlLevel::Standard);
+    theRealism.setPlayerRelativeMove(HomeTeam, false);
+    const auto tapAndThrowIn = [] {
+        if (Arcade::liveTicks() == 1)
+            theFieldTeam.commandSwitch();
+        else if (Arcade::liveTicks() == 4)
+            theFieldTeam.clearCommand();
+        // Ahead of the lead runner, or in to the cut-off man when there is nobody to play on.
+        const Runner* lead = theRunnerTeam.nthActive(0);
+        if (theFieldTeam.isSelectedHolding())
+            theFieldTeam.commandThrow(lead ? lead->nextBase() : NoBase);
+    };
+
+    const Play gapper{.mph = 93, .degreesUp = 27, .degreesLeft = -13, .backspin = 1200, .seed = 18};
+    int steered = 0;
+    std::vector<int> distances;
+    const Outcome outcome = diamond.run(gapper, [&] {
+        tapAndThrowIn();
+        const Fielder* selected = theFieldTeam.selectedFielder();
+        if (!selected || !BallIsPlayable() || !theBall.hasLanded() || steered > 30)
+            return;
+        if (++steered > 30) {
+            theFieldTeam.clearCommand();
+            return;
+        }
+        const Vec2 stop = theBall.flight().endPoint();
+        distances.push_back(selected->distanceTo(stop));
+        theFieldTeam.commandMove(selected->headingTo(stop) + HalfTurn - theLens.angles().heading);
+    });
+    ASSERT_GT(distances.size(), 20U);
+    EXPECT_GT(distances.back(), distances.front() + feet(10)) << "sent away from the ball, he goes away from it";
+    EXPECT_EQ(outcome.hits, 1);
+
+    std::mt19937 generator(7);
+    const auto between = [&](int low, int high) {
+        return low + static_cast<int>(generator() % static_cast<unsigned>(high - low + 1));
+    };
+    int insideThePark = 0;
+    for (std::uint32_t seed = 1; seed <= 150 && !HasFailure(); ++seed) {
+        const Play fly{.mph = between(92, 108),
+                       .degreesUp = between(24, 34),
+                       .degreesLeft = between(-30, 30),
+                       .backspin = 1200,
+                       .seed = seed};
+        const Outcome deep = diamond.run(fly, tapAndThrowIn);
+        insideThePark += deep.batterReached == HomePlate && !theBall.hasLeftField();
+    }
+    // Many of these flies drop, but each is fetched as soon as it lands: nobody waits for a man nobody moves.
+    EXPECT_LT(insideThePark, 15);
 }
 
 TEST(Plays, APersonsRunnerTagsUpOnlyWhenTold)
