@@ -3,6 +3,7 @@
 #include "modules/Tallyman/UpdateFailure.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace tallyman {
 
@@ -59,8 +60,17 @@ void PitcherDecisions::outRecorded(int side)
     ++outs_;
 }
 
-void PitcherDecisions::runAllowed(int side, PlayerId pitcher)
+void PitcherDecisions::settleRuns()
 {
+    // No runner passes another, so the runs crossed the plate from the lead runner's back to the batter's.
+    for (const RunAllowed& run : playsRuns_ | std::views::reverse)
+        takeRun(run);
+    playsRuns_.clear();
+}
+
+void PitcherDecisions::takeRun(const RunAllowed& run)
+{
+    const auto [side, pitcher] = run;
     Staff& staff = staffs_[side];
     if (leadOf(side) == 0)
         staff.ofRecord = pitcher;
@@ -78,6 +88,7 @@ void PitcherDecisions::runAllowed(int side, PlayerId pitcher)
 
 void PitcherDecisions::relieve(int side, PlayerId pitcher, int runnersOn)
 {
+    settleRuns();
     Staff& staff = staffs_[side];
     const auto known = std::ranges::find(staff.relievers, pitcher, &Reliever::id);
     Reliever& reliever = known != staff.relievers.end() ? *known : staff.relievers.emplace_back(Reliever{pitcher});
@@ -107,6 +118,7 @@ void PitcherDecisions::closeStint(int side)
 
 DecisionRecord PitcherDecisions::decide()
 {
+    settleRuns();
     RequireConsistent(leadOf(league::HomeSide) != 0);
     DecisionRecord decisions;
     for (const int side : BothSides) {

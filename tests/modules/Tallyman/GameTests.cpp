@@ -66,6 +66,8 @@ TEST(PitcherDecisions, AreThoseOfTheOfficialScorer)
          "GS QS | W SVO | SVO HLD | SVO SV GF"},
         {"no hold for him who let them tie", "3 hr 33 rp hr rp 3 hr 12", "GS QS CG L", "GS QS | SVO | W GF"},
         {"the loser is he who put the run on base", "42 bb rp1 ir 12", "GS QS CG SHO W", "GS QS L | GF"},
+        {"the go-ahead run is the first across the plate, not the first in the books", "hr 3 hr 45 bb rp1 hr ir 6",
+         "GS QS CG W", "GS QS L | GF"},
         {"no save with a lead of four", "3 hr hr hr hr 45 rp 3", "GS CG L", "GS QS W | GF"},
         {"a hold in a losing cause", "3 hr 33 rp 6 rp hr hr 12", "GS QS CG W", "GS QS | SVO HLD | L SVO GF"},
         {"the visitors' closer", "hr 51 rp 3", "GS QS W | SVO SV GF", "GS QS CG L"},
