@@ -205,7 +205,7 @@ TEST_F(Scorer, ScoresHitsAndOuts)
              [] {
                  Play(Swing, {{B, FirstBase}, {R2, ThirdBase}}).reach({{B, FirstBase}, {R2, HomePlate}});
              },
-             "pR:201 R:108 tRUN RBI:102 pER:201 tER AB:102 B1:102",
+             "pR:201 R:108 tRUN pER:201 tER RBI:102 AB:102 B1:102",
              {0, 102, 0, 0}},
             {"but not one that the throw lets in",
              on("2"),
@@ -609,14 +609,28 @@ TEST_F(Scorer, DecidesWhichRunsOfAnInningAreEarned)
              homer();
          },
          2, 2},
-        {"a fielder's choice excuses no later batter",
+        {"and one who took his place on a force though the throw to first was late",
+         [] {
+             reachOnError();
+             Play(Swing, {{B, FirstBase}}).force(Slot2B, R1).asEarned();
+             homer();
+         },
+         2, 1},
+        {"a man safe on a fielder's choice is not helped by it",
          [] {
              single();
              Play(Swing).force(Slot2B, R1).reach({{B, FirstBase}});
              Play(Swing, {{R1, SecondBase}}).reach({{B, FirstBase}, {R1, SecondBase}});
              homer();
          },
-         3, 2},
+         3, 3},
+        {"nor one who takes an extra base on a hit",
+         [] {
+             single();
+             Play(Swing, {{B, FirstBase}, {R1, SecondBase}}).reach({{B, FirstBase}, {R1, ThirdBase}});
+             Play(Swing, {{R3, HomePlate}}).caughtBy(SlotLF).asEarned();
+         },
+         1, 1},
         {"a lead runner forced out passes his taint back",
          [] {
              reachOnError();

@@ -121,6 +121,7 @@ void EarnedRuns::beginPlay()
     batterId_ = theSituation.ids.runners[BatterSlot];
     batterBases_ = 0;
     cleanRunnerPutOut_ = false;
+    batterTakesTaint_ = false;
     adoptRunners();
     if (awardsFirstBase(theSituation.exitCode))
         forceAdvances();
@@ -157,6 +158,9 @@ void EarnedRuns::endPlay()
 {
     if (isOff())
         return;
+    RunnerRecord* batter = findOnBase(batterId_);
+    if (batter && batterTakesTaint_)
+        batter->flags.set(RunnerRecord::Tainted);
     if (batterBases_ > 0) {
         for (RunnerRecord& runner : runners_) {
             if (!runner.isOpenRun())
@@ -165,8 +169,8 @@ void EarnedRuns::endPlay()
             if (runner.basesOwed == 0)
                 chargeEarnedRun(runner);
         }
-    } else if (RunnerRecord* batter = findOnBase(batterId_)) {
-        // On a fielder's choice he only takes the place of a runner who had earned it.
+    } else if (batter) {
+        // Where a muff let him on, he only takes the place of a runner who had earned it.
         if (!cleanRunnerPutOut_)
             batter->flags.set(RunnerRecord::Tainted);
         batter->basesOwed = 0;
@@ -194,8 +198,12 @@ void EarnedRuns::passTaintBack(int runnerId)
 {
     const auto& ids = theSituation.ids.runners;
     for (int slot = FromFirstSlot; slot <= FromThirdSlot; ++slot) {
-        if (RunnerRecord* behind = ids[slot] == runnerId ? findOnBase(ids[slot - 1]) : nullptr)
+        if (ids[slot] != runnerId)
+            continue;
+        if (RunnerRecord* behind = findOnBase(ids[slot - 1]))
             behind->flags.set(RunnerRecord::Tainted);
+        // The batter is not on base until the play is scored.
+        batterTakesTaint_ = batterTakesTaint_ || ids[slot - 1] == batterId_;
     }
 }
 

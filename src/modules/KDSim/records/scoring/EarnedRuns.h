@@ -82,6 +82,7 @@ private:
     int batterId_ = 0;
     int batterBases_ = 0;
     bool cleanRunnerPutOut_ = false;
+    bool batterTakesTaint_ = false; ///< He is safe in place of a tainted runner forced out ahead of him.
 };
 
 } // namespace ballpark

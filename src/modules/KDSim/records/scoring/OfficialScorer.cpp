@@ -148,13 +148,16 @@ Base PlayResult::stolenBase(RunnerSlot slot) const
 }
 
 /// Whether a base counts toward an earned run. Besides what the batters earned, a base stolen or taken on a wild pitch
-/// is the battery's to answer for, not the fielders': it is earned, as a scorer reckons it. Errors and passed balls are
-/// the fielders', and a run that needs them to score waits on the batters that follow.
+/// is the battery's to answer for, not the fielders': it is earned, as a scorer reckons it. So is every base taken on a
+/// ball in play that nobody muffed, whether on the hit, on a throw to another base or by the fielders' choice of whom
+/// to put out. Errors and passed balls are the fielders', and a run that needs them to score waits on the batters that
+/// follow.
 bool PlayResult::countsAsEarned(RunnerSlot slot, Base base) const
 {
     if (isCredited(slot, base) || base == stolenBase(slot))
         return true;
-    return theSituation.exitCode == BpiExitCode::WildPitch && !theErrorCharge.isPending();
+    const bool isOnTheBattery = field_->ball().isBatted || theSituation.exitCode == BpiExitCode::WildPitch;
+    return isOnTheBattery && !theErrorCharge.isPending();
 }
 
 int PlayResult::creditedRuns() const
