@@ -616,6 +616,13 @@ TEST_F(Scorer, DecidesWhichRunsOfAnInningAreEarned)
              homer();
          },
          2, 1},
+        {"nor one who took the place of a man whose bobble was made up for by the force",
+         [] {
+             single();
+             Play(Swing, {{B, FirstBase}}).error(SlotSS, R1).force(Slot2B, R1).asEarned();
+             homer();
+         },
+         2, 2},
         {"a man safe on a fielder's choice is not helped by it",
          [] {
              single();
@@ -695,6 +702,15 @@ TEST_F(Scorer, AfterThreeErrorsARunIsNotEarnedForTheTeam)
     takeEvents();
     homer();
     EXPECT_THAT(takeEvents(), testing::AllOf(HasSubstr("pER:201"), Not(HasSubstr("tER"))));
+
+    // A bobble that an out made up for was no error.
+    startGame();
+    for (int bobbles = 0; bobbles < 2; ++bobbles)
+        Play(Swing).error(SlotSS, B).force(Slot1B, B);
+    reachOnError();
+    takeEvents();
+    homer();
+    EXPECT_THAT(takeEvents(), HasSubstr("pER:201 tER"));
 }
 
 TEST_F(Scorer, InheritedRunnersAndTheirPinchRunnersAreChargedToThePitcherWhoPutThemOn)
