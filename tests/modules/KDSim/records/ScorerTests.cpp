@@ -216,6 +216,13 @@ TEST_F(Scorer, ScoresHitsAndOuts)
              },
              "pR:201 R:108 tRUN E:7 AB:102 B1:102",
              {0, 102, 0, 0}},
+            {"a batter drives himself in only with a home run",
+             on("1"),
+             [] {
+                 Play(Swing, {{B, FirstBase}, {R1, ThirdBase}}).reach({{R1, HomePlate}, {B, HomePlate}});
+             },
+             "pR:201 R:102 tRUN pER:201 tER pR:201 R:107 tRUN pER:201 tER RBI:102 AB:102 B1:102",
+             {0, 0, 0, 0}},
             {"out stretching a single",
              on(""),
              [] {
@@ -282,6 +289,23 @@ TEST_F(Scorer, ScoresSacrificesAndFieldersChoices)
              },
              "PO:4 pR:201 R:109 tRUN pER:201 tER RBI:102 AB:102",
              {0, 102, 0, 0}},
+            {"a force at second while the man from third scores drives him in",
+             on("123"),
+             [] {
+                 Play(Swing, {{B, FirstBase}, {R1, SecondBase}, {R2, ThirdBase}})
+                     .fieldedBy(SlotSS)
+                     .force(Slot2B, R1)
+                     .reach({{B, FirstBase}, {R2, ThirdBase}, {R3, HomePlate}});
+             },
+             "PO:4 A:6 pR:201 R:109 tRUN pER:201 tER RBI:102 AB:102",
+             {0, 102, 0, 108}},
+            {"and so does a ground out",
+             on("3"),
+             [] {
+                 Play(Swing).fieldedBy(SlotSS).force(Slot1B, B).reach({{R3, HomePlate}});
+             },
+             "PO:3 A:6 pR:201 R:109 tRUN pER:201 tER RBI:102 AB:102",
+             {0, 0, 0, 0}},
             {"sacrifice fly",
              on("3"),
              [] {

@@ -165,13 +165,31 @@ int PlayResult::creditedRuns() const
     return static_cast<int>(std::ranges::count_if(runs_, [&](RunnerSlot slot) { return isCredited(slot, HomePlate); }));
 }
 
+/// On a fair ball that nobody caught or muffed, every run is batted in, whether the batter hit safely, was put out or
+/// reached on a fielder's choice: it scored because he put the ball in play. Otherwise only a run that came home on his
+/// credit, as on a sacrifice fly or a walk with the bases full. A batter drives himself in with a home run alone.
+bool PlayResult::isBattedIn(RunnerSlot slot) const
+{
+    const RunnerView runner = field_->runner(slot);
+    if (!runner.tookPart || runner.isOut)
+        return false;
+    if (slot == BatterSlot)
+        return isSafeHit() && isCredited(BatterSlot, HomePlate);
+    return isCredited(slot, HomePlate) || (isFairAndLoose() && !theErrorCharge.isCharged());
+}
+
+/// A fair ball put in play that nobody caught on the fly.
+bool PlayResult::isFairAndLoose() const
+{
+    const BallView ball = field_->ball();
+    return ball.isBatted && !ball.isFoul && !ball.isCaughtOnFly && !theErrorCharge.isDroppedFly() && !isStrikeout_;
+}
+
 /// A fair ball on which the batter reached first by his own doing, with nobody forced out ahead of him.
 bool PlayResult::isSafeHit() const
 {
-    const BallView ball = field_->ball();
-    const bool isFairAndLoose = ball.isBatted && !ball.isFoul && !ball.isCaughtOnFly && !theErrorCharge.isDroppedFly();
-    return isFairAndLoose && !isStrikeout_ && field_->runner(BatterSlot).base != NoBase &&
-           isCredited(BatterSlot, FirstBase) && !isOneOut();
+    return isFairAndLoose() && field_->runner(BatterSlot).base != NoBase && isCredited(BatterSlot, FirstBase) &&
+           !isOneOut();
 }
 
 void PlayResult::creditRbis()
@@ -179,10 +197,9 @@ void PlayResult::creditRbis()
     const bool groundedIntoDoublePlay = forceOuts_ >= 2 || forcedRunnerTaggedAfterForce_;
     if (groundedIntoDoublePlay)
         return;
-    // Every run that scores on a clean hit is batted in, even one that beat the throw that was expected to get him.
-    const bool isCleanHit = isSafeHit() && !theErrorCharge.isCharged();
     const int batter = runnerId(BatterSlot);
-    for (int runs = isCleanHit ? std::ssize(runs_) : creditedRuns(); runs > 0; --runs) {
+    for (int runs = static_cast<int>(std::ranges::count_if(runs_, [&](RunnerSlot slot) { return isBattedIn(slot); }));
+         runs > 0; --runs) {
         recordBatting(batter, BattingCode::RunBattedIn);
         battingRoster().addBattingStat(batter, &BattingLine::runsBattedIn);
         announceForBatter("RBI", batter);
