@@ -41,9 +41,14 @@ bool IsSaveOpportunity(int side, int lead, int outs, int runnersOn)
     if (outsForHisSide < OutsInSixInnings)
         return true;
 
-    // The tying run is on base, at bat or on deck; or he has a whole inning to pitch with a small lead.
-    const int runners = fieldingSideAfter(outs) == side ? runnersOn : 0;
-    return lead <= runners + 2 || (lead == SmallLead && outsForHisSide <= OutsInEightInnings);
+    // The tying run is on base, at bat or on deck; or he has a whole inning to pitch with a small lead. The ninth may
+    // be his side's last half in the field, and so may each extra inning: he must come in before it is begun.
+    const bool isInField = fieldingSideAfter(outs) == side;
+    const int runners = isInField ? runnersOn : 0;
+    const bool isPastHisNinth = outsForHisSide >= OutsInEightInnings + OutsInHalfInning;
+    const bool isHisHalfToCome = !isInField || outsForHisSide % OutsInInning == 0;
+    const bool hasWholeInning = outsForHisSide <= OutsInEightInnings || (isPastHisNinth && isHisHalfToCome);
+    return lead <= runners + 2 || (lead == SmallLead && hasWholeInning);
 }
 
 PitcherDecisions::PitcherDecisions(GameContext& game) : game_(game)

@@ -95,11 +95,27 @@ TEST(PitcherDecisions, KnowASaveOpportunity)
         int side, lead, outs, runners;
         bool is;
     } cases[] = {
-        {HomeSide, 9, 35, 0, true},     {HomeSide, 9, 36, 3, false},     {VisitingSide, 9, 38, 0, true},
-        {HomeSide, 0, 10, 0, false},    {HomeSide, 5, 50, 3, true},      {HomeSide, 6, 50, 3, false},
-        {HomeSide, 4, 44, 2, true},     {HomeSide, 4, 44, 1, false},     {HomeSide, 4, 45, 2, false},
-        {HomeSide, 3, 48, 0, true},     {HomeSide, 3, 49, 0, false},     {HomeSide, 3, 49, 1, true},
-        {VisitingSide, 3, 51, 0, true}, {VisitingSide, 3, 52, 0, false}, {VisitingSide, 2, 53, 0, true},
+        {HomeSide, 9, 35, 0, true},
+        {HomeSide, 9, 36, 3, false},
+        {VisitingSide, 9, 38, 0, true},
+        {HomeSide, 0, 10, 0, false},
+        {HomeSide, 5, 50, 3, true},
+        {HomeSide, 6, 50, 3, false},
+        {HomeSide, 4, 44, 2, true},
+        {HomeSide, 4, 44, 1, false},
+        {HomeSide, 4, 45, 2, false},
+        {HomeSide, 3, 48, 0, true},
+        {HomeSide, 3, 49, 0, false},
+        {HomeSide, 3, 49, 1, true},
+        {VisitingSide, 3, 51, 0, true},
+        {VisitingSide, 3, 52, 0, false},
+        {VisitingSide, 2, 53, 0, true},
+        // An extra inning may be the last, and he has all of it to pitch only if it has not begun.
+        {VisitingSide, 3, 57, 0, true},
+        {VisitingSide, 3, 58, 0, false},
+        {VisitingSide, 3, 55, 0, true},
+        {VisitingSide, 3, 69, 0, true},
+        {VisitingSide, 4, 57, 0, false},
     };
     for (const auto& [side, lead, outs, runners, is] : cases)
         EXPECT_EQ(IsSaveOpportunity(side, lead, outs, runners), is) << side << ' ' << lead << ' ' << outs;
