@@ -84,9 +84,10 @@ void PitcherDecisions::takeRun(const RunAllowed& run)
         for (Staff& each : staffs_)
             each.ofRecord = each.current;
 
-    if (leadOf(side) > 0 || pitcher == staff.starter)
+    // The lead is lost by the man on the mound, whoever put the runner on: one who left with it has kept it.
+    if (leadOf(side) > 0 || staff.current == staff.starter)
         return;
-    const auto reliever = std::ranges::find(staff.relievers, pitcher, &Reliever::id);
+    const auto reliever = std::ranges::find(staff.relievers, staff.current, &Reliever::id);
     if (reliever != staff.relievers.end() && reliever->lead == Reliever::Lead::Kept)
         reliever->lead = Reliever::Lead::Lost;
 }

@@ -70,6 +70,8 @@ TEST(PitcherDecisions, AreThoseOfTheOfficialScorer)
          "GS QS CG W", "GS QS L | GF"},
         {"no save with a lead of four", "3 hr hr hr hr 45 rp 3", "GS CG L", "GS QS W | GF"},
         {"a hold in a losing cause", "3 hr 33 rp 6 rp hr hr 12", "GS QS CG W", "GS QS | SVO HLD | L SVO GF"},
+        {"the lead is lost by the man on the mound, not by him who put the tying run on",
+         "3 hr 39 rp 1 bb rp1 ir 2 hr 6", "GS QS CG L", "GS QS | SVO HLD | W SVO GF"},
         {"the visitors' closer", "hr 51 rp 3", "GS QS W | SVO SV GF", "GS QS CG L"},
     };
     for (const auto& [story, script, visitors, home] : cases) {
