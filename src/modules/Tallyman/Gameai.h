@@ -38,6 +38,7 @@ private:
         PlayerId id = league::NoPlayer;
         Lead lead = Lead::NoneToSave;
         bool hasSaveOpportunity = false; ///< At his latest entry.
+        bool isInSaveSituation = false;  ///< The same, but for the early innings, where any lead is an opportunity.
     };
 
     struct Staff {

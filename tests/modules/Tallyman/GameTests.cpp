@@ -73,6 +73,10 @@ TEST(PitcherDecisions, AreThoseOfTheOfficialScorer)
         {"the lead is lost by the man on the mound, not by him who put the tying run on",
          "3 hr 39 rp 1 bb rp1 ir 2 hr 6", "GS QS CG L", "GS QS | SVO HLD | W SVO GF"},
         {"the visitors' closer", "hr 51 rp 3", "GS QS W | SVO SV GF", "GS QS CG L"},
+        {"no hold for an inning or two of a big lead", "3 hr hr hr hr hr hr 27 rp 3 3 rp 15", "GS CG L",
+         "GS W | SVO | GF"},
+        {"but one for three innings of it", "3 hr hr hr hr hr hr 27 rp 3 3 3 3 3 3 rp 3", "GS CG L",
+         "GS W | SVO HLD | GF"},
     };
     for (const auto& [story, script, visitors, home] : cases) {
         GameContext game = replay(ScriptedGame(sandlotGame()).play(script).end());
