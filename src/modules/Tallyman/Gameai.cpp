@@ -3,6 +3,7 @@
 #include "modules/Tallyman/UpdateFailure.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace tallyman {
 
@@ -20,29 +21,43 @@ constexpr int StartersShareOfShortGame = 4 * OutsInHalfInning;
 constexpr int QualityStartOuts = 6 * OutsInHalfInning;
 constexpr int QualityStartRuns = 3;
 
+/// Three innings.
+constexpr int LongRelief = 3 * OutsInHalfInning;
+
 int effectiveness(const PitchingTotals& his)
 {
-    constexpr int LongRelief = 3 * OutsInHalfInning;
     const int inningsBeyond = std::max(his.outs - LongRelief, 0) / OutsInHalfInning;
     return his.outs + 2 * inningsBeyond + his.strikeouts - 2 * (his.singles + his.runs + his.earnedRuns) - his.walks -
            his.intentionalWalks;
+}
+
+/// The visitors take the field half an inning later.
+int outsForSide(int side, int outs)
+{
+    return outs - (side == league::HomeSide ? 0 : OutsInHalfInning);
+}
+
+/// The tying run is on base, at bat or on deck; or he has a whole inning to pitch with a small lead. The ninth may be
+/// his side's last half in the field, and so may each extra inning: he must come in before it is begun.
+bool isSaveSituation(int side, int lead, int outs, int runnersOn)
+{
+    constexpr int SmallLead = 3;
+    const int outsForHisSide = outsForSide(side, outs);
+    const bool isInField = fieldingSideAfter(outs) == side;
+    const int runners = isInField ? runnersOn : 0;
+    const bool isPastHisNinth = outsForHisSide >= OutsInEightInnings + OutsInHalfInning;
+    const bool isHisHalfToCome = !isInField || outsForHisSide % OutsInInning == 0;
+    const bool hasWholeInning = outsForHisSide <= OutsInEightInnings || (isPastHisNinth && isHisHalfToCome);
+    return lead > 0 && (lead <= runners + 2 || (lead == SmallLead && hasWholeInning));
 }
 
 } // namespace
 
 bool IsSaveOpportunity(int side, int lead, int outs, int runnersOn)
 {
-    constexpr int SmallLead = 3;
-    if (lead <= 0)
-        return false;
-    // The visitors take the field half an inning later.
-    const int outsForHisSide = outs - (side == league::HomeSide ? 0 : OutsInHalfInning);
-    if (outsForHisSide < OutsInSixInnings)
-        return true;
-
-    // The tying run is on base, at bat or on deck; or he has a whole inning to pitch with a small lead.
-    const int runners = fieldingSideAfter(outs) == side ? runnersOn : 0;
-    return lead <= runners + 2 || (lead == SmallLead && outsForHisSide <= OutsInEightInnings);
+    // Before the seventh, any lead: he may pitch the three innings that make a save of it.
+    const bool isEarly = lead > 0 && outsForSide(side, outs) < OutsInSixInnings;
+    return isEarly || isSaveSituation(side, lead, outs, runnersOn);
 }
 
 PitcherDecisions::PitcherDecisions(GameContext& game) : game_(game)
@@ -59,8 +74,17 @@ void PitcherDecisions::outRecorded(int side)
     ++outs_;
 }
 
-void PitcherDecisions::runAllowed(int side, PlayerId pitcher)
+void PitcherDecisions::settleRuns()
 {
+    // No runner passes another, so the runs crossed the plate from the lead runner's back to the batter's.
+    for (const RunAllowed& run : playsRuns_ | std::views::reverse)
+        takeRun(run);
+    playsRuns_.clear();
+}
+
+void PitcherDecisions::takeRun(const RunAllowed& run)
+{
+    const auto [side, pitcher] = run;
     Staff& staff = staffs_[side];
     if (leadOf(side) == 0)
         staff.ofRecord = pitcher;
@@ -69,19 +93,22 @@ void PitcherDecisions::runAllowed(int side, PlayerId pitcher)
         for (Staff& each : staffs_)
             each.ofRecord = each.current;
 
-    if (leadOf(side) > 0 || pitcher == staff.starter)
+    // The lead is lost by the man on the mound, whoever put the runner on: one who left with it has kept it.
+    if (leadOf(side) > 0 || staff.current == staff.starter)
         return;
-    const auto reliever = std::ranges::find(staff.relievers, pitcher, &Reliever::id);
+    const auto reliever = std::ranges::find(staff.relievers, staff.current, &Reliever::id);
     if (reliever != staff.relievers.end() && reliever->lead == Reliever::Lead::Kept)
         reliever->lead = Reliever::Lead::Lost;
 }
 
 void PitcherDecisions::relieve(int side, PlayerId pitcher, int runnersOn)
 {
+    settleRuns();
     Staff& staff = staffs_[side];
     const auto known = std::ranges::find(staff.relievers, pitcher, &Reliever::id);
     Reliever& reliever = known != staff.relievers.end() ? *known : staff.relievers.emplace_back(Reliever{pitcher});
     reliever.hasSaveOpportunity = pitcher != staff.starter && IsSaveOpportunity(side, leadOf(side), outs_, runnersOn);
+    reliever.isInSaveSituation = isSaveSituation(side, leadOf(side), outs_, runnersOn);
     if (reliever.hasSaveOpportunity) {
         reliever.lead = Reliever::Lead::Kept;
         ++game_.linesOf(side, pitcher)->pitching.edit().saveOpportunities;
@@ -107,6 +134,7 @@ void PitcherDecisions::closeStint(int side)
 
 DecisionRecord PitcherDecisions::decide()
 {
+    settleRuns();
     RequireConsistent(leadOf(league::HomeSide) != 0);
     DecisionRecord decisions;
     for (const int side : BothSides) {
@@ -208,7 +236,11 @@ PlayerId PitcherDecisions::awardRelievers(int side, PlayerId decided)
         if (!reliever.hasSaveOpportunity || reliever.id == decided)
             continue;
         if (reliever.id != staff.current) {
-            if (reliever.lead == Reliever::Lead::Kept && totalsOf(side, reliever.id).outs > 0)
+            // A hold is for a save situation that he handed on. An earlier lead of more is one only if he pitched the
+            // three innings that would have made a save of it.
+            const int outs = totalsOf(side, reliever.id).outs;
+            const bool heldASave = reliever.isInSaveSituation || outs >= LongRelief;
+            if (reliever.lead == Reliever::Lead::Kept && outs > 0 && heldASave)
                 award(side, reliever.id, &PitchingTotals::holds);
         } else if (leadOf(side) > 0) {
             saver = reliever.id;

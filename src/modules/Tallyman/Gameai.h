@@ -21,7 +21,11 @@ public:
     void pitchThrown(int side, PlayerId pitcher) { staffs_[side].current = pitcher; }
     void batterFaced(int side) { ++staffs_[side].stint.battersFaced; }
     void outRecorded(int side);
-    void runAllowed(int side, PlayerId pitcher);
+    /// The game writes a play's runs with the batter's first and the lead runner's last: they are taken when the play's
+    /// runs have all been written, in the order in which they crossed the plate.
+    void runAllowed(int side, PlayerId pitcher) { playsRuns_.push_back({side, pitcher}); }
+    /// After the last run of a play, before whatever comes next.
+    void settleRuns();
     void relieve(int side, PlayerId pitcher, int runnersOn);
 
     /// After the last out: enters the decisions in the pitchers' lines. The runs and innings of the result are left 0.
@@ -34,6 +38,7 @@ private:
         PlayerId id = league::NoPlayer;
         Lead lead = Lead::NoneToSave;
         bool hasSaveOpportunity = false; ///< At his latest entry.
+        bool isInSaveSituation = false;  ///< The same, but for the early innings, where any lead is an opportunity.
     };
 
     struct Staff {
@@ -50,6 +55,12 @@ private:
     void award(int side, PlayerId pitcher, league::Counter league::PitchingTotals::*inTotals,
                league::Counter league::PitchingSplit::*inSplit = nullptr);
 
+    struct RunAllowed {
+        int side = 0;
+        PlayerId pitcher = league::NoPlayer;
+    };
+
+    void takeRun(const RunAllowed& run);
     void closeStint(int side);
     PlayerId winningPitcher(int side) const;
     PlayerId mostEffectiveReliever(int side) const;
@@ -59,6 +70,7 @@ private:
 
     GameContext& game_;
     std::array<Staff, 2> staffs_;
+    std::vector<RunAllowed> playsRuns_;
     int outs_ = 0;
 };
 

@@ -58,6 +58,21 @@ void dropDelaysAfter(int outs, Weather& weather)
     weather.delayCount = static_cast<std::uint8_t>(firstMissed - times.begin());
 }
 
+/// The game writes these for each run, one run after the other, and then goes on to the rest of the play.
+template <class Event>
+bool isPartOfARun(const Event& event)
+{
+    if constexpr (std::is_same_v<Event, PitchingEvent>) {
+        using enum PitchingCode;
+        return event.code == Run || event.code == EarnedRun || event.code == InheritedRunnerScored;
+    } else if constexpr (std::is_same_v<Event, BattingEvent>) {
+        return event.code == BattingCode::Run;
+    } else if constexpr (std::is_same_v<Event, TeamEvent>) {
+        return event.code == TeamCode::Run || event.code == TeamCode::EarnedRun;
+    }
+    return false;
+}
+
 /// Keeps score of one game, event by event.
 class Scorekeeper {
 public:
@@ -69,6 +84,8 @@ public:
     template <class Event>
     void operator()(const Event& event)
     {
+        if (!isPartOfARun(event))
+            pitchers_.settleRuns();
         if constexpr (!std::is_same_v<Event, SubstitutionEvent>)
             lineups_.makeAnnouncedChanges();
         if constexpr (std::is_base_of_v<PlayerEvent, Event>) {

@@ -66,9 +66,17 @@ TEST(PitcherDecisions, AreThoseOfTheOfficialScorer)
          "GS QS | W SVO | SVO HLD | SVO SV GF"},
         {"no hold for him who let them tie", "3 hr 33 rp hr rp 3 hr 12", "GS QS CG L", "GS QS | SVO | W GF"},
         {"the loser is he who put the run on base", "42 bb rp1 ir 12", "GS QS CG SHO W", "GS QS L | GF"},
+        {"the go-ahead run is the first across the plate, not the first in the books", "hr 3 hr 45 bb rp1 hr ir 6",
+         "GS QS CG W", "GS QS L | GF"},
         {"no save with a lead of four", "3 hr hr hr hr 45 rp 3", "GS CG L", "GS QS W | GF"},
         {"a hold in a losing cause", "3 hr 33 rp 6 rp hr hr 12", "GS QS CG W", "GS QS | SVO HLD | L SVO GF"},
+        {"the lead is lost by the man on the mound, not by him who put the tying run on",
+         "3 hr 39 rp 1 bb rp1 ir 2 hr 6", "GS QS CG L", "GS QS | SVO HLD | W SVO GF"},
         {"the visitors' closer", "hr 51 rp 3", "GS QS W | SVO SV GF", "GS QS CG L"},
+        {"no hold for an inning or two of a big lead", "3 hr hr hr hr hr hr 27 rp 3 3 rp 15", "GS CG L",
+         "GS W | SVO | GF"},
+        {"but one for three innings of it", "3 hr hr hr hr hr hr 27 rp 3 3 3 3 3 3 rp 3", "GS CG L",
+         "GS W | SVO HLD | GF"},
     };
     for (const auto& [story, script, visitors, home] : cases) {
         GameContext game = replay(ScriptedGame(sandlotGame()).play(script).end());
@@ -93,11 +101,27 @@ TEST(PitcherDecisions, KnowASaveOpportunity)
         int side, lead, outs, runners;
         bool is;
     } cases[] = {
-        {HomeSide, 9, 35, 0, true},     {HomeSide, 9, 36, 3, false},     {VisitingSide, 9, 38, 0, true},
-        {HomeSide, 0, 10, 0, false},    {HomeSide, 5, 50, 3, true},      {HomeSide, 6, 50, 3, false},
-        {HomeSide, 4, 44, 2, true},     {HomeSide, 4, 44, 1, false},     {HomeSide, 4, 45, 2, false},
-        {HomeSide, 3, 48, 0, true},     {HomeSide, 3, 49, 0, false},     {HomeSide, 3, 49, 1, true},
-        {VisitingSide, 3, 51, 0, true}, {VisitingSide, 3, 52, 0, false}, {VisitingSide, 2, 53, 0, true},
+        {HomeSide, 9, 35, 0, true},
+        {HomeSide, 9, 36, 3, false},
+        {VisitingSide, 9, 38, 0, true},
+        {HomeSide, 0, 10, 0, false},
+        {HomeSide, 5, 50, 3, true},
+        {HomeSide, 6, 50, 3, false},
+        {HomeSide, 4, 44, 2, true},
+        {HomeSide, 4, 44, 1, false},
+        {HomeSide, 4, 45, 2, false},
+        {HomeSide, 3, 48, 0, true},
+        {HomeSide, 3, 49, 0, false},
+        {HomeSide, 3, 49, 1, true},
+        {VisitingSide, 3, 51, 0, true},
+        {VisitingSide, 3, 52, 0, false},
+        {VisitingSide, 2, 53, 0, true},
+        // An extra inning may be the last, and he has all of it to pitch only if it has not begun.
+        {VisitingSide, 3, 57, 0, true},
+        {VisitingSide, 3, 58, 0, false},
+        {VisitingSide, 3, 55, 0, true},
+        {VisitingSide, 3, 69, 0, true},
+        {VisitingSide, 4, 57, 0, false},
     };
     for (const auto& [side, lead, outs, runners, is] : cases)
         EXPECT_EQ(IsSaveOpportunity(side, lead, outs, runners), is) << side << ' ' << lead << ' ' << outs;

@@ -205,7 +205,7 @@ TEST_F(Scorer, ScoresHitsAndOuts)
              [] {
                  Play(Swing, {{B, FirstBase}, {R2, ThirdBase}}).reach({{B, FirstBase}, {R2, HomePlate}});
              },
-             "pR:201 R:108 tRUN RBI:102 pER:201 tER AB:102 B1:102",
+             "pR:201 R:108 tRUN pER:201 tER RBI:102 AB:102 B1:102",
              {0, 102, 0, 0}},
             {"but not one that the throw lets in",
              on("2"),
@@ -216,6 +216,13 @@ TEST_F(Scorer, ScoresHitsAndOuts)
              },
              "pR:201 R:108 tRUN E:7 AB:102 B1:102",
              {0, 102, 0, 0}},
+            {"a batter drives himself in only with a home run",
+             on("1"),
+             [] {
+                 Play(Swing, {{B, FirstBase}, {R1, ThirdBase}}).reach({{R1, HomePlate}, {B, HomePlate}});
+             },
+             "pR:201 R:102 tRUN pER:201 tER pR:201 R:107 tRUN pER:201 tER RBI:102 AB:102 B1:102",
+             {0, 0, 0, 0}},
             {"out stretching a single",
              on(""),
              [] {
@@ -282,6 +289,23 @@ TEST_F(Scorer, ScoresSacrificesAndFieldersChoices)
              },
              "PO:4 pR:201 R:109 tRUN pER:201 tER RBI:102 AB:102",
              {0, 102, 0, 0}},
+            {"a force at second while the man from third scores drives him in",
+             on("123"),
+             [] {
+                 Play(Swing, {{B, FirstBase}, {R1, SecondBase}, {R2, ThirdBase}})
+                     .fieldedBy(SlotSS)
+                     .force(Slot2B, R1)
+                     .reach({{B, FirstBase}, {R2, ThirdBase}, {R3, HomePlate}});
+             },
+             "PO:4 A:6 pR:201 R:109 tRUN pER:201 tER RBI:102 AB:102",
+             {0, 102, 0, 108}},
+            {"and so does a ground out",
+             on("3"),
+             [] {
+                 Play(Swing).fieldedBy(SlotSS).force(Slot1B, B).reach({{R3, HomePlate}});
+             },
+             "PO:3 A:6 pR:201 R:109 tRUN pER:201 tER RBI:102 AB:102",
+             {0, 0, 0, 0}},
             {"sacrifice fly",
              on("3"),
              [] {
@@ -609,14 +633,35 @@ TEST_F(Scorer, DecidesWhichRunsOfAnInningAreEarned)
              homer();
          },
          2, 2},
-        {"a fielder's choice excuses no later batter",
+        {"and one who took his place on a force though the throw to first was late",
+         [] {
+             reachOnError();
+             Play(Swing, {{B, FirstBase}}).force(Slot2B, R1).asEarned();
+             homer();
+         },
+         2, 1},
+        {"nor one who took the place of a man whose bobble was made up for by the force",
+         [] {
+             single();
+             Play(Swing, {{B, FirstBase}}).error(SlotSS, R1).force(Slot2B, R1).asEarned();
+             homer();
+         },
+         2, 2},
+        {"a man safe on a fielder's choice is not helped by it",
          [] {
              single();
              Play(Swing).force(Slot2B, R1).reach({{B, FirstBase}});
              Play(Swing, {{R1, SecondBase}}).reach({{B, FirstBase}, {R1, SecondBase}});
              homer();
          },
-         3, 2},
+         3, 3},
+        {"nor one who takes an extra base on a hit",
+         [] {
+             single();
+             Play(Swing, {{B, FirstBase}, {R1, SecondBase}}).reach({{B, FirstBase}, {R1, ThirdBase}});
+             Play(Swing, {{R3, HomePlate}}).caughtBy(SlotLF).asEarned();
+         },
+         1, 1},
         {"a lead runner forced out passes his taint back",
          [] {
              reachOnError();
@@ -681,6 +726,15 @@ TEST_F(Scorer, AfterThreeErrorsARunIsNotEarnedForTheTeam)
     takeEvents();
     homer();
     EXPECT_THAT(takeEvents(), testing::AllOf(HasSubstr("pER:201"), Not(HasSubstr("tER"))));
+
+    // A bobble that an out made up for was no error.
+    startGame();
+    for (int bobbles = 0; bobbles < 2; ++bobbles)
+        Play(Swing).error(SlotSS, B).force(Slot1B, B);
+    reachOnError();
+    takeEvents();
+    homer();
+    EXPECT_THAT(takeEvents(), HasSubstr("pER:201 tER"));
 }
 
 TEST_F(Scorer, InheritedRunnersAndTheirPinchRunnersAreChargedToThePitcherWhoPutThemOn)

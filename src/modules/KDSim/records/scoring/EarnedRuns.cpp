@@ -121,6 +121,8 @@ void EarnedRuns::beginPlay()
     batterId_ = theSituation.ids.runners[BatterSlot];
     batterBases_ = 0;
     cleanRunnerPutOut_ = false;
+    batterTakesTaint_ = false;
+    lastError_.reset();
     adoptRunners();
     if (awardsFirstBase(theSituation.exitCode))
         forceAdvances();
@@ -157,6 +159,9 @@ void EarnedRuns::endPlay()
 {
     if (isOff())
         return;
+    RunnerRecord* batter = findOnBase(batterId_);
+    if (batter && batterTakesTaint_)
+        batter->flags.set(RunnerRecord::Tainted);
     if (batterBases_ > 0) {
         for (RunnerRecord& runner : runners_) {
             if (!runner.isOpenRun())
@@ -165,8 +170,8 @@ void EarnedRuns::endPlay()
             if (runner.basesOwed == 0)
                 chargeEarnedRun(runner);
         }
-    } else if (RunnerRecord* batter = findOnBase(batterId_)) {
-        // On a fielder's choice he only takes the place of a runner who had earned it.
+    } else if (batter) {
+        // Where a muff let him on, he only takes the place of a runner who had earned it.
         if (!cleanRunnerPutOut_)
             batter->flags.set(RunnerRecord::Tainted);
         batter->basesOwed = 0;
@@ -194,8 +199,12 @@ void EarnedRuns::passTaintBack(int runnerId)
 {
     const auto& ids = theSituation.ids.runners;
     for (int slot = FromFirstSlot; slot <= FromThirdSlot; ++slot) {
-        if (RunnerRecord* behind = ids[slot] == runnerId ? findOnBase(ids[slot - 1]) : nullptr)
+        if (ids[slot] != runnerId)
+            continue;
+        if (RunnerRecord* behind = findOnBase(ids[slot - 1]))
             behind->flags.set(RunnerRecord::Tainted);
+        // The batter is not on base until the play is scored.
+        batterTakesTaint_ = batterTakesTaint_ || ids[slot - 1] == batterId_;
     }
 }
 
@@ -204,18 +213,41 @@ void EarnedRuns::onError(int fielderId, int runnerId)
     if (isOff())
         return;
     RunnerRecord* runner = findOnBase(runnerId);
+    ErrorMade made{.runnerId = runnerId, .wasTainted = runner && runner->flags.test(RunnerRecord::Tainted)};
     // A runner who has been put out while the throw was in the air gains nothing by it.
-    if (!runner && runnerId == batterId_)
+    if (!runner && runnerId == batterId_) {
         runner = createRunner(runnerId, NoBase);
+        made.madeRecord = runner != nullptr;
+    }
     if (runner)
         runner->flags.set(RunnerRecord::Tainted);
 
+    std::ranges::transform(pitchers_, made.pitcherErrors.begin(), &PitcherRecord::errors);
+    made.errors = errors_;
+    lastError_ = made;
     // A reliever does not have the benefit of the errors made behind him, unless they are his own.
     for (PitcherRecord& pitcher : pitchers_) {
         if (pitcher.id != 0)
             pitcher.errors += (pitcher.order < pitcherOrder_) + (pitcher.id == fielderId);
     }
     ++errors_;
+}
+
+/// An out made after the error has made up for it, and it is not charged: the runner was not helped after all.
+void EarnedRuns::onErrorWithdrawn()
+{
+    if (isOff() || !lastError_)
+        return;
+    for (std::size_t i = 0; i < pitchers_.size(); ++i)
+        pitchers_[i].errors = lastError_->pitcherErrors[i];
+    errors_ = lastError_->errors;
+    if (RunnerRecord* runner = findOnBase(lastError_->runnerId)) {
+        if (lastError_->madeRecord)
+            freeRunner(*runner);
+        else if (!lastError_->wasTainted)
+            runner->flags.clear(RunnerRecord::Tainted);
+    }
+    lastError_.reset();
 }
 
 void EarnedRuns::onAdvance(int runnerId, Base base, bool withoutCredit)

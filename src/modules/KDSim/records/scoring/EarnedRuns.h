@@ -8,6 +8,7 @@
 #include "modules/KDSim/records/RecordsObjects.h"
 
 #include <array>
+#include <optional>
 
 namespace engine {
 class MemBuf;
@@ -25,6 +26,7 @@ public:
 
     void onPutout(int runnerId, bool isForce);
     void onError(int fielderId, int runnerId);
+    void onErrorWithdrawn();
     void onAdvance(int runnerId, Base base, bool withoutCredit);
     void onRunScored(int runnerId);
     void onSubstitution(Side side, int outgoingId, int incomingId);
@@ -72,8 +74,19 @@ private:
     void forceAdvances();
     void passTaintBack(int runnerId);
 
+    static constexpr std::size_t PitcherRecords = 10;
+
+    /// What the error of the play under way changed, to be undone should it not be charged after all.
+    struct ErrorMade {
+        int runnerId = 0;
+        bool wasTainted = false;
+        bool madeRecord = false;
+        std::array<int, PitcherRecords> pitcherErrors{};
+        int errors = 0;
+    };
+
     std::array<RunnerRecord, 9> runners_;
-    std::array<PitcherRecord, 10> pitchers_;
+    std::array<PitcherRecord, PitcherRecords> pitchers_;
     int errors_ = 0;
     int currentPitcherId_ = 0;
     int pitcherOrder_ = 0;
@@ -82,6 +95,8 @@ private:
     int batterId_ = 0;
     int batterBases_ = 0;
     bool cleanRunnerPutOut_ = false;
+    bool batterTakesTaint_ = false; ///< He is safe in place of a tainted runner forced out ahead of him.
+    std::optional<ErrorMade> lastError_;
 };
 
 } // namespace ballpark

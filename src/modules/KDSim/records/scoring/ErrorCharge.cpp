@@ -42,6 +42,7 @@ bool ErrorCharge::charge(FielderSlot fielder, std::optional<RunnerSlot> runner, 
 void ErrorCharge::clearPending()
 {
     if (isPending()) {
+        theEarnedRuns.onErrorWithdrawn();
         fielder_ = NoFielder;
         hasAdvance_ = isDroppedFly_ = false;
     }

@@ -148,13 +148,16 @@ Base PlayResult::stolenBase(RunnerSlot slot) const
 }
 
 /// Whether a base counts toward an earned run. Besides what the batters earned, a base stolen or taken on a wild pitch
-/// is the battery's to answer for, not the fielders': it is earned, as a scorer reckons it. Errors and passed balls are
-/// the fielders', and a run that needs them to score waits on the batters that follow.
+/// is the battery's to answer for, not the fielders': it is earned, as a scorer reckons it. So is every base taken on a
+/// ball in play that nobody muffed, whether on the hit, on a throw to another base or by the fielders' choice of whom
+/// to put out. Errors and passed balls are the fielders', and a run that needs them to score waits on the batters that
+/// follow.
 bool PlayResult::countsAsEarned(RunnerSlot slot, Base base) const
 {
     if (isCredited(slot, base) || base == stolenBase(slot))
         return true;
-    return theSituation.exitCode == BpiExitCode::WildPitch && !theErrorCharge.isPending();
+    const bool isOnTheBattery = field_->ball().isBatted || theSituation.exitCode == BpiExitCode::WildPitch;
+    return isOnTheBattery && !theErrorCharge.isPending();
 }
 
 int PlayResult::creditedRuns() const
@@ -162,13 +165,31 @@ int PlayResult::creditedRuns() const
     return static_cast<int>(std::ranges::count_if(runs_, [&](RunnerSlot slot) { return isCredited(slot, HomePlate); }));
 }
 
+/// On a fair ball that nobody caught or muffed, every run is batted in, whether the batter hit safely, was put out or
+/// reached on a fielder's choice: it scored because he put the ball in play. Otherwise only a run that came home on his
+/// credit, as on a sacrifice fly or a walk with the bases full. A batter drives himself in with a home run alone.
+bool PlayResult::isBattedIn(RunnerSlot slot) const
+{
+    const RunnerView runner = field_->runner(slot);
+    if (!runner.tookPart || runner.isOut)
+        return false;
+    if (slot == BatterSlot)
+        return isSafeHit() && isCredited(BatterSlot, HomePlate);
+    return isCredited(slot, HomePlate) || (isFairAndLoose() && !theErrorCharge.isCharged());
+}
+
+/// A fair ball put in play that nobody caught on the fly.
+bool PlayResult::isFairAndLoose() const
+{
+    const BallView ball = field_->ball();
+    return ball.isBatted && !ball.isFoul && !ball.isCaughtOnFly && !theErrorCharge.isDroppedFly() && !isStrikeout_;
+}
+
 /// A fair ball on which the batter reached first by his own doing, with nobody forced out ahead of him.
 bool PlayResult::isSafeHit() const
 {
-    const BallView ball = field_->ball();
-    const bool isFairAndLoose = ball.isBatted && !ball.isFoul && !ball.isCaughtOnFly && !theErrorCharge.isDroppedFly();
-    return isFairAndLoose && !isStrikeout_ && field_->runner(BatterSlot).base != NoBase &&
-           isCredited(BatterSlot, FirstBase) && !isOneOut();
+    return isFairAndLoose() && field_->runner(BatterSlot).base != NoBase && isCredited(BatterSlot, FirstBase) &&
+           !isOneOut();
 }
 
 void PlayResult::creditRbis()
@@ -176,10 +197,9 @@ void PlayResult::creditRbis()
     const bool groundedIntoDoublePlay = forceOuts_ >= 2 || forcedRunnerTaggedAfterForce_;
     if (groundedIntoDoublePlay)
         return;
-    // Every run that scores on a clean hit is batted in, even one that beat the throw that was expected to get him.
-    const bool isCleanHit = isSafeHit() && !theErrorCharge.isCharged();
     const int batter = runnerId(BatterSlot);
-    for (int runs = isCleanHit ? std::ssize(runs_) : creditedRuns(); runs > 0; --runs) {
+    for (int runs = static_cast<int>(std::ranges::count_if(runs_, [&](RunnerSlot slot) { return isBattedIn(slot); }));
+         runs > 0; --runs) {
         recordBatting(batter, BattingCode::RunBattedIn);
         battingRoster().addBattingStat(batter, &BattingLine::runsBattedIn);
         announceForBatter("RBI", batter);

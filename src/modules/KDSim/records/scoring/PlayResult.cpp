@@ -168,12 +168,13 @@ void PlayResult::tagOut(FielderSlot fielder, RunnerSlot runner)
     if (field_->ball().isCaughtOnFly) {
         doubledOff(fielder, runner);
     } else if (!theScoreboard.isSideOut()) {
+        // The out makes up for a muff before it, which helped nobody: the man put out is not a runner who got on by it.
+        theErrorCharge.clearPending();
         gameHost().addHighlightPoints(excitement::OutOnTheBases);
         field_->signalOutAt(fielder);
         putout(fielder, runner, true);
         ++forceOuts_;
         cancelRunsOnThirdOut();
-        theErrorCharge.clearPending();
     }
 }
 

@@ -63,6 +63,8 @@ private:
     void cancelRunsOnThirdOut();
     bool hasScored(RunnerSlot runner) const;
     int creditedRuns() const;
+    bool isBattedIn(RunnerSlot slot) const;
+    bool isFairAndLoose() const;
     bool isSafeHit() const;
 
     void creditBatterBase();
