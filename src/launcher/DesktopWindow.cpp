@@ -42,7 +42,8 @@ bool waitForPlayerOrTimer(Window window)
         const auto* timer = message.window == window ? message.as<msg::Timer>() : nullptr;
         if (message.is<msg::Quit>())
             return true;
-        if (message.is<msg::KeyDown>() || isLeftClick(message) || (timer && timer->id == PictureTimer))
+        const auto* key = message.as<msg::KeyDown>();
+        if ((key && !isSystemKey(*key)) || isLeftClick(message) || (timer && timer->id == PictureTimer))
             return false;
         dispatch(message);
     }

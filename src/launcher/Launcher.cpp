@@ -46,13 +46,13 @@ private:
     bool isOurs_ = !prefstore::isOpen();
 };
 
-/// False when the player closes the window meanwhile.
+/// False when the player closes the window meanwhile. The movie ends on the close, but the program must end too.
 bool showOpening(ModuleLoop& modules)
 {
     if (theDesktop.ShowTimedPicture("HALVOR", SplashMs))
         return false;
     modules.RunModules(ModuleId::IntroMovie, ModuleId::End);
-    return !theDesktop.ShowTimedPicture("TITLE", TitleMs);
+    return !theDesktop.wasClosed() && !theDesktop.ShowTimedPicture("TITLE", TitleMs);
 }
 
 ModuleId firstModule(ModuleLoop& modules, const std::vector<std::string>& arguments)

@@ -70,7 +70,7 @@ TEST_F(Launcher, ShowsSplashMovieAndTitleAndThenTheDesktop)
     EXPECT_EQ(run({{"Clubhouse", End, clubhouse}}, player), launcher::NormalEnd);
 }
 
-TEST_F(Launcher, AClickSkipsAPictureAndClosingEndsOnlyTheMovie)
+TEST_F(Launcher, AClickSkipsAPictureAndATypedKeyTheMovie)
 {
     const auto player = [](Script& script) {
         script.clickAt(script.waitForWindow("TRV_Desktop"), {500, 300});
@@ -78,12 +78,47 @@ TEST_F(Launcher, AClickSkipsAPictureAndClosingEndsOnlyTheMovie)
         EXPECT_FALSE(screenShows("HALVOR10.BMP"));
         script.press(Key::Left);
         EXPECT_FALSE(screenShows("TITLE10.BMP")) << "an arrow types nothing";
-        script.closeHostWindow();
+        script.press(Key::Space);
         EXPECT_TRUE(screenShows("TITLE10.BMP"));
         script.closeHostWindow();
     };
     EXPECT_EQ(run({}, player), launcher::NormalEnd);
     EXPECT_LT(Clock::now(), 1000u);
+}
+
+TEST_F(Launcher, AltF4AndTheCloseBoxEndTheProgramOverEveryPictureAndTheMovie)
+{
+    const int movieMs = lengthInMs(IntroFile);
+    const struct {
+        const char* moment;
+        int atMs;
+    } moments[] = {{"the splash", 1000}, {"the movie", 2000 + movieMs / 2}, {"the title", 2000 + movieMs + 2000}};
+    const struct {
+        const char* way;
+        void (*close)(Script&);
+    } ways[] = {
+        {"the close box", [](Script& script) { script.closeHostWindow(); }},
+        {"Alt+F4", [](Script& script) { script.press(Key::F4, {.alt = true}); }},
+        // A window manager keeps F4 for itself, but Alt reaches the program first.
+        {"Alt+F4 that the host takes",
+         [](Script& script) {
+             headless::keyDown(Key::Alt);
+             script.runFor(10);
+             script.closeHostWindow();
+         }},
+    };
+    for (const auto& [moment, atMs] : moments) {
+        for (const auto& [way, close] : ways) {
+            std::uint32_t closedAt = 0;
+            const auto player = [&](Script& script) {
+                script.runFor(atMs);
+                closedAt = Clock::now();
+                close(script);
+            };
+            EXPECT_EQ(run({}, player), launcher::NormalEnd) << way << " over " << moment;
+            EXPECT_LT(Clock::now() - closedAt, 100u) << way << " over " << moment;
+        }
+    }
 }
 
 TEST_F(Launcher, ASlowMachineGetsTheShortIntroAndAnotherStore)

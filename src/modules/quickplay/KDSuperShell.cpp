@@ -1,6 +1,8 @@
 #include "modules/quickplay/KDSuperShell.h"
 
 #include "engine/Utility/random/AdditiveRandom.h"
+#include "league/Records/GameFile.h"
+#include "league/Records/GlueRecord.h"
 #include "modules/quickplay/models/PathsMod.h"
 #include "modules/quickplay/models/PlayerPoolMod.h"
 #include "platform/Files.h"
@@ -35,6 +37,22 @@ void rotateGameFiles()
     }
 }
 
+std::optional<GameKind> kindOfGameJustPlayed()
+{
+    // The statistics updater takes the results of the games that count in a league's books after the game.
+    league::GlueRecord glue;
+    const auto last = static_cast<ModuleId>(glue.loadQuietly() ? glue.lastModule() : 0);
+    if (last != ModuleId::Game && last != ModuleId::Tallyman)
+        return std::nullopt;
+    const std::vector<league::StoredGame> games = league::ReadGames("game.bki");
+    if (games.size() != 1 || games.front().name != league::ExhibitionName)
+        return std::nullopt;
+    const league::StoredGame& game = games.front();
+    if (game.battingPractice)
+        return GameKind::Practice;
+    return game.phase == league::SeasonPhase::Arcade ? GameKind::Arcade : GameKind::Exhibition;
+}
+
 KDSuperShell::KDSuperShell(const RQ_INFO& record)
     : mainWindow_(
           {.mods = mods_, .fonts = fonts_, .normalCursor = record.normalCursor, .waitCursor = record.waitCursor},
@@ -54,7 +72,7 @@ void KDSuperShell::start()
     initApp();
     mods_.get<PathsMod>();
     mods_.get<PlayerPoolMod>();
-    mainWindow_.create();
+    mainWindow_.create(kindOfGameJustPlayed());
 }
 
 void KDSuperShell::runMessageLoop() const

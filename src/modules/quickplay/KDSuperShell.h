@@ -11,6 +11,10 @@ namespace clubhouse {
 /// Each backup stays until there is a newer one.
 void rotateGameFiles();
 
+/// The kind of the game that the player has come back from, as its backup tells it, or none when he comes from
+/// elsewhere: from the start of the program, or from a league game.
+std::optional<GameKind> kindOfGameJustPlayed();
+
 class KDSuperShell {
 public:
     explicit KDSuperShell(const platform::RQ_INFO& record);

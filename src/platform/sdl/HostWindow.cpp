@@ -12,6 +12,8 @@ namespace {
 
 /// Room for the title bar that the host will add.
 constexpr int HostFrameHeight = 40;
+/// X counts a window's pixels in 16 bits, and ends the program that asks for more.
+constexpr int LargestSide = 32767;
 constexpr int UsualRefreshRate = 60;
 constexpr int BytesPerPixel = sizeof(Image::Pixel);
 
@@ -59,6 +61,18 @@ SDL_SystemCursor systemCursorFor(Cursor cursor)
     }
 }
 
+/// All that the displays together show. A window larger than that cannot be seen whole anyway.
+Size roomOfDisplays()
+{
+    Rect room;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        if (SDL_Rect bounds; SDL_GetDisplayBounds(display, &bounds) == 0)
+            room = room.united({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return room.empty() ? Size{LargestSide, LargestSide}
+                        : Size{std::min(room.width, LargestSide), std::min(room.height, LargestSide)};
+}
+
 } // namespace
 
 Size HostWindow::largestSize()
@@ -98,7 +112,19 @@ HostWindow::HostWindow(Size size)
     if (!renderer_)
         return;
     SDL_SetWindowMinimumSize(window_.get(), ScreenSize.width / 2, ScreenSize.height / 2);
+    keepWithinDisplays();
     refresh();
+}
+
+void HostWindow::keepWithinDisplays()
+{
+    Size size;
+    SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+    // Displays come and go. Without a window manager, nothing else holds a window to its largest size.
+    const Size room = roomOfDisplays();
+    SDL_SetWindowMaximumSize(window_.get(), room.width, room.height);
+    if (size.width > room.width || size.height > room.height)
+        SDL_SetWindowSize(window_.get(), std::min(size.width, room.width), std::min(size.height, room.height));
 }
 
 void HostWindow::refresh()

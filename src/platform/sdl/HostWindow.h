@@ -25,6 +25,8 @@ public:
 
     /// Composes what has changed of the screen, and shows it. It does not wait for the display.
     void present();
+    /// Sizes the window back into what the displays show, when something has made it larger.
+    void keepWithinDisplays();
     /// The window has been sized or uncovered, or the graphics card has lost its pictures.
     void refresh();
     int refreshPeriodMs() const;

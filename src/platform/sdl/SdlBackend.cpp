@@ -254,7 +254,10 @@ private:
     void takeWindowEvent(const SDL_WindowEvent& event)
     {
         switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: window_.refresh(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            window_.keepWithinDisplays();
+            window_.refresh();
+            break;
         case SDL_WINDOWEVENT_EXPOSED: damageScreen(Rect::of(ScreenSize)); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: queueHostInput(HostInput::FocusGained); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: queueHostInput(HostInput::FocusLost); break;

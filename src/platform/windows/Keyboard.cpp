@@ -101,6 +101,11 @@ Modifiers heldModifiers()
     return takenKeys().modifiers();
 }
 
+bool isSystemKey(const KeyEvent& key)
+{
+    return key.key == Key::Alt || key.modifiers.alt;
+}
+
 std::uint8_t scanCodeOf(Key key)
 {
     return capOf(key).scanCode;

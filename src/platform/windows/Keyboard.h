@@ -45,6 +45,10 @@ struct KeyEvent {
     Modifiers modifiers{};
 };
 
+/// A key that the host keeps for its window: Alt, and whatever is struck while Alt is held. It is no answer to "press
+/// any key"; unless somebody takes it, Alt+F4 closes the program as the close box does.
+bool isSystemKey(const KeyEvent& key);
+
 /// As of the last key taken from the queue, so a hook finds its own key down. `/` counts as keypad `*` too.
 bool isKeyDown(Key key);
 Modifiers heldModifiers();

@@ -6,6 +6,7 @@
 #include "platform/windows/Compositor.h"
 #include "platform/windows/Desktop.h"
 #include "platform/windows/Frame.h"
+#include "platform/windows/InputQueue.h"
 
 #include <algorithm>
 #include <utility>
@@ -72,10 +73,20 @@ void obey(Window window, SystemAction action)
     }
 }
 
+/// Alt+F4 is the host's own way to close its window.
+bool asksToClose(const msg::KeyDown& key)
+{
+    return key.key == Key::F4 && key.modifiers.alt && !key.repeat;
+}
+
 void handleByDefault(const Message& message)
 {
     const Window window = message.window;
     message.match([&](const msg::Close&) { window.destroy(); },
+                  [&](const msg::KeyDown& key) {
+                      if (asksToClose(key))
+                          queueHostInput(HostInput::Close);
+                  },
                   [&](const msg::SystemCommand& command) { obey(window, command.action); },
                   [&](const msg::MouseWheel& wheel) { window.parent().send(wheel); },
                   [&](const msg::Help& help) { window.parent().send(help); });

@@ -135,9 +135,12 @@ std::function<bool()> seeing(std::string_view window)
     return [window] { return static_cast<bool>(Script::findWindow(window)); };
 }
 
+/// From the main screen, or from the arcade screen, where an arcade game leads back.
 void startArcadeGame(Script& player)
 {
-    player.click("Arcade Play");
+    constexpr int ArcadePlayId = 201;
+    if (Script::findWindow("ScreenWnd").child(ArcadePlayId))
+        player.click("Arcade Play");
     player.click("Start Game");
     player.click(OkId);
     player.waitForWindow("outs");
@@ -150,7 +153,7 @@ void exitStadium(Script& player)
     player.runFor(1000);
     if (Script::findWindow("There is a game in progress."))
         player.click("Delete");
-    player.control("Arcade Play");
+    player.waitForWindow("SuperShell");
     EXPECT_EQ(headless::boxesShown().size(), 1U);
     player.stopProgram();
 }

@@ -1,3 +1,4 @@
+#include "league/Records/GlueRecord.h"
 #include "league/Records/ShellSettings.h"
 #include "modules/quickplay/QuickPlay.h"
 #include "platform/Files.h"
@@ -14,6 +15,63 @@ constexpr int StadiumList = 2600;
 Image preview(Script& player)
 {
     return headless::screenshot(player.waitForWindow("ScreenWnd")).cropped({0, 85, 318, 395});
+}
+
+/// The titles of the buttons of the screen that is shown, in their order.
+std::vector<std::string> buttonsShown()
+{
+    std::vector<std::string> titles;
+    for (const Window button : Script::findWindow("ScreenWnd").children())
+        titles.push_back(button.text());
+    return titles;
+}
+
+void choosePlayer(Script& player, const char* button, const char* list)
+{
+    player.click(button);
+    player.choose(list, "a");
+    player.click(OkId);
+}
+
+TEST(MainWindow, AfterAGameThePlayerIsBackAtTheScreenOfItsKind)
+{
+    using Titles = std::vector<std::string>;
+    const Titles twoTeams = {"Change Visiting Team", "Change Home Team", "Return", "Start Game"};
+    const struct {
+        const char* mode;
+        ModuleId cameFrom;
+        Titles screen;
+    } cases[] = {
+        {"Exhibition Play",
+         ModuleId::Tallyman,
+         {"Change Visiting Team", "Change Home Team", "Change Stadium", "Return", "Start Game"}},
+        {"Arcade Play", ModuleId::Tallyman, twoTeams},
+        {"Batting Practice",
+         ModuleId::Game,
+         {"Change Batter", "Change Pitcher", "Change Stadium", "Return", "Start Practice"}},
+        // From the start of the program, the player chooses anew. The hints button has a picture and no title.
+        {"Exhibition Play",
+         ModuleId::Clubhouse,
+         {"Arcade Play", "Exhibition Play", "Batting Practice", "League Management", "Web Site", ""}},
+    };
+    league::GlueRecord glue;
+    for (const auto& [mode, cameFrom, screen] : cases) {
+        glue.setLastModule(static_cast<int>(ModuleId::Clubhouse));
+        visit([&](Script& player) {
+            player.click(mode);
+            if (std::string_view(mode) == "Batting Practice") {
+                choosePlayer(player, "Change Batter", "Available Batters:");
+                choosePlayer(player, "Change Pitcher", "Available Pitchers:");
+            }
+            start(player);
+        });
+        // As the launcher leaves it.
+        glue.setLastModule(static_cast<int>(cameFrom));
+        visit([&](Script& player) {
+            EXPECT_EQ(buttonsShown(), screen) << mode;
+            leave(player);
+        });
+    }
 }
 
 TEST(MainWindow, AsksBeforeLeavingAndRemembersTheMusicSwitch)

@@ -49,6 +49,23 @@ TEST(Display, TheGalleryAnswersToRealKeysAndARealMouse)
         "Game 7/, Quarry Grounds, turf true, hitter true, errors true, innings 9, crowd 5, player 512, balls 1\n");
 }
 
+TEST(Display, AWindowMadeWiderThanXCanDrawIsSizedBackToTheDisplay)
+{
+    const std::string printed = outputOf(R"(
+        timeout 100 "$gallery" >said 2>&1 &
+        until grep -qs ready said; do sleep 0.1; done
+        window=$(xdotool search --sync --onlyvisible --name 'Control gallery')
+        xdotool windowsize $window 40000 768
+        sleep 2
+        xdotool getwindowgeometry $window | awk '/Geometry/ { print $2 }'
+        xdotool windowfocus --sync $window
+        xdotool key Escape
+        wait
+        grep -q 'X Error' said || echo 'no error')",
+                                         "xvfb-run -a -s '-screen 0 1400x1000x24'");
+    EXPECT_EQ(printed, "1400x768\nno error\n");
+}
+
 TEST(Display, WithoutOneTheProgramSaysSoInOneLine)
 {
     EXPECT_EQ(outputOf(R"("$gallery"; echo $?)"), "there is no display to open a window on\n1\n");

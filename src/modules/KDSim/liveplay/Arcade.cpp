@@ -104,11 +104,21 @@ void startAction(BpiExitCode start)
     }
 }
 
+/// Strike three, ball four and a hit batter are called in the broadcast view, and what follows them in the park is the
+/// batter walking away. Such a call keeps the replay of the last play that happened on the field.
+bool isCalledAtThePlate(BpiExitCode start)
+{
+    using enum BpiExitCode;
+    return start == Strikeout || start == Walk || start == IntentionalWalk || start == HitByPitchLow ||
+           start == HitByPitchHigh;
+}
+
 /// A simulated game has no instant replay, and keeps only a league's batted balls for its highlights.
 bool mayBeShownAgain(BpiExitCode start)
 {
     const bool isBatted = start == BpiExitCode::Swing || start == BpiExitCode::Bunt;
-    return !theBpi.isFindingPlay() && (!theGameSet.isSimMode() || (isBatted && !theGameSet.isExhibition()));
+    return !theBpi.isFindingPlay() && !isCalledAtThePlate(start) &&
+           (!theGameSet.isSimMode() || (isBatted && !theGameSet.isExhibition()));
 }
 
 bool hasPlaySettled()
@@ -194,7 +204,7 @@ void Arcade::switchOff()
         theHitRecord.append("hit.log");
     if (theGame.isOver())
         return;
-    if (theVcr.replayRequested() && !theGameSet.isSimMode() && !theBpi.isFindingPlay())
+    if (isRecorded_ && theVcr.replayRequested() && !theGameSet.isSimMode())
         theVcr.playReplay();
     else if (isRecorded_ && theBall.isBattedBall() && !theBall.isFoul() && !theGameSet.isExhibition())
         theHighlights.considerClip();

@@ -27,12 +27,15 @@ constexpr std::string_view NoBrowser = "The page could not be opened. No web bro
 constexpr std::string_view NotComposed =
     "The game could not be set up. Its teams are missing, or \"game.in\" cannot be written.";
 
-/// By the kind of game.
-constexpr ScreenId SetupScreens[] = {ScreenId::Arcade, ScreenId::Exhibition, ScreenId::Practice};
+ScreenId setupScreenOf(GameKind kind)
+{
+    constexpr ScreenId SetupScreens[] = {ScreenId::Arcade, ScreenId::Exhibition, ScreenId::Practice};
+    return SetupScreens[static_cast<std::size_t>(kind)];
+}
 
 } // namespace
 
-void KD97Wnd::create()
+void KD97Wnd::create(std::optional<GameKind> kindJustPlayed)
 {
     createWindow({.className = "SuperShell",
                   .title = "TRV KD98 Super Shell",
@@ -42,7 +45,7 @@ void KD97Wnd::create()
     engine::DosFile::setPromptOwner(window());
     playMusic(true);
     window().show();
-    showScreen(ScreenId::Main);
+    showScreen(kindJustPlayed ? setupScreenOf(*kindJustPlayed) : ScreenId::Main);
     desktopFilter_ = parent().addFilter([this](const Message& message) { return watchDesktop(message); });
     window().update();
 }
@@ -135,7 +138,7 @@ void KD97Wnd::showScreen(ScreenId id)
 
 void KD97Wnd::showSetupScreen()
 {
-    showScreen(SetupScreens[static_cast<std::size_t>(paths().gameKind())]);
+    showScreen(setupScreenOf(paths().gameKind()));
 }
 
 void KD97Wnd::askToLeave()

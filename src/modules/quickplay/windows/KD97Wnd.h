@@ -19,7 +19,8 @@ public:
     KD97Wnd(const Services& services, platform::Window desktop) : BaseWnd(services, desktop) {}
     ~KD97Wnd() override { close(); }
 
-    void create();
+    /// After a game of quick play, the player is back at its setup screen, to play another like it.
+    void create(std::optional<GameKind> kindJustPlayed);
     void close();
 
     /// What is to run next.

@@ -186,6 +186,35 @@ TEST_F(InstantReplay, TheFastButtonsMoveThreeFramesAndTheEndsStopAtTheFirstAndLa
     });
 }
 
+TEST_F(InstantReplay, AfterStrikeThreeItIsStillTheLastPlayOnTheFieldFromItsStart)
+{
+    play([](Script& player) {
+        const auto lastFrame = [&] {
+            openReplay(player);
+            EXPECT_EQ(theVcr.targetFrame(), 0);
+            player.click("End");
+            player.runFor(70);
+            const int frame = theVcr.targetFrame();
+            player.click("OK");
+            player.runFor(200);
+            return frame;
+        };
+        int lastOfBallInPlay = -1;
+        for (;;) {
+            player.waitUntil([] { return theArcade.isOn(); }, "a play", AllDay);
+            const BpiExitCode start = theSituation.exitCode;
+            player.waitUntil([] { return theBpi.isOn(); }, "the next pitch", AllDay);
+            player.runFor(100);
+            if (start == BpiExitCode::Swing)
+                lastOfBallInPlay = lastFrame();
+            else if (start == BpiExitCode::Strikeout && lastOfBallInPlay >= 0)
+                break;
+        }
+        EXPECT_EQ(lastFrame(), lastOfBallInPlay);
+        exitStadium(player);
+    });
+}
+
 TEST_F(InstantReplay, TheCameraMovesWhileAnArrowIsHeldAndPresetsAreKept)
 {
     play([](Script& player) {

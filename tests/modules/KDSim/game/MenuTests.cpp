@@ -249,6 +249,17 @@ TEST_F(Menus, TheDebugDialogsCanComeAtTheStartAndAForcedInjuryHappens)
     });
 }
 
+TEST_F(Menus, AltF4EndsTheGameAsTheCloseBoxDoes)
+{
+    const platform::ModuleId afterAltF4 = play([&](Script& player) {
+        waitForLivePlay(player);
+        player.press(Key::F4, {.alt = true});
+        player.waitForEnd();
+    });
+    EXPECT_FALSE(desktop.exists()) << "the game was not closed";
+    EXPECT_EQ(afterAltF4, platform::ModuleId::LeagueShell);
+}
+
 TEST_F(Menus, ThePlayEditorStoresNothingUntilOk)
 {
     for (const char* key : {"DebugEnabled", "EditPlaySetup"})

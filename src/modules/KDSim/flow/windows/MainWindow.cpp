@@ -96,18 +96,23 @@ bool MainWindow::handleMessage(const Message& message)
 
 bool MainWindow::handleInput(const Message& message) const
 {
-    return message.match([](const msg::KeyDown& key) { KeyQueue::keyDown(key.scanCode); },
-                         [](const msg::KeyUp& key) { KeyQueue::keyUp(key.scanCode); },
-                         [](const msg::Character& key) { KeyQueue::push(key.scanCode, key.character); },
-                         [](const msg::FocusLost&) { KeyQueue::clear(); },
-                         [&](const msg::MouseMove& mouse) { takeMouse(mouse.at, mouse.held); },
-                         [&](const msg::MouseUp& mouse) { takeMouse(mouse.at, mouse.held); },
-                         [&](const msg::MouseDown& mouse) {
-                             if (mouse.button == MouseButton::Right && theGame.isStarted())
-                                 window().send(msg::Command{.id = PopupMenuCommand, .at = mouse.at});
-                             else
-                                 takeMouse(mouse.at, mouse.held);
-                         });
+    return message.match(
+        [](const msg::KeyDown& key) {
+            KeyQueue::keyDown(key.scanCode);
+            // A key struck with Alt held goes on to the host as well, which closes the game on Alt+F4.
+            return !isSystemKey(key);
+        },
+        [](const msg::KeyUp& key) { KeyQueue::keyUp(key.scanCode); },
+        [](const msg::Character& key) { KeyQueue::push(key.scanCode, key.character); },
+        [](const msg::FocusLost&) { KeyQueue::clear(); },
+        [&](const msg::MouseMove& mouse) { takeMouse(mouse.at, mouse.held); },
+        [&](const msg::MouseUp& mouse) { takeMouse(mouse.at, mouse.held); },
+        [&](const msg::MouseDown& mouse) {
+            if (mouse.button == MouseButton::Right && theGame.isStarted())
+                window().send(msg::Command{.id = PopupMenuCommand, .at = mouse.at});
+            else
+                takeMouse(mouse.at, mouse.held);
+        });
 }
 
 void MainWindow::paintView(const Canvas& canvas)
