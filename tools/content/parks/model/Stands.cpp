@@ -81,6 +81,7 @@ void Stands::addTo(Faces& faces, Artwork& artwork) const
     for (const Bay& bay : bays) {
         if (levels(bay) > 0)
             addTop(faces, artwork, bay);
+        addBacks(faces, artwork, bay);
     }
 }
 
@@ -139,6 +140,21 @@ void Stands::addTop(Faces& faces, Artwork& artwork, const Bay& bay) const
     faces.push_back({bay.riser(edge, eaves - FriezeHeight, eaves),
                      artwork.paint(plan_.roof == Roof::Frieze ? "stands/frieze" : "stands/truss"), Layer::UpperDecks,
                      1});
+}
+
+/// Each level is closed behind, from the ground up to its last row, so that a camera which follows the ball back past
+/// the seats sees the stands from behind, and not the concourse under them. Above the last row they stay open: the play
+/// that such a camera follows is seen over the seats, and the wall and the roof up there would hide it. The back is
+/// seen from behind, so its picture runs from the right-hand spoke to the left.
+void Stands::addBacks(Faces& faces, Artwork& artwork, const Bay& bay) const
+{
+    for (int level = 0; level < levels(bay); ++level) {
+        const Tier seats = tier(bay, level);
+        faces.push_back({{bay.right.at(seats.back, seats.backHeight), bay.left.at(seats.back, seats.backHeight),
+                          bay.left.at(seats.back), bay.right.at(seats.back)},
+                         artwork.paint("stands/back"),
+                         Layer::Outside});
+    }
 }
 
 /// The side wall of each level that the neighbouring bay lacks.
