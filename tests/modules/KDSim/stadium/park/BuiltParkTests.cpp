@@ -256,8 +256,9 @@ TEST_F(EveryPark, ShowsItsStandsToTheCamerasThatFollowABallBackToThem)
     // backs of the stands. The concourse under the seats is paved, and where its concrete shows near the camera, past
     // all that the stands draw, they are a hollow shell.
     constexpr Vec2 Toward[] = {{0, -1}, {-2, -5}, {2, -5}, {-5, 1}, {5, 1}, {-3, 2}, {3, 2}};
-    // "Television", "Where It Lands" and "Chase the Ball".
-    constexpr int FollowingTheBall[] = {0, 2, 4};
+    // "Television", "Where It Lands", "Chase the Ball", and "Behind the Fielder", who has picked the ball up and turns
+    // to throw it in.
+    constexpr int FollowingTheBall[] = {0, 2, 4, 5};
     constexpr std::uint8_t Bare = 253;
     inEach([&] {
         const std::set<std::uint8_t> concrete = concreteColours();
@@ -265,7 +266,9 @@ TEST_F(EveryPark, ShowsItsStandsToTheCamerasThatFollowABallBackToThem)
         for (const Vec2 direction : Toward) {
             const Vec2 wall = ParkStage::wallAlong(direction.heading());
             for (const int height : {40, 900}) {
-                stage.play.fly({wall - Vec2::polar(60, direction.heading()), height}, wall);
+                const Vec2 ball = wall - Vec2::polar(60, direction.heading());
+                stage.play.fly({ball, height}, wall);
+                stage.play.selected = SeenPerson{ball, wrap16(direction.heading() + HalfTurn)};
                 for (const int preset : FollowingTheBall) {
                     theLens.selectPreset(preset);
                     // The ground in the rows under this lies within 150 feet of the camera: farther out, the walk
@@ -279,7 +282,7 @@ TEST_F(EveryPark, ShowsItsStandsToTheCamerasThatFollowABallBackToThem)
                          ++pixel)
                         paved += bare[pixel] == Bare && concrete.contains(stage.page()[pixel]);
                     // A glimpse of the walk at the end of a stand is no hole; a band of it is.
-                    EXPECT_LT(paved, ParkStage::Width * ParkStage::Height / 50)
+                    EXPECT_LT(paved, ParkStage::Width * ParkStage::Height / 100)
                         << "toward " << direction.x << ' ' << direction.y << ", height " << height << ", preset "
                         << preset;
                 }

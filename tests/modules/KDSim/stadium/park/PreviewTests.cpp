@@ -166,21 +166,25 @@ TEST(ParkPreviews, ShowEachCameraPreset)
 
 /// Leaves previews/parks/following.png, a row for each park as the cameras that follow the ball see it back at the
 /// stands: a wild pitch at the backstop and a pop-up over it for "Television", the pop-up for "Where It Lands", and
-/// foul balls by the stands beside first base and in the left-field corner for "Television" and "Chase the Ball".
+/// foul balls by the stands beside first base and in the left-field corner for "Television" and "Chase the Ball", and
+/// the catcher turning with the wild pitch for "Behind the Fielder".
 TEST(ParkPreviews, ShowEveryParkToTheCamerasThatFollowABallBackToTheStands)
 {
     const struct {
         Vec2 toward;
         int height;
         int preset;
-    } Views[] = {{{0, -1}, 40, 0}, {{0, -1}, 900, 0}, {{2, -5}, 900, 2}, {{5, 1}, 40, 0}, {{-3, 2}, 40, 4}};
+    } Views[] = {{{0, -1}, 40, 0}, {{0, -1}, 900, 0}, {{2, -5}, 900, 2},
+                 {{5, 1}, 40, 0},  {{-3, 2}, 40, 4},  {{0, -1}, 40, 5}};
     ParkStage stage;
     Sheet sheet(stage, theStadiumList.count(), static_cast<int>(std::size(Views)), 2);
     for (int park = 0; park < theStadiumList.count(); ++park) {
         stage.enter(park);
         for (const auto& [toward, height, preset] : Views) {
             const Vec2 wall = ParkStage::wallAlong(toward.heading());
-            stage.play.fly({wall - Vec2::polar(60, toward.heading()), height}, wall);
+            const Vec2 ball = wall - Vec2::polar(60, toward.heading());
+            stage.play.fly({ball, height}, wall);
+            stage.play.selected = SeenPerson{ball, wrap16(toward.heading() + HalfTurn)};
             theLens.selectPreset(preset);
             stage.drawFrame();
             sheet.add();
