@@ -136,7 +136,12 @@ void Stands::addTop(Faces& faces, Artwork& artwork, const Bay& bay) const
                      {.colour = shaded(plan_.steel, 0.42), .outline = shaded(plan_.steel, 0.25)},
                      Layer::UpperDecks,
                      1});
-    faces.push_back({above, {.colour = roofing, .outline = shaded(roofing, 0.8)}, Layer::UpperDecks, 1});
+    // A camera that follows the ball into a corner may look down on it from just above, where a plain face would fill
+    // the picture.
+    Paint sheets = artwork.paint("stands/roofing");
+    sheets.colour = roofing;
+    sheets.outline = shaded(roofing, 0.8);
+    faces.push_back({above, sheets, Layer::UpperDecks, 1});
     faces.push_back({bay.riser(edge, eaves - FriezeHeight, eaves),
                      artwork.paint(plan_.roof == Roof::Frieze ? "stands/frieze" : "stands/truss"), Layer::UpperDecks,
                      1});
