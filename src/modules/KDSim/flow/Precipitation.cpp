@@ -4,6 +4,8 @@
 #include "engine/Utility/Reporter.h"
 #include "engine/Utility/memory/MemBuf.h"
 #include "engine/Utility/random/Random.h"
+#include "modules/KDSim/liveplay/Arcade.h"
+#include "modules/KDSim/liveplay/LivePlayObjects.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/park/DisplayOptions.h"
@@ -60,8 +62,9 @@ int Precipitation::dropCount() const
 
 void Precipitation::update(const Angles3& camera, bool willErase)
 {
-    // The weather stands still while a play is looked at again.
-    if (!theVcr.isOn() && !theLens.isOn()) {
+    // The rain thickens and thins only between the pitches: it keeps its level through a ball in play, and while a
+    // play is looked at again or the cameras are set.
+    if (!theArcade.isOn() && !theVcr.isOn() && !theLens.isOn()) {
         const int change = theRealism.isRaining(theScoreboard.outsPlayed()) ? 1 : -1;
         rain_.level = ClampShort(rain_.level + change, 0, FullLevel);
     }

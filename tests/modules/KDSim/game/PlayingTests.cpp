@@ -244,6 +244,51 @@ TEST_F(Playing, RainFallsDelaysTheGameAndStops)
     EXPECT_THAT(support::readText("game.txt"), testing::ContainsRegex("[Rr]ain.*35"));
 }
 
+TEST_F(Playing, RainThickensBetweenThePitchesAndKeepsItsLevelThroughABallInPlay)
+{
+    game.data().weather = {
+        .sky = league::Sky::RainPossible, .temperature = 60, .rainKind = 3, .rainStart = 0, .rainLength = 255};
+    const auto level = [] {
+        engine::MemBuf snapshot;
+        std::int32_t density = 0;
+        std::int16_t level = 0;
+        snapshot.allocate(6);
+        thePrecipitation.writeSnapshot(snapshot);
+        snapshot.rewind();
+        snapshot.get(density, level);
+        return level;
+    };
+    // Looked at whenever the game waits, between the pitches and during the plays.
+    struct Count {
+        int looks = 0;
+        int rises = 0;
+    } pitching, inPlay;
+    play([&](Script& player) {
+        int plays = 0;
+        bool wasInPlay = false;
+        int last = level();
+        player.waitUntil(
+            [&] {
+                const bool isInPlay = theArcade.isOn();
+                const int now = level();
+                if (isInPlay == wasInPlay) {
+                    Count& count = isInPlay ? inPlay : pitching;
+                    ++count.looks;
+                    count.rises += now > last;
+                }
+                plays += wasInPlay && !isInPlay;
+                wasInPlay = isInPlay;
+                last = now;
+                return plays == 3;
+            },
+            "three balls in play", AllDay);
+        exitStadium(player);
+    });
+    EXPECT_GT(pitching.rises, 0);
+    EXPECT_GT(inPlay.looks, 0);
+    EXPECT_EQ(inPlay.rises, 0);
+}
+
 /// Leaves previews/rain.png: each kind of rain at its full intensity, a row each from a sprinkle down, in the broadcast
 /// view and in live play.
 TEST_F(Playing, RainIsSeenAtEachIntensityInBothViews)

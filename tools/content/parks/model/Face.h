@@ -21,9 +21,10 @@ struct Paint {
 };
 
 /// The game has no depth buffer, but the park is a bowl: from anywhere in it these lie one in front of another. The
-/// outside of a dome, seen only from without, covers them all, and the game draws it over the players as well.
-enum class Layer { Horizon, Scenery, Backs, LowerDeck, UpperDecks, Hung, Wall, Roof };
-constexpr int LayerCount = 8;
+/// outside of the stands, seen only from behind them, covers what lies within; the outside of a dome, seen only from
+/// without, covers them all, and the game draws it over the players as well.
+enum class Layer { Horizon, Scenery, Backs, LowerDeck, UpperDecks, Hung, Wall, Outside, Roof };
+constexpr int LayerCount = 9;
 
 struct Face {
     Polygon corners;

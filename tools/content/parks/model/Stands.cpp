@@ -81,6 +81,7 @@ void Stands::addTo(Faces& faces, Artwork& artwork) const
     for (const Bay& bay : bays) {
         if (levels(bay) > 0)
             addTop(faces, artwork, bay);
+        addBacks(faces, artwork, bay);
     }
 }
 
@@ -135,10 +136,35 @@ void Stands::addTop(Faces& faces, Artwork& artwork, const Bay& bay) const
                      {.colour = shaded(plan_.steel, 0.42), .outline = shaded(plan_.steel, 0.25)},
                      Layer::UpperDecks,
                      1});
-    faces.push_back({above, {.colour = roofing, .outline = shaded(roofing, 0.8)}, Layer::UpperDecks, 1});
+    // A camera that follows the ball into a corner may look down on it from just above, where a plain face would fill
+    // the picture.
+    Paint sheets = artwork.paint("stands/roofing");
+    sheets.colour = roofing;
+    sheets.outline = shaded(roofing, 0.8);
+    faces.push_back({above, sheets, Layer::UpperDecks, 1});
     faces.push_back({bay.riser(edge, eaves - FriezeHeight, eaves),
                      artwork.paint(plan_.roof == Roof::Frieze ? "stands/frieze" : "stands/truss"), Layer::UpperDecks,
                      1});
+}
+
+/// Each level is closed behind, from the ground up to its last row, so that a camera which follows the ball back past
+/// the seats sees the stands from behind, and not the concourse under them. Above the last row they stay open: the play
+/// that such a camera follows is seen over the seats, and the wall and the roof up there would hide it. The back is
+/// seen from behind, so its picture runs from the right-hand spoke to the left. A camera behind a fielder at the wall
+/// may end up among the seats and look down through them, so the ground under the lowest rake is filled with fans.
+void Stands::addBacks(Faces& faces, Artwork& artwork, const Bay& bay) const
+{
+    if (levels(bay) == 0)
+        return;
+    const Tier lowest = tier(bay, 0);
+    faces.push_back({bay.slope(0, 0, lowest.back, 0), {plan_.seats, ballpark::MiddleCrowdCode}, Layer::Backs});
+    for (int level = 0; level < levels(bay); ++level) {
+        const Tier seats = tier(bay, level);
+        faces.push_back({{bay.right.at(seats.back, seats.backHeight), bay.left.at(seats.back, seats.backHeight),
+                          bay.left.at(seats.back), bay.right.at(seats.back)},
+                         artwork.paint("stands/back"),
+                         Layer::Outside});
+    }
 }
 
 /// The side wall of each level that the neighbouring bay lacks.

@@ -43,6 +43,7 @@ private:
     void addOverhang(Faces& faces, Artwork& artwork, const Bay& bay, int level) const;
     void addTop(Faces& faces, Artwork& artwork, const Bay& bay) const;
     void addEnd(Faces& faces, const Bay& bay, const Bay& neighbour, bool onLeft) const;
+    void addBacks(Faces& faces, Artwork& artwork, const Bay& bay) const;
     void addDome(Faces& faces) const;
 
     const ParkPlan& plan_;

@@ -84,10 +84,10 @@ public:
                 .loose = theBall.isLoose(),
                 .landed = theBall.hasLanded(),
                 .leftField = theBall.hasLeftField(),
-                .ruledFoul = theBall.isFoul(),
+                .ruledFair = theBall.isFair(),
                 .homeRun = theBall.isHomeRun(),
                 .justLeftField = theBall.hasJustLeftField(),
-                .justRuledFoul = theBall.hasJustBecome(Ball::Foul),
+                .justRuledFair = theBall.hasJustBecome(Ball::Fair),
                 .justBatted = theBall.hasJustBecome(Ball::Batted)};
     }
 

@@ -27,11 +27,11 @@ struct SeenBall {
     bool loose = false;
     bool landed = false;
     bool leftField = false;
-    bool ruledFoul = false;
+    bool ruledFair = false;
     bool homeRun = false;
     /// Each of these is true for the one tick in which it happens.
     bool justLeftField = false;
-    bool justRuledFoul = false;
+    bool justRuledFair = false;
     bool justBatted = false;
 };
 

@@ -3,9 +3,11 @@
 
 #include "engine/Utility/files/DirFile.h"
 #include "league/Stadia/StadiumInfo.h"
+#include "modules/KDSim/stadium/figures/DBMFile.h"
 #include "modules/KDSim/stadium/park/DisplayOptions.h"
 #include "modules/KDSim/stadium/park/StadiumList.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
+#include "modules/KDSim/stadium/park/formats/StadiumFile.h"
 #include "modules/KDSim/stadium/park/lens/CameraView.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "modules/KDSim/stadium/park/stage/ParkStage.h"
@@ -38,17 +40,6 @@ protected:
         std::memset(stage.page().data(), Unpainted, stage.page().size());
         draw();
         return !std::memchr(stage.page().data(), Unpainted, stage.page().size());
-    }
-
-    /// The last point of the field along a heading from home plate.
-    static Vec2 wallAlong(int heading)
-    {
-        int distance = 1000;
-        for (int step = 8192; step > 0; step /= 2) {
-            if (theStadiumModel.insideGround(Vec2::polar(distance + step, heading)))
-                distance += step;
-        }
-        return Vec2::polar(distance, heading);
     }
 
     ParkStage stage;
@@ -87,12 +78,12 @@ TEST_F(EveryPark, HasItsPolesOnTheWallAndItsPeopleInside)
         for (const Side side : BothSides) {
             const Vec2 pole = theStadiumModel.fields().foulPoles[side];
             EXPECT_EQ(AbsInt(pole.x), pole.y);
-            EXPECT_LT(pole.distanceTo(wallAlong(pole.heading())), 30);
+            EXPECT_LT(pole.distanceTo(ParkStage::wallAlong(pole.heading())), 30);
             EXPECT_TRUE(theStadiumModel.insideWalls(theStadiumModel.onDeckSpot(side)));
             EXPECT_TRUE(theStadiumModel.insideWalls(theStadiumModel.walkOffPoint(side)));
         }
         for (int heading = -QuarterTurn / 2; heading <= QuarterTurn / 2; heading += 256)
-            EXPECT_NEAR(wallAlong(heading).length(), 10950, 1370) << heading;
+            EXPECT_NEAR(ParkStage::wallAlong(heading).length(), 10950, 1370) << heading;
 
         EXPECT_TRUE(theStadiumModel.inGroundMap1({0, 0}));
         EXPECT_TRUE(theStadiumModel.inGroundMap1({-1909, 1909}));
@@ -112,7 +103,7 @@ TEST_F(EveryPark, TurnsALowBallBackAndLetsAHighOnePass)
     inEach([&] {
         int hits = 0;
         for (int bearing = 0; bearing < FullTurn; bearing += 97) {
-            const Vec2 wall = wallAlong(bearing);
+            const Vec2 wall = ParkStage::wallAlong(bearing);
             for (const auto& [length, slant] : Steps) {
                 const Vec2 half = Vec2::polar(length / 2, bearing + slant);
                 if (!theStadiumModel.insideGround(wall - half) || theStadiumModel.insideGround(wall + half))
@@ -240,6 +231,60 @@ TEST_F(EveryPark, ShowsLandUpToTheSkyFromTheHighestCameraAtEveryDetail)
                     EXPECT_EQ(bareGroundUnderTheHorizon(stage.page()), 0)
                         << "look " << look << ", eye " << eye.x << ' ' << eye.y << ' ' << eye.z << ", heading "
                         << heading;
+                }
+            }
+        }
+    });
+}
+
+/// The palette entries of the park's concrete, with which its concourse is paved.
+std::set<std::uint8_t> concreteColours()
+{
+    DBMArray fills;
+    {
+        const InStadiumArchive inArchive;
+        fills.load("txfill.dbm");
+    }
+    const platform::ByteView pixels = fills.image(ConcreteFill).pixels();
+    return {pixels.begin(), pixels.end()};
+}
+
+TEST_F(EveryPark, ShowsItsStandsToTheCamerasThatFollowABallBackToThem)
+{
+    // A wild pitch at the backstop, a pop-up over it, and foul balls near the stands beside the lines and in the
+    // corners. The cameras that follow the ball end up among the seats or behind them, where they look down on the
+    // backs of the stands. The concourse under the seats is paved, and where its concrete shows near the camera, past
+    // all that the stands draw, they are a hollow shell.
+    constexpr Vec2 Toward[] = {{0, -1}, {-2, -5}, {2, -5}, {-5, 1}, {5, 1}, {-3, 2}, {3, 2}};
+    // "Television", "Where It Lands", "Chase the Ball", and "Behind the Fielder", who has picked the ball up and turns
+    // to throw it in.
+    constexpr int FollowingTheBall[] = {0, 2, 4, 5};
+    constexpr std::uint8_t Bare = 253;
+    inEach([&] {
+        const std::set<std::uint8_t> concrete = concreteColours();
+        ASSERT_FALSE(concrete.empty());
+        for (const Vec2 direction : Toward) {
+            const Vec2 wall = ParkStage::wallAlong(direction.heading());
+            for (const int height : {40, 900}) {
+                const Vec2 ball = wall - Vec2::polar(60, direction.heading());
+                stage.play.fly({ball, height}, wall);
+                stage.play.selected = SeenPerson{ball, wrap16(direction.heading() + HalfTurn)};
+                for (const int preset : FollowingTheBall) {
+                    theLens.selectPreset(preset);
+                    // The ground in the rows under this lies within 150 feet of the camera: farther out, the walk
+                    // behind the lawn of the outfield may show over the fence.
+                    constexpr int Near = 150 * UnitsPerFoot;
+                    const int near = stage.drawFrameOverBareGround(Bare) + theLens.zoom() * theLens.position().z / Near;
+                    const std::vector<std::uint8_t> bare = stage.page();
+                    stage.drawFrame();
+                    int paved = 0;
+                    for (std::size_t pixel = MaxInt(near, 0) * std::size_t{ParkStage::Width}; pixel < bare.size();
+                         ++pixel)
+                        paved += bare[pixel] == Bare && concrete.contains(stage.page()[pixel]);
+                    // A glimpse of the walk at the end of a stand is no hole; a band of it is.
+                    EXPECT_LT(paved, ParkStage::Width * ParkStage::Height / 100)
+                        << "toward " << direction.x << ' ' << direction.y << ", height " << height << ", preset "
+                        << preset;
                 }
             }
         }

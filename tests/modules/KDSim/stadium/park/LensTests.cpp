@@ -65,7 +65,7 @@ TEST_F(Cameras, EachKindPutsItsEyeInItsPlace)
     }
 }
 
-TEST_F(Cameras, FollowABaseHitButLeaveAFoulOrHeldBallForAMan)
+TEST_F(Cameras, FollowABallUntilItIsRuledFairOrHeldAndThenAMan)
 {
     play.selected = SeenPerson{{10, 10}};
     play.theBatter = SeenPerson{{20, 20}};
@@ -80,7 +80,9 @@ TEST_F(Cameras, FollowABaseHitButLeaveAFoulOrHeldBallForAMan)
         {Ball, {.landed = true}, {1, 1}},
         {LandingPoint, {}, {2, 2}},
         {LandingPoint, {.landed = true}, {1, 1}},
-        {Ball, {.ruledFoul = true}, {10, 10}},
+        {Ball, {}, {1, 1}},
+        {Ball, {.ruledFair = true}, {10, 10}},
+        {LandingPoint, {.ruledFair = true}, {10, 10}},
         {Ball, {.held = true}, {10, 10}},
         {Ball, {.leftField = true, .homeRun = true}, {20, 20}},
         {LeftFielder, {}, {30, 30}},
@@ -92,6 +94,34 @@ TEST_F(Cameras, FollowABaseHitButLeaveAFoulOrHeldBallForAMan)
         play.theBall.position = {1, 1, 0};
         play.theBall.landingPoint = {2, 2};
         EXPECT_EQ(aimAt(target, play).point.toVec2(), aim) << targetName(target) << ' ' << aim.x;
+    }
+}
+
+TEST_F(Cameras, CutWhenTheBallIsHitIsRuledFairOrLeavesTheField)
+{
+    use(CameraKind::TrailObject, CameraTarget::Ball, {.distance = 1000, .height = 100, .zoom = 500});
+    const struct {
+        SeenBall news;
+        bool cuts;
+    } cases[] = {
+        {{}, false},
+        {{.justRuledFair = true}, true},
+        {{.justBatted = true}, true},
+        {{.justLeftField = true}, true},
+    };
+    for (const auto& [news, cuts] : cases) {
+        play.fly({0, 2000, 0}, {0, 9000});
+        theLens.scheduleCut(1);
+        // Far enough on that a trailing camera is pulled along, not put straight behind.
+        play.fly({1000, 2000, 0}, {0, 9000});
+        play.theBall.heading = 0;
+        play.theBall.justRuledFair = news.justRuledFair;
+        play.theBall.justBatted = news.justBatted;
+        play.theBall.justLeftField = news.justLeftField;
+        theLens.tick();
+        // A cut puts it straight behind the ball, which is heading out to centre field.
+        EXPECT_EQ(theLens.position().xy() == LongVec2(1000, 1000), cuts)
+            << news.justRuledFair << news.justBatted << news.justLeftField;
     }
 }
 

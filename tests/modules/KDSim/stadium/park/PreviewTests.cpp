@@ -164,6 +164,35 @@ TEST(ParkPreviews, ShowEachCameraPreset)
     savePresets(stage, "cameras-backstop");
 }
 
+/// Leaves previews/parks/following.png, a row for each park as the cameras that follow the ball see it back at the
+/// stands: a wild pitch at the backstop and a pop-up over it for "Television", the pop-up for "Where It Lands", and
+/// foul balls by the stands beside first base and in the left-field corner for "Television" and "Chase the Ball", and
+/// the catcher turning with the wild pitch for "Behind the Fielder".
+TEST(ParkPreviews, ShowEveryParkToTheCamerasThatFollowABallBackToTheStands)
+{
+    const struct {
+        Vec2 toward;
+        int height;
+        int preset;
+    } Views[] = {{{0, -1}, 40, 0}, {{0, -1}, 900, 0}, {{2, -5}, 900, 2},
+                 {{5, 1}, 40, 0},  {{-3, 2}, 40, 4},  {{0, -1}, 40, 5}};
+    ParkStage stage;
+    Sheet sheet(stage, theStadiumList.count(), static_cast<int>(std::size(Views)), 2);
+    for (int park = 0; park < theStadiumList.count(); ++park) {
+        stage.enter(park);
+        for (const auto& [toward, height, preset] : Views) {
+            const Vec2 wall = ParkStage::wallAlong(toward.heading());
+            const Vec2 ball = wall - Vec2::polar(60, toward.heading());
+            stage.play.fly({ball, height}, wall);
+            stage.play.selected = SeenPerson{ball, wrap16(toward.heading() + HalfTurn)};
+            theLens.selectPreset(preset);
+            stage.drawFrame();
+            sheet.add();
+        }
+    }
+    sheet.save("following");
+}
+
 /// Leaves previews/crowd-close.png, a row for each crowd detail from none to the finest: the stands beside and behind
 /// the plate from the cameras that follow a pop-up to the backstop, and the four corners of the full-screen view.
 TEST(ParkPreviews, ShowTheCrowdCloseUpAtEveryDetail)

@@ -60,7 +60,7 @@ BinAngle pitchToward(LongVec3 eye, LongVec3 point)
 Aim aimAt(CameraTarget target, const LiveScene& scene)
 {
     const SeenBall ball = scene.ball();
-    const bool ballCounts = !ball.leftField && !ball.ruledFoul && !ball.held;
+    const bool ballCounts = !ball.leftField && !ball.ruledFair && !ball.held;
     const bool landingCounts = ballCounts && !ball.landed;
     const LongVec3 landing = atHeadHeight(ball.landingPoint);
     const SeenPerson person =

@@ -87,7 +87,7 @@ void Lens::switchOff()
 void Lens::tick()
 {
     const SeenBall ball = scene().ball();
-    if (ball.justLeftField || ball.justRuledFoul || ball.justBatted)
+    if (ball.justLeftField || ball.justRuledFair || ball.justBatted)
         scheduleCut(1);
     update();
 }

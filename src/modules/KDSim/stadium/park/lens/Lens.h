@@ -28,7 +28,7 @@ public:
     void init();
     void load();
 
-    /// One tick of live play, which cuts when the ball is hit, goes foul or leaves the field.
+    /// One tick of live play, which cuts when the ball is hit, is ruled fair or leaves the field.
     void tick();
     void update();
     /// The camera jumps to its target after that many updates, of which this makes the first.

@@ -2,6 +2,7 @@
 
 #include "engine/Graphics/VmGraph.h"
 #include "engine/Graphics/VmPalette.h"
+#include "engine/Polyvane/PvModel.h"
 #include "engine/Utility/files/VolFile.h"
 #include "modules/KDSim/stadium/figures/Backdrop.h"
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
@@ -9,7 +10,10 @@
 #include "modules/KDSim/stadium/park/SkyBackdrop.h"
 #include "modules/KDSim/stadium/park/StadiumList.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
+#include "modules/KDSim/stadium/park/formats/StadiumFile.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
+
+#include <algorithm>
 
 namespace ballpark {
 
@@ -85,6 +89,28 @@ void ParkStage::drawFrame()
     drawPark();
 }
 
+int ParkStage::drawFrameOverBareGround(std::uint8_t bare)
+{
+    theLens.scheduleCut(1);
+    theLens.applyView();
+    theSkyBackdrop.draw(theLens.camera());
+    // The sky leaves the rows under the horizon in the plain ground's colour.
+    int horizon = 0;
+    while (horizon < size_.height && page_[static_cast<std::size_t>(horizon) * size_.width] != PlainGroundColour)
+        ++horizon;
+    std::ranges::replace(page_, PlainGroundColour, bare);
+    {
+        // The mown grass covers the field up to the walls.
+        const InStadiumArchive inArchive;
+        PvModel field;
+        field.setModel(isTurf() ? TurfMowingModel : GrassMowingModel);
+        field.draw({});
+    }
+    theStadiumModel.drawStadium(0);
+    theStadiumModel.drawStadium(1);
+    return horizon;
+}
+
 void ParkStage::drawFrom(LongVec3 eye, LongVec3 point, int zoom)
 {
     PvCamera& camera = theLens.camera();
@@ -99,6 +125,16 @@ void ParkStage::drawBroadcastView()
 {
     theBackdrop.load();
     theBackdrop.restore();
+}
+
+Vec2 ParkStage::wallAlong(int heading)
+{
+    int distance = 1000;
+    for (int step = 8192; step > 0; step /= 2) {
+        if (theStadiumModel.insideGround(Vec2::polar(distance + step, heading)))
+            distance += step;
+    }
+    return Vec2::polar(distance, heading);
 }
 
 platform::Image ParkStage::picture() const

@@ -58,8 +58,14 @@ public:
 
     /// One frame of live play through theLens, and one through a camera of the test's own.
     void drawFrame();
+    /// The same frame without its players, in which the ground outside the walls is left in this colour: what of it
+    /// still shows is seen past the stands, or through them. Gives the row of the horizon.
+    int drawFrameOverBareGround(std::uint8_t bare);
     void drawFrom(LongVec3 eye, LongVec3 point, int zoom);
     void drawBroadcastView();
+
+    /// The last point of the field along a heading from home plate.
+    static Vec2 wallAlong(int heading);
 
     std::vector<std::uint8_t>& page() { return page_; }
     platform::Image picture() const;
