@@ -20,6 +20,8 @@ constexpr std::string_view GamesToPlay = "game.in";
 constexpr std::string_view Results = "game.out";
 constexpr std::string_view Save = "game.sav";
 constexpr std::string_view GameFiles[] = {GamesToPlay, "game.evt", Results, Save, "game.txt", "game.upd"};
+/// The save goes first: without it the others mean nothing.
+constexpr std::string_view SaveFiles[] = {Save, "game.evt", "game.upd", "game.txt"};
 
 std::optional<std::string> makeSaveFolder()
 {
@@ -28,6 +30,19 @@ std::optional<std::string> makeSaveFolder()
             return folder;
     }
     return std::nullopt;
+}
+
+/// Only these send their results to the statistics updater when the last of them is over.
+bool keepsStatistics(const league::StoredGame& game)
+{
+    return game.type == GameType::Normal || game.type == GameType::Simulated || game.type == GameType::Arcade ||
+           game.phase == league::SeasonPhase::Arcade;
+}
+
+/// A file of games that is cut short, or more results than games, is damage, and no end.
+bool isEveryGameFinished(const std::vector<league::StoredGame>& games)
+{
+    return !games.empty() && CountFinishedGames() == std::ssize(games) + 1 && league::IsWholeGameFile(GamesToPlay);
 }
 
 } // namespace
@@ -92,6 +107,21 @@ void DeleteGameFiles()
 {
     for (const std::string_view name : {GamesToPlay, Results, Save})
         files::remove(name);
+}
+
+bool IsUpdateOwed()
+{
+    const std::vector<league::StoredGame> games = league::ReadGames(GamesToPlay);
+    return !files::exists(Save) && isEveryGameFinished(games) && keepsStatistics(games.back());
+}
+
+bool RemoveSaveOfFinishedGame()
+{
+    if (!files::exists(Save) || !isEveryGameFinished(league::ReadGames(GamesToPlay)))
+        return false;
+    for (const std::string_view name : SaveFiles)
+        files::remove(name);
+    return !files::exists(Save);
 }
 
 } // namespace launcher

@@ -16,6 +16,15 @@ bool isShell(ModuleId id)
     return id == ModuleId::LeagueShell || id == ModuleId::Clubhouse;
 }
 
+/// Whatever moment the program was stopped at, a game that is over gets its update before the player goes on.
+ModuleId settleGameFiles(ModuleId requested, bool hasUpdated)
+{
+    if (!isShell(requested) && requested != ModuleId::StartDialog)
+        return requested;
+    RemoveSaveOfFinishedGame();
+    return !hasUpdated && IsUpdateOwed() ? ModuleId::Tallyman : requested;
+}
+
 } // namespace
 
 bool LastShellRecord::gameInProgress()
@@ -43,6 +52,9 @@ ModuleId LastShellRecord::resolve(ModuleId requested, ModuleId last, Window owne
     // Only quick play means the league shell itself when it asks for it.
     if (requested == ModuleId::LeagueShell && last != ModuleId::Clubhouse)
         requested = shell_;
+    // The files of games stay until quick play puts them away, and a league shell may be left and come back to first.
+    hasUpdated_ = hasUpdated_ || last == ModuleId::Tallyman;
+    requested = settleGameFiles(requested, hasUpdated_);
     if (requested == ModuleId::Clubhouse && gameInProgress())
         requested = shell_ == ModuleId::Clubhouse ? AskGameInProgress(owner) : ModuleId::LeagueShell;
     if (isShell(last))

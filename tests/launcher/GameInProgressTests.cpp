@@ -133,3 +133,39 @@ TEST_F(GameInProgress, DamagedFilesAreLeftAsTheyAre)
 }
 
 } // namespace
+
+namespace {
+
+Bytes results(int count)
+{
+    Bytes file;
+    for (int game = 0; game < count; ++game)
+        file.insert(file.end(), {'G', 'D', 'O', ':', 0, 0, 0, 0});
+    return file;
+}
+
+TEST_F(GameInProgress, ThatIsOverIsUpdatedBeforeAnythingElse)
+{
+    install({"Tallyman", "Dugout"});
+    support::writeFile("game.out", results(3));
+    // Stopped before the save was removed, and then after.
+    play({{"Tallyman", LeagueShell}, {"Clubhouse", End}});
+    EXPECT_THAT(gameFiles(), ElementsAre("game.in", "game.out"));
+    play({{"Tallyman", LeagueShell}, {"Clubhouse", End}});
+
+    rememberShell(1);
+    configure("Dugout", "DesktopShell", 1);
+    play({{"Tallyman", LeagueShell}, {"Dugout", End}, {"Clubhouse", End}});
+}
+
+TEST_F(GameInProgress, ThatIsOverIsNotUpdatedWhenItsResultsAreNotKept)
+{
+    league::GameRecordData practice;
+    practice.type = GameType::BattingPractice;
+    support::writeFile("game.in", league::EncodeGame(practice, 1, 2));
+    support::writeFile("game.out", results(1));
+    files::remove("game.sav");
+    play({{"Clubhouse", End}});
+}
+
+} // namespace
