@@ -29,5 +29,7 @@ bool IsUpdateOwed();
 /// A save is left behind when the program is stopped between writing the last game's result and removing the save.
 /// Removes it, and true.
 bool RemoveSaveOfFinishedGame();
+/// A save beside a "game.in" that holds no game to play it on: tells the player, puts the game's files aside, and true.
+bool SetAsideUnplayableGame(platform::Window owner);
 
 } // namespace launcher

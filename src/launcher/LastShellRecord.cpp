@@ -16,12 +16,15 @@ bool isShell(ModuleId id)
     return id == ModuleId::LeagueShell || id == ModuleId::Clubhouse;
 }
 
-/// Whatever moment the program was stopped at, a game that is over gets its update before the player goes on.
-ModuleId settleGameFiles(ModuleId requested, bool hasUpdated)
+/// Whatever moment the program was stopped at, a game that is over gets its update before the player goes on, and a
+/// game that cannot be played on is not offered.
+ModuleId settleGameFiles(ModuleId requested, bool hasUpdated, Window owner)
 {
     if (!isShell(requested) && requested != ModuleId::StartDialog)
         return requested;
     RemoveSaveOfFinishedGame();
+    if (requested == ModuleId::Clubhouse)
+        SetAsideUnplayableGame(owner);
     return !hasUpdated && IsUpdateOwed() ? ModuleId::Tallyman : requested;
 }
 
@@ -54,7 +57,7 @@ ModuleId LastShellRecord::resolve(ModuleId requested, ModuleId last, Window owne
         requested = shell_;
     // The files of games stay until quick play puts them away, and a league shell may be left and come back to first.
     hasUpdated_ = hasUpdated_ || last == ModuleId::Tallyman;
-    requested = settleGameFiles(requested, hasUpdated_);
+    requested = settleGameFiles(requested, hasUpdated_, owner);
     if (requested == ModuleId::Clubhouse && gameInProgress())
         requested = shell_ == ModuleId::Clubhouse ? AskGameInProgress(owner) : ModuleId::LeagueShell;
     if (isShell(last))

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <sys/stat.h>
+
 using namespace platform;
 using enum ModuleId;
 using headless::Script;
@@ -166,6 +168,45 @@ TEST_F(GameInProgress, ThatIsOverIsNotUpdatedWhenItsResultsAreNotKept)
     support::writeFile("game.out", results(1));
     files::remove("game.sav");
     play({{"Clubhouse", End}});
+}
+
+TEST_F(GameInProgress, ThatCannotBePlayedOnIsPutAsideWithAWord)
+{
+    const Bytes games = support::readFile("game.in");
+    const Bytes save = support::readFile("game.sav");
+    const std::string home = support::homePath() + "/";
+    const std::function<void()> damages[] = {
+        [] { support::writeFile("game.in", {}); },
+        [&] { support::writeFile("game.in", Bytes(games.begin(), games.begin() + std::ssize(games) / 2)); },
+        [&] { support::writeFile("game.in", Bytes(games.size(), 0xFF)); },
+        [] { files::makeFolder("game.in"); },
+        [&] { ASSERT_EQ(::mkfifo((home + "game.in").c_str(), 0600), 0); },
+        [&] {
+            Bytes padded = games;
+            padded.resize(games.size() + 100 * 1024);
+            support::writeFile("game.in", padded);
+        },
+        [&] {
+            support::writeFile("game.in", save);
+            support::writeFile("game.sav", games);
+        },
+    };
+    int folder = 0;
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(testing::Message() << "damage " << folder);
+        files::remove("game.in");
+        support::writeFile("game.out", results(2));
+        support::writeFile("game.sav", save);
+        damage();
+        play({{"Clubhouse", End}}, [](Script& player) {
+            const Dialog box = player.waitForBox("cannot be played on");
+            EXPECT_THAT(headless::layoutFaults(box), IsEmpty());
+            player.screenshot(support::previewPath("launcher/unplayable-game"), box);
+            player.click("OK");
+        });
+        EXPECT_FALSE(files::exists("game.sav"));
+        EXPECT_TRUE(files::exists(fmt::format("GAME{:04}\\game.sav", folder++)));
+    }
 }
 
 } // namespace
