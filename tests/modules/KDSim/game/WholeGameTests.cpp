@@ -82,10 +82,8 @@ TEST_F(WholeGame, AGameThatIsQuitInTheFifthGoesOnWhereItWas)
     writeGame(game);
     std::string before;
     const ModuleId quit = playInLibrary([&](Script& player) {
+        // The caption has the call at once, long before the pitch has played itself out, and the game is left then.
         waitFor(player, "Bottom of 5th, 1 balls");
-        // The caption has the call at once, and the game is kept when the pitch is over.
-        const platform::Bytes called = support::readFile("game.sav");
-        player.waitUntil([&] { return support::readFile("game.sav") != called; }, "the pitch kept", AllDay);
         before = caption();
         platform::postQuit(0);
         player.waitForEnd();
