@@ -1,6 +1,7 @@
 #include "launcher/GameInProgress.h"
 #include "launcher/LauncherFixture.h"
 #include "league/Records/GameFile.h"
+#include "platform/FatalError.h"
 #include "platform/Files.h"
 
 #include <fmt/format.h>
@@ -158,6 +159,18 @@ TEST_F(GameInProgress, ThatIsOverIsUpdatedBeforeAnythingElse)
     rememberShell(1);
     configure("Dugout", "DesktopShell", 1);
     play({{"Tallyman", LeagueShell}, {"Dugout", End}, {"Clubhouse", End}});
+}
+
+TEST_F(GameInProgress, ThatIsOverIsUpdatedOnceAtTheStartWhenTheUpdateEndsTheProgram)
+{
+    install({"Tallyman"});
+    support::writeFile("game.out", results(3));
+    files::remove("game.sav");
+    play({{"Tallyman", LeagueShell, [](const RQ_INFO&) { throw FatalError(); }}});
+    headless::reset();
+    play({{"Clubhouse", End}});
+    // Quick play puts the files away. Had it not, the next start would try again.
+    play({{"Tallyman", LeagueShell}, {"Clubhouse", End}});
 }
 
 TEST_F(GameInProgress, ThatIsOverIsNotUpdatedWhenItsResultsAreNotKept)
