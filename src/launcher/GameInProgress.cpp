@@ -3,6 +3,7 @@
 #include "launcher/DesktopWindow.h"
 #include "launcher/Dialogs.h"
 #include "league/Records/GameFile.h"
+#include "league/Records/GameFolder.h"
 #include "platform/Files.h"
 #include "platform/dialogs/MessageBox.h"
 
@@ -15,19 +16,24 @@ using league::GameType;
 
 namespace {
 
-constexpr int FolderCount = 128;
 constexpr std::string_view GamesToPlay = "game.in";
 constexpr std::string_view Results = "game.out";
 constexpr std::string_view Save = "game.sav";
 constexpr std::string_view GameFiles[] = {GamesToPlay, "game.evt", Results, Save, "game.txt", "game.upd"};
+/// The save goes first: without it the others mean nothing.
+constexpr std::string_view SaveFiles[] = {Save, "game.evt", "game.upd", "game.txt"};
 
-std::optional<std::string> makeSaveFolder()
+/// Only these send their results to the statistics updater when the last of them is over.
+bool keepsStatistics(const league::StoredGame& game)
 {
-    for (int number = 0; number < FolderCount; ++number) {
-        if (std::string folder = fmt::format("GAME{:04}", number); files::makeFolder(folder))
-            return folder;
-    }
-    return std::nullopt;
+    return game.type == GameType::Normal || game.type == GameType::Simulated || game.type == GameType::Arcade ||
+           game.phase == league::SeasonPhase::Arcade;
+}
+
+/// A file of games that is cut short, or more results than games, is damage, and no end.
+bool isEveryGameFinished(const std::vector<league::StoredGame>& games)
+{
+    return !games.empty() && CountFinishedGames() == std::ssize(games) + 1 && league::IsWholeGameFile(GamesToPlay);
 }
 
 } // namespace
@@ -72,7 +78,7 @@ void WriteNextGameType(GameType type)
 
 bool SaveGameForLater()
 {
-    const std::optional<std::string> folder = makeSaveFolder();
+    const std::optional<std::string> folder = league::MakeGameFolder();
     if (!folder)
         return false;
     const auto copyOf = [&](std::string_view name) { return fmt::format("{}\\{}", *folder, name); };
@@ -92,6 +98,41 @@ void DeleteGameFiles()
 {
     for (const std::string_view name : {GamesToPlay, Results, Save})
         files::remove(name);
+}
+
+bool IsUpdateOwed()
+{
+    const std::vector<league::StoredGame> games = league::ReadGames(GamesToPlay);
+    return !files::exists(Save) && isEveryGameFinished(games) && keepsStatistics(games.back());
+}
+
+bool RemoveSaveOfFinishedGame()
+{
+    if (!files::exists(Save) || !isEveryGameFinished(league::ReadGames(GamesToPlay)))
+        return false;
+    for (const std::string_view name : SaveFiles)
+        files::remove(name);
+    return !files::exists(Save);
+}
+
+bool SetAsideUnplayableGame(Window owner)
+{
+    if (!files::exists(Save) || ReadNextGameType() != GameType::None ||
+        isEveryGameFinished(league::ReadGames(GamesToPlay)))
+        return false;
+    // Moved as they are, since the one that is damaged may be no file at all.
+    const std::optional<std::string> folder = league::MoveGameFilesAside(GameFiles);
+    const std::string where = folder && !files::exists(Save)
+                                  ? fmt::format("Its files have been moved to the folder {}.", *folder)
+                                  : "Its files could not be moved to a folder of their own, so quick play keeps them "
+                                    "as game.bki, game.bko and game.bks.";
+    messageBox(
+        owner,
+        fmt::format("The game in progress cannot be played on: the file that holds its teams is missing or damaged. {} "
+                    "A new game can be chosen.",
+                    where),
+        caption(), BoxIcon::Warning);
+    return true;
 }
 
 } // namespace launcher

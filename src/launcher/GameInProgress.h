@@ -22,4 +22,14 @@ bool SaveGameForLater();
 /// The logs stay.
 void DeleteGameFiles();
 
+/// True when the game module has written the result of every game of "game.in", and the last of them is of a type whose
+/// results go to the statistics updater, but the program was stopped before the update was made. Making it again does
+/// no harm.
+bool IsUpdateOwed();
+/// A save is left behind when the program is stopped between writing the last game's result and removing the save.
+/// Removes it, and true.
+bool RemoveSaveOfFinishedGame();
+/// A save beside a "game.in" that holds no game to play it on: tells the player, puts the game's files aside, and true.
+bool SetAsideUnplayableGame(platform::Window owner);
+
 } // namespace launcher

@@ -1,7 +1,10 @@
 #include "launcher/LastShellRecord.h"
 
 #include "launcher/GameInProgress.h"
+#include "libraries/Prefstore/Prefstore.h"
 #include "platform/Files.h"
+
+#include <utility>
 
 namespace launcher {
 
@@ -14,6 +17,43 @@ constexpr std::string_view FileName = "wls.sav";
 bool isShell(ModuleId id)
 {
     return id == ModuleId::LeagueShell || id == ModuleId::Clubhouse;
+}
+
+/// Set while an update that the start has called for is under way. One that ended the program is not tried again at
+/// the next start, lest a league or a disk that it cannot write keep the player from ever getting past it.
+constexpr std::string_view UpdateSection = "Launcher";
+constexpr std::string_view UpdateTried = "UpdateTried";
+
+bool wasUpdateTried()
+{
+    return prefstore::readInteger(UpdateSection, UpdateTried, 0) != 0;
+}
+
+void markUpdateTried(bool isTried)
+{
+    if (isTried)
+        prefstore::writeInteger(UpdateSection, UpdateTried, 1);
+    else if (wasUpdateTried())
+        prefstore::removeKey(UpdateSection, UpdateTried);
+    else
+        return;
+    prefstore::commit();
+}
+
+/// Whatever moment the program was stopped at, a game that is over gets its update before the player goes on, and a
+/// game that cannot be played on is not offered.
+ModuleId settleGameFiles(ModuleId requested, bool hasUpdated, Window owner)
+{
+    if (!isShell(requested) && requested != ModuleId::StartDialog)
+        return requested;
+    RemoveSaveOfFinishedGame();
+    if (requested == ModuleId::Clubhouse)
+        SetAsideUnplayableGame(owner);
+    if (hasUpdated || !IsUpdateOwed())
+        return requested;
+    const bool hasFailedBefore = wasUpdateTried();
+    markUpdateTried(!hasFailedBefore);
+    return hasFailedBefore ? requested : ModuleId::Tallyman;
 }
 
 } // namespace
@@ -43,6 +83,10 @@ ModuleId LastShellRecord::resolve(ModuleId requested, ModuleId last, Window owne
     // Only quick play means the league shell itself when it asks for it.
     if (requested == ModuleId::LeagueShell && last != ModuleId::Clubhouse)
         requested = shell_;
+    // The files of games stay until quick play puts them away, and a league shell may be left and come back to first.
+    if (last == ModuleId::Tallyman && !std::exchange(hasUpdated_, true))
+        markUpdateTried(false);
+    requested = settleGameFiles(requested, hasUpdated_, owner);
     if (requested == ModuleId::Clubhouse && gameInProgress())
         requested = shell_ == ModuleId::Clubhouse ? AskGameInProgress(owner) : ModuleId::LeagueShell;
     if (isShell(last))

@@ -18,6 +18,8 @@ public:
 
 private:
     platform::ModuleId shell_ = platform::ModuleId::LeagueShell;
+    /// Whether the statistics updater has run since the program started.
+    bool hasUpdated_ = false;
 };
 
 } // namespace launcher

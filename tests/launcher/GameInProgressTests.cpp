@@ -1,9 +1,12 @@
 #include "launcher/GameInProgress.h"
 #include "launcher/LauncherFixture.h"
 #include "league/Records/GameFile.h"
+#include "platform/FatalError.h"
 #include "platform/Files.h"
 
 #include <fmt/format.h>
+
+#include <sys/stat.h>
 
 using namespace platform;
 using enum ModuleId;
@@ -130,6 +133,93 @@ TEST_F(GameInProgress, DamagedFilesAreLeftAsTheyAre)
     launcher::WriteNextGameType(GameType::Simulated);
     EXPECT_EQ(support::readFile("game.in"), games);
     EXPECT_EQ(launcher::ReadNextGameType(), GameType::None);
+}
+
+} // namespace
+
+namespace {
+
+Bytes results(int count)
+{
+    Bytes file;
+    for (int game = 0; game < count; ++game)
+        file.insert(file.end(), {'G', 'D', 'O', ':', 0, 0, 0, 0});
+    return file;
+}
+
+TEST_F(GameInProgress, ThatIsOverIsUpdatedBeforeAnythingElse)
+{
+    install({"Tallyman", "Dugout"});
+    support::writeFile("game.out", results(3));
+    // Stopped before the save was removed, and then after.
+    play({{"Tallyman", LeagueShell}, {"Clubhouse", End}});
+    EXPECT_THAT(gameFiles(), ElementsAre("game.in", "game.out"));
+    play({{"Tallyman", LeagueShell}, {"Clubhouse", End}});
+
+    rememberShell(1);
+    configure("Dugout", "DesktopShell", 1);
+    play({{"Tallyman", LeagueShell}, {"Dugout", End}, {"Clubhouse", End}});
+}
+
+TEST_F(GameInProgress, ThatIsOverIsUpdatedOnceAtTheStartWhenTheUpdateEndsTheProgram)
+{
+    install({"Tallyman"});
+    support::writeFile("game.out", results(3));
+    files::remove("game.sav");
+    play({{"Tallyman", LeagueShell, [](const RQ_INFO&) { throw FatalError(); }}});
+    headless::reset();
+    play({{"Clubhouse", End}});
+    // Quick play puts the files away. Had it not, the next start would try again.
+    play({{"Tallyman", LeagueShell}, {"Clubhouse", End}});
+}
+
+TEST_F(GameInProgress, ThatIsOverIsNotUpdatedWhenItsResultsAreNotKept)
+{
+    league::GameRecordData practice;
+    practice.type = GameType::BattingPractice;
+    support::writeFile("game.in", league::EncodeGame(practice, 1, 2));
+    support::writeFile("game.out", results(1));
+    files::remove("game.sav");
+    play({{"Clubhouse", End}});
+}
+
+TEST_F(GameInProgress, ThatCannotBePlayedOnIsPutAsideWithAWord)
+{
+    const Bytes games = support::readFile("game.in");
+    const Bytes save = support::readFile("game.sav");
+    const std::string home = support::homePath() + "/";
+    const std::function<void()> damages[] = {
+        [] { support::writeFile("game.in", {}); },
+        [&] { support::writeFile("game.in", Bytes(games.begin(), games.begin() + std::ssize(games) / 2)); },
+        [&] { support::writeFile("game.in", Bytes(games.size(), 0xFF)); },
+        [] { files::makeFolder("game.in"); },
+        [&] { ASSERT_EQ(::mkfifo((home + "game.in").c_str(), 0600), 0); },
+        [&] {
+            Bytes padded = games;
+            padded.resize(games.size() + 100 * 1024);
+            support::writeFile("game.in", padded);
+        },
+        [&] {
+            support::writeFile("game.in", save);
+            support::writeFile("game.sav", games);
+        },
+    };
+    int folder = 0;
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(testing::Message() << "damage " << folder);
+        files::remove("game.in");
+        support::writeFile("game.out", results(2));
+        support::writeFile("game.sav", save);
+        damage();
+        play({{"Clubhouse", End}}, [](Script& player) {
+            const Dialog box = player.waitForBox("cannot be played on");
+            EXPECT_THAT(headless::layoutFaults(box), IsEmpty());
+            player.screenshot(support::previewPath("launcher/unplayable-game"), box);
+            player.click("OK");
+        });
+        EXPECT_FALSE(files::exists("game.sav"));
+        EXPECT_TRUE(files::exists(fmt::format("GAME{:04}\\game.sav", folder++)));
+    }
 }
 
 } // namespace

@@ -1,9 +1,16 @@
 #include "journeys/mishaps/FaultyDisk.h"
 
+#include "support/Home.h"
+
+#include <fmt/format.h>
+
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
+#include <string>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -14,14 +21,30 @@ namespace {
 Fault theFault;
 DiskActivity* theActivity = nullptr;
 
-bool isTimeToDie()
+/// As the game names it, in its program folder.
+std::string shortName(std::string_view path)
 {
-    return theActivity && theActivity->changes++ == theFault.moment && theFault.kind == Fault::Kind::Kill;
+    const std::string home = support::homePath() + '/';
+    return std::string(path.starts_with(home) ? path.substr(home.size()) : path);
 }
 
-void dieIfItIsTime()
+std::string nameOf(int file)
 {
-    if (isTimeToDie())
+    char path[PATH_MAX] = {};
+    return readlink(fmt::format("/proc/self/fd/{}", file).c_str(), path, sizeof path - 1) > 0 ? shortName(path) : "?";
+}
+
+bool isTimeToDie(const std::function<std::string()>& change)
+{
+    const bool isTime = theActivity && theActivity->changes++ == theFault.moment && theFault.kind == Fault::Kind::Kill;
+    if (isTime)
+        std::snprintf(theActivity->killedAt, sizeof theActivity->killedAt, "%s", change().c_str());
+    return isTime;
+}
+
+void dieIfItIsTime(const std::function<std::string()>& change)
+{
+    if (isTimeToDie(change))
         std::raise(SIGKILL);
 }
 
@@ -38,7 +61,7 @@ bool hasRoomFor(int file, off_t end)
 
 ssize_t writeAt(int file, const void* bytes, size_t count, off_t position)
 {
-    if (isTimeToDie()) {
+    if (isTimeToDie([&] { return "half a write to " + nameOf(file); })) {
         syscall(SYS_pwrite64, file, bytes, count / 2, position);
         std::raise(SIGKILL);
     }
@@ -50,7 +73,7 @@ ssize_t writeAt(int file, const void* bytes, size_t count, off_t position)
 
 int cut(int file, off_t size)
 {
-    dieIfItIsTime();
+    dieIfItIsTime([&] { return "cutting " + nameOf(file); });
     return static_cast<int>(syscall(SYS_ftruncate, file, size));
 }
 
@@ -89,7 +112,8 @@ int ftruncate64(int file, off64_t size) noexcept
 
 int rename(const char* from, const char* to) noexcept
 {
-    mishaps::dieIfItIsTime();
+    mishaps::dieIfItIsTime(
+        [&] { return fmt::format("renaming {} to {}", mishaps::shortName(from), mishaps::shortName(to)); });
     return renameat(AT_FDCWD, from, AT_FDCWD, to);
 }
 
@@ -97,7 +121,7 @@ int unlink(const char* path) noexcept
 {
     // Most are of files that are not there, and dying at those would show nothing new.
     if (access(path, F_OK) == 0)
-        mishaps::dieIfItIsTime();
+        mishaps::dieIfItIsTime([&] { return "removing " + mishaps::shortName(path); });
     return unlinkat(AT_FDCWD, path, 0);
 }
 }

@@ -21,6 +21,8 @@ struct Fault {
 struct DiskActivity {
     int changes = 0;
     int writes = 0;
+    /// What the change was at which the process was killed, and to which file.
+    char killedAt[160] = {};
 };
 
 /// For the rest of this process. The counts go on in `activity`.

@@ -112,7 +112,9 @@ private:
             plan.fault = {kind, moments[i]};
             inACopy([&] {
                 const Sitting sitting = sit(plan);
-                SCOPED_TRACE(testing::Message() << "at moment " << moments[i] << ", after\n" << sitting.log);
+                SCOPED_TRACE(testing::Message()
+                             << "at moment " << moments[i] << " (" << sitting.disk.killedAt << "), after\n"
+                             << sitting.log);
                 EXPECT_NE(sitting.end, End::Failure);
                 check(sitting);
             });
@@ -175,15 +177,14 @@ protected:
 
     static void expectGameToBeFinishedOnce()
     {
-        const bool wasRecorded = isRecorded();
-        const bool wasPutAway = files::exists("game.bko");
-        ASSERT_TRUE(wasRecorded || files::exists("game.sav"));
+        ASSERT_TRUE(isRecorded() || files::exists("game.sav"));
 
         const Sitting next = sit({});
         EXPECT_EQ(next.end, End::InQuickPlay) << next.log;
         EXPECT_EQ(next.warnings, 0) << next.log;
-        // Quick play keeps only the game before its own start.
-        EXPECT_TRUE(wasPutAway || isRecorded());
+        // Quick play has put the game away by now, and its update must have been made before.
+        EXPECT_TRUE(isRecorded());
+        EXPECT_TRUE(files::exists("stats\\exb.dat"));
     }
 };
 
@@ -222,7 +223,8 @@ protected:
 
         files::remove("wls.sav");
         const bool isPlayed = wholeGamesIn("game.out").size() == LeagueGames;
-        const Sitting next = sit(isPlayed ? Plan{.startButton = "Tallyman"} : WholeDay);
+        // A day that is played is booked at the start, before the player is asked anything.
+        const Sitting next = sit(isPlayed ? Plan{} : WholeDay);
         EXPECT_EQ(next.end, End::InStartDialog) << next.log;
         EXPECT_EQ(next.warnings, 0) << next.log;
 

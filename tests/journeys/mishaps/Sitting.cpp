@@ -52,7 +52,7 @@ private:
                 return End::OfferedGameAgain;
             script_.click("Play / Watch");
         } else if (Script::findWindow("Welcome To Zizodevu")) {
-            if (std::exchange(hasStarted_, true))
+            if (std::exchange(hasStarted_, true) || plan_.startButton.empty())
                 return End::InStartDialog;
             script_.click(plan_.startButton);
         } else if (Script::findWindow("SuperShell")) {

@@ -10,7 +10,8 @@
 namespace mishaps {
 
 struct Plan {
-    /// What he presses in the start dialog, the first time. He leaves when it comes back.
+    /// What he presses in the start dialog, the first time; with nothing, he leaves at once. He leaves when it comes
+    /// back.
     std::string startButton;
     /// In quick play he leaves at once, or else starts an arcade game and stays for a few pitches.
     bool startsArcadeGame = false;

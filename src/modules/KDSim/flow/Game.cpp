@@ -86,6 +86,7 @@ void Game::stop()
 void Game::quitProgram()
 {
     isQuitting_ = true;
+    theBpi.keepCalledPitch();
     writeSaveFiles();
     stop();
     QuitGame(ModuleId::End);
@@ -95,8 +96,10 @@ void Game::exitToShell()
 {
     if (theGameSet.isHighlights() || theGameSet.isBattingPractice())
         abandonSaveFiles();
-    else
+    else {
+        theBpi.keepCalledPitch();
         writeSaveFiles();
+    }
     stop();
     QuitGame(ModuleId::LeagueShell);
 }

@@ -5,6 +5,7 @@
 #include "engine/Utility/files/File.h"
 #include "engine/Utility/input/PlayerInput.h"
 #include "engine/Utility/random/Random.h"
+#include "league/Records/GameFolder.h"
 #include "league/Records/Paths.h"
 #include "modules/KDSim/flow/GameAssets.h"
 #include "modules/KDSim/flow/SaveFile.h"
@@ -41,10 +42,12 @@ constexpr std::string_view TextFile = "game.txt";
 constexpr std::string_view ResultsFile = "game.out";
 constexpr int GameOverTimeOutMs = 20000;
 
+/// The save goes first: without it the others mean nothing.
+constexpr std::string_view SaveFiles[] = {SaveFile::Name, EventLog::FileName, UpdatesFile, TextFile};
+
 void removeSaveFiles()
 {
-    // The save goes first: without it the others mean nothing.
-    for (const std::string_view name : {SaveFile::Name, EventLog::FileName, UpdatesFile, TextFile})
+    for (const std::string_view name : SaveFiles)
         files::remove(name);
 }
 
@@ -190,6 +193,10 @@ void Game::loadSave()
                              resume(*this, assets_->saveBuffer, save->state);
     ownsSaveFiles_ = true;
     if (!isResumable) {
+        // The save of a game whose result is written already was left behind when the program stopped.
+        const bool isLeftOver = save && std::cmp_less(save->gameIndex, theGameSet.gamesFinished());
+        if ((files::exists(SaveFile::Name) && !isLeftOver) || files::isFolder(EventLog::FileName))
+            setDamagedSaveAside();
         removeSaveFiles();
         theEventLog.addEnterGame();
         return;
@@ -197,6 +204,17 @@ void Game::loadSave()
 
     theHighlights.adoptTapesOfReel();
     theGameUpdates.loadFile(UpdatesFile);
+}
+
+/// The player is told, once, and the files are kept as they are for whoever wants to look at them.
+void Game::setDamagedSaveAside()
+{
+    const std::optional<std::string> folder = league::MoveGameFilesAside(SaveFiles);
+    const std::string where = folder && !files::exists(SaveFile::Name)
+                                  ? fmt::format(" Its files have been moved to the folder {}.", *folder)
+                                  : "";
+    theMainWindow.warn(
+        fmt::format("The saved game could not be read, so it starts again from its first pitch.{}", where));
 }
 
 bool Game::end()

@@ -213,11 +213,23 @@ void Bpi::finishPitch()
 {
     if (theRealism.hasOption(OnePitchMode) && hasInjuredStarter())
         giveUpSearch();
-    theScoreboard.addTime(SecondsPerPitch);
-    theGame.saveState();
+    keepPitch();
     announce();
     if (showsPitchPath_)
         requestRedraw();
+}
+
+void Bpi::keepPitch()
+{
+    theScoreboard.addTime(SecondsPerPitch);
+    theGame.saveState();
+}
+
+void Bpi::keepCalledPitch()
+{
+    // Between the call and the pitch's end the count has changed, and the save is still that of before the pitch.
+    if (isOn() && isNormalPlay() && theUmpireCrew.hasCalled())
+        keepPitch();
 }
 
 void Bpi::requestEnd(BpiExitCode code)

@@ -32,6 +32,8 @@ public:
     void requestReset() { isResetRequested_ = true; }
     /// The next frame is drawn whole, and faded in.
     void requestRedraw();
+    /// Saves a pitch that the umpire has called and that has not yet played itself out, as the game is left.
+    void keepCalledPitch();
 
     /// The figures move on every third frame.
     bool isAnimFrame() const { return frameCounter_ <= 0; }
@@ -61,6 +63,7 @@ private:
     void startPitch();
     static bool isPitchComplete();
     void finishPitch();
+    void keepPitch();
     void playReplay();
     void applyCountRule();
     void handleRequest();

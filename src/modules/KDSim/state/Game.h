@@ -134,6 +134,7 @@ private:
     void setUpTeamsAndPark();
     void archiveSaveFiles();
     void abandonSaveFiles();
+    void setDamagedSaveAside();
     void announceGameOver();
     void waitOutPause();
 

@@ -82,10 +82,8 @@ TEST_F(WholeGame, AGameThatIsQuitInTheFifthGoesOnWhereItWas)
     writeGame(game);
     std::string before;
     const ModuleId quit = playInLibrary([&](Script& player) {
+        // The caption has the call at once, long before the pitch has played itself out, and the game is left then.
         waitFor(player, "Bottom of 5th, 1 balls");
-        // The caption has the call at once, and the game is kept when the pitch is over.
-        const platform::Bytes called = support::readFile("game.sav");
-        player.waitUntil([&] { return support::readFile("game.sav") != called; }, "the pitch kept", AllDay);
         before = caption();
         platform::postQuit(0);
         player.waitForEnd();
@@ -119,11 +117,21 @@ TEST_F(WholeGame, ACutSaveStartsTheGameAfresh)
     support::writeFile("game.sav", save);
 
     play([&](Script& player) {
+        const platform::Dialog box = player.waitForBox("could not be read");
+        EXPECT_THAT(headless::layoutFaults(box), IsEmpty());
+        player.screenshot(support::previewPath("dialogs/unreadable-save"), box);
+        EXPECT_EQ(box.text(), "Stadium");
+        player.click("OK");
         waitFor(player, "outs");
         EXPECT_EQ(theScoreboard.outsPlayed(), 0);
         EXPECT_GT(theBroadcastSprites.arrayCount(), 0);
         exitStadium(player);
     });
+    EXPECT_THAT(headless::boxesShown(),
+                testing::Contains(testing::Field(&platform::BoxSpec::text,
+                                                 "The saved game could not be read, so it starts again from its first "
+                                                 "pitch. Its files have been moved to the folder GAME0000.")));
+    EXPECT_EQ(support::readFile("GAME0000\\game.sav"), save);
     EXPECT_EQ(league::readEvents(support::readFile("game.evt")).records.front().index(), 0u);
     // The broadcast let go of its scripts and pictures on the way out.
     SpriteAnim scripted;
@@ -147,6 +155,7 @@ TEST_F(WholeGame, DamagedEventsStartTheGameAfreshThoughTheirLengthFits)
     support::writeFile("game.evt", events);
 
     play([&](Script& player) {
+        player.expectBox("could not be read");
         waitFor(player, "outs");
         EXPECT_EQ(theScoreboard.outsPlayed(), 0);
         exitStadium(player);
@@ -218,10 +227,33 @@ TEST_F(WholeGame, ASaveOfNonsenseStartsTheGameAfreshThoughItsChecksumFits)
     save.write();
 
     play([&](Script& player) {
+        player.expectBox("could not be read");
         waitFor(player, "outs");
         EXPECT_EQ(theScoreboard.outsPlayed(), 0);
         exitStadium(player);
     });
+}
+
+TEST_F(WholeGame, AFolderInPlaceOfTheEventsIsPutAsideWithTheSameWord)
+{
+    writeGame(game);
+    playInLibrary([&](Script& player) {
+        waitFor(player, "Bottom of 1st");
+        exitStadium(player);
+    });
+    files::remove("game.evt");
+    files::makeFolder("game.evt");
+
+    // And nothing more is said: the game is saved again.
+    play([&](Script& player) {
+        player.expectBox("could not be read");
+        waitFor(player, "outs");
+        EXPECT_EQ(theScoreboard.outsPlayed(), 0);
+        exitStadium(player);
+    });
+    EXPECT_TRUE(files::isFolder("GAME0000\\game.evt"));
+    EXPECT_TRUE(league::readEvents(support::readFile("game.evt")).isWhole);
+    EXPECT_TRUE(SaveFile::read());
 }
 
 TEST_F(WholeGame, AResultThatCannotBeWrittenLeavesTheGameSaved)
