@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "platform/headless/Headless.h"
 #include "simgames/season/Books.h"
 #include "simgames/season/Rates.h"
 #include "simgames/season/SeededGame.h"
@@ -106,6 +107,20 @@ TEST(Season, APlayThatWillNotEndIsCutOffAndCounted)
     writeGame(composeGame(1, league::GameType::Simulated));
     runBallpark(createDesktop());
     EXPECT_GT(playsCutOff(), 0);
+}
+
+TEST(Season, AWatchedGameCutsOffThePlaysThatNobodyCanEnd)
+{
+    // Everybody runs at a foot a second, and both sides are the computer's: nobody is there to end a play.
+    support::writeText("PB.INI", withKeys("speedPct=-844"));
+    platform::headless::setWatched(false);
+    writeGame(composeGame(1, league::GameType::Normal));
+    runBallpark(createDesktop());
+    EXPECT_GT(playsCutOff(), 0);
+
+    const std::vector<platform::Bytes> games = splitResults(support::readFile("game.out"));
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_THAT(audit(games[0]), testing::IsEmpty());
 }
 
 TEST(Season, ATuningFileAtTheLimitsGivesGamesThatEndAndBalance)
