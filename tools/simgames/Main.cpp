@@ -59,7 +59,7 @@ std::optional<Options> parse(std::span<char*> arguments)
             options.out = value;
         else if (name == "--plot" && !value.empty())
             options.plot = value;
-        else if (name == "--tuning" && !value.empty())
+        else if (name == "--tuning" && fs::is_regular_file(value))
             options.tuning = fs::absolute(value).string();
         else if (!numbers.contains(name) || value.empty() ||
                  std::from_chars(value.begin(), value.end(), *numbers.at(name)).ptr != value.end())
@@ -109,6 +109,8 @@ struct Work {
                 fmt::print(stderr, "\rgame {} of {} ", game + 1, work.options.count);
         } catch (const std::exception& error) {
             fmt::print(stderr, "\nseed {}: {}\n", seed, error.what());
+            if (const std::string halfInning = lastHalfInning(); !halfInning.empty())
+                fmt::print(stderr, "seed {}: stopped in the {}\n", seed, halfInning);
             // The game's library is in no state to be unloaded or to play again.
             _exit(EXIT_FAILURE);
         }
