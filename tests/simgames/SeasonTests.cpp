@@ -143,6 +143,8 @@ TEST(Season, ATuningFileAtTheLimitsGivesGamesThatEndAndBalance)
                   "tagAtBagSlop=-10000\r\naveragePitchSpeed=-10000\r\nfastPitchBatSlowdownPct=-10000\r\n"
                   "hbpBatterStepOutChance=-10000"),
          11},
+        {"a tag that reaches a man far off his base on ball four, with two out",
+         withKeys("tagSyncDist=397\r\ntagAtBagSlop=-7413"), 3},
         {"every key at the top", everyKeyAt(10000), 11},
         {"every key at the bottom, and nobody scores for hundreds of innings", everyKeyAt(-10000), 11},
     };
