@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -111,6 +112,13 @@ struct Work {
             fmt::print(stderr, "\nseed {}: {}\n", seed, error.what());
             if (const std::string halfInning = lastHalfInning(); !halfInning.empty())
                 fmt::print(stderr, "seed {}: stopped in the {}\n", seed, halfInning);
+            // A watched game is saved before each pitch: an old save means that a play went on and on.
+            std::error_code noTime;
+            const auto saved = fs::last_write_time(home / "game.sav", noTime);
+            if (!noTime) {
+                const auto age = std::chrono::duration<double>(fs::file_time_type::clock::now() - saved);
+                fmt::print(stderr, "seed {}: last saved {:.1f} s before\n", seed, age.count());
+            }
             // The game's library is in no state to be unloaded or to play again.
             _exit(EXIT_FAILURE);
         }
