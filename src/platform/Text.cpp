@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -55,14 +57,32 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
-int leadingInteger(std::string_view text, int fallback)
+namespace {
+
+/// The number at the start of a text, and whether it was read, fell beyond an int's range, or was not there.
+std::pair<int, std::errc> readLeadingInteger(std::string_view text, int fallback)
 {
     text = trimmed(text);
     if (text.starts_with('+'))
         text.remove_prefix(1);
     int value = fallback;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
+    if (error == std::errc::result_out_of_range)
+        value = text.starts_with('-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return {value, error};
+}
+
+} // namespace
+
+int leadingInteger(std::string_view text, int fallback)
+{
+    const auto [value, error] = readLeadingInteger(text, fallback);
+    return error == std::errc{} ? value : fallback;
+}
+
+int nearestLeadingInteger(std::string_view text, int fallback)
+{
+    return readLeadingInteger(text, fallback).first;
 }
 
 } // namespace platform

@@ -19,5 +19,7 @@ std::string_view trimmed(std::string_view text);
 
 /// The decimal integer at the start of a text, after any blanks and a sign, or `fallback` if there is none that fits.
 int leadingInteger(std::string_view text, int fallback = 0);
+/// The same, save that a number too large for an int reads as the nearest end of its range.
+int nearestLeadingInteger(std::string_view text, int fallback = 0);
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "platform/headless/Headless.h"
 #include "simgames/season/Books.h"
 #include "simgames/season/Outings.h"
 #include "simgames/season/Rates.h"
@@ -112,6 +113,20 @@ TEST(Season, APlayThatWillNotEndIsCutOffAndCounted)
     EXPECT_GT(playsCutOff(), 0);
 }
 
+TEST(Season, AWatchedGameCutsOffThePlaysThatNobodyCanEnd)
+{
+    // Everybody runs at a foot a second, and both sides are the computer's: nobody is there to end a play.
+    support::writeText("PB.INI", withKeys("speedPct=-844"));
+    platform::headless::setWatched(false);
+    writeGame(composeGame(1, league::GameType::Normal));
+    runBallpark(createDesktop());
+    EXPECT_GT(playsCutOff(), 0);
+
+    const std::vector<platform::Bytes> games = splitResults(support::readFile("game.out"));
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_THAT(audit(games[0]), testing::IsEmpty());
+}
+
 TEST(Season, ATuningFileAtTheLimitsGivesGamesThatEndAndBalance)
 {
     // Each of these once had every man walk, filling the disk, or nobody field or score for hundreds of innings, more
@@ -132,6 +147,8 @@ TEST(Season, ATuningFileAtTheLimitsGivesGamesThatEndAndBalance)
                   "tagAtBagSlop=-10000\r\naveragePitchSpeed=-10000\r\nfastPitchBatSlowdownPct=-10000\r\n"
                   "hbpBatterStepOutChance=-10000"),
          11},
+        {"a tag that reaches a man far off his base on ball four, with two out",
+         withKeys("tagSyncDist=397\r\ntagAtBagSlop=-7413"), 3},
         {"every key at the top", everyKeyAt(10000), 11},
         {"every key at the bottom, and nobody scores for hundreds of innings", everyKeyAt(-10000), 11},
     };

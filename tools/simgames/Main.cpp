@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -60,7 +61,7 @@ std::optional<Options> parse(std::span<char*> arguments)
             options.out = value;
         else if (name == "--plot" && !value.empty())
             options.plot = value;
-        else if (name == "--tuning" && !value.empty())
+        else if (name == "--tuning" && fs::is_regular_file(value))
             options.tuning = fs::absolute(value).string();
         else if (!numbers.contains(name) || value.empty() ||
                  std::from_chars(value.begin(), value.end(), *numbers.at(name)).ptr != value.end())
@@ -110,6 +111,15 @@ struct Work {
                 fmt::print(stderr, "\rgame {} of {} ", game + 1, work.options.count);
         } catch (const std::exception& error) {
             fmt::print(stderr, "\nseed {}: {}\n", seed, error.what());
+            if (const std::string halfInning = lastHalfInning(); !halfInning.empty())
+                fmt::print(stderr, "seed {}: stopped in the {}\n", seed, halfInning);
+            // A watched game is saved before each pitch: an old save means that a play went on and on.
+            std::error_code noTime;
+            const auto saved = fs::last_write_time(home / "game.sav", noTime);
+            if (!noTime) {
+                const auto age = std::chrono::duration<double>(fs::file_time_type::clock::now() - saved);
+                fmt::print(stderr, "seed {}: last saved {:.1f} s before\n", seed, age.count());
+            }
             // The game's library is in no state to be unloaded or to play again.
             _exit(EXIT_FAILURE);
         }

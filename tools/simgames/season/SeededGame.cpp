@@ -120,6 +120,20 @@ int playsCutOff()
     return count;
 }
 
+std::string lastHalfInning()
+{
+    // As the pitch and bat phase heads each half-inning: "* * * Top of 5th inning * * *".
+    constexpr std::string_view Opening = "* * * ";
+    constexpr std::string_view Closing = " inning * * *";
+    const std::optional<platform::Bytes> file = platform::files::read("game.txt");
+    const std::string_view text = file ? platform::textOf(*file) : std::string_view();
+    const std::size_t start = text.rfind(Opening);
+    const std::size_t end = start == text.npos ? text.npos : text.find(Closing, start);
+    if (end == text.npos)
+        return {};
+    return std::string(text.substr(start + Opening.size(), end - start - Opening.size()));
+}
+
 std::vector<platform::Bytes> splitResults(platform::ByteView file)
 {
     std::vector<platform::Bytes> bodies;

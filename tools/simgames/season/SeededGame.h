@@ -26,6 +26,9 @@ platform::ModuleId runBallpark(platform::Window desktop);
 /// How many plays of the game that has just ended were stopped because they would not end by themselves.
 int playsCutOff();
 
+/// The half-inning that the play-by-play of the game under way announced last, such as "Top of 5th", or nothing.
+std::string lastHalfInning();
+
 /// The bodies of the "GDO:" records of a results file.
 std::vector<platform::Bytes> splitResults(platform::ByteView file);
 

@@ -38,8 +38,9 @@ namespace {
 
 /// However little happens, a play stays on the screen this long.
 constexpr int ShortestPlayTicks = 60;
-/// Nobody is watching a simulated game who could tell that a play is stuck.
-constexpr int LongestSimulatedTicks = 1800;
+/// A play that nobody is waiting on, to field or to run, stops after a minute: nobody could tell that it is stuck, or
+/// end it himself.
+constexpr int LongestUnattendedTicks = 1800;
 
 void switchLiveParts(bool on)
 {
@@ -119,6 +120,13 @@ bool mayBeShownAgain(BpiExitCode start)
     const bool isBatted = start == BpiExitCode::Swing || start == BpiExitCode::Bunt;
     return !theBpi.isFindingPlay() && !isCalledAtThePlate(start) &&
            (!theGameSet.isSimMode() || (isBatted && !theGameSet.isExhibition()));
+}
+
+/// Whether a person takes part in the play, in whatever kind of game: then it is his to end. In batting practice his
+/// button ends it.
+bool isAttended()
+{
+    return theGameSet.isBattingPractice() || theFieldTeam.isHumanFielding() || !theRunnerTeam.isComputerRunning();
 }
 
 bool hasPlaySettled()
@@ -261,7 +269,7 @@ bool Arcade::isPlayOver()
     constexpr int EndDelayTicks = 30;
     const bool isSimulated = theGameSet.isSimMode();
     const bool hasBeenSeen = liveTicks() > ShortestPlayTicks;
-    if (isSimulated && liveTicks() > LongestSimulatedTicks) {
+    if (liveTicks() > LongestUnattendedTicks && !isAttended()) {
         theGameUpdates.add(UpdateCategory::Game, CutOffNotice);
         return true;
     }

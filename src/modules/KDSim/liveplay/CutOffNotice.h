@@ -1,6 +1,6 @@
 #pragma once
 
-/// What the play-by-play says of a simulated play that would not end. simgames looks for it.
+/// What the play-by-play says of a play between computer sides that would not end. simgames looks for it.
 
 #include <string_view>
 

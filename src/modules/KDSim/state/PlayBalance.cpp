@@ -3,6 +3,7 @@
 #include "engine/Utility/files/File.h"
 #include "platform/Bytes.h"
 #include "platform/Ini.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -85,9 +86,9 @@ void PlayBalance::load()
 {
     const platform::Ini& ini = platform::Ini::of("PB.INI");
     for (int i = 0; i < KeyCount; ++i) {
-        if (ini.find(Section, KeyNames[i])) {
+        if (const std::optional<std::string_view> text = ini.find(Section, KeyNames[i])) {
             const auto [lowest, highest] = rangeOf(i);
-            values_[i] = std::clamp(ini.integer(Section, KeyNames[i], 0), lowest, highest);
+            values_[i] = std::clamp(platform::nearestLeadingInteger(*text), lowest, highest);
         }
     }
 }

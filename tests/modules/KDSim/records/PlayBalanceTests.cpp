@@ -34,7 +34,9 @@ TEST(PlayBalance, HoldsEachKeyToTheRangeThatItsRuleBears)
                                  "effCOPct=-5\r\nspeedBase=-20000\r\nspeedPct=10000\r\nholdChanceAdjust=10000\r\n"
                                  "cbControlBoxHeight=-10000\r\nstControlBoxHeight=10000\r\nfbBreakBaseWidth=10000\r\n"
                                  "delayBasePitcher=10000\r\ndelayBaseRightField=-10000\r\n"
-                                 "delayFAPctRightField=10000\r\nmaxThrowDistBase=10000\r\n");
+                                 "delayFAPctRightField=10000\r\nmaxThrowDistBase=10000\r\n"
+                                 "pitchObj00CountPlusWeight=99999999999\r\ndelayFAPctPitcher=-99999999999\r\n"
+                                 "pitchRatVariationCount=999999999999999999999999\r\n");
     PlayBalance::load();
     const std::pair<Tune, int> cases[] = {
         {Tune::pitchRatVariationBase, -10},
@@ -50,6 +52,10 @@ TEST(PlayBalance, HoldsEachKeyToTheRangeThatItsRuleBears)
         {Tune::delayFAPctRightField, 100},
         {Tune::maxThrowDistBase, 10000},
         {Tune::speedPct, 40},
+        // A number too long for the reader is beyond the range all the same.
+        {Tune::pitchObj00CountPlusWeight, 10000},
+        {Tune::delayFAPctPitcher, -100},
+        {Tune::pitchRatVariationCount, 10},
     };
     for (const auto& [key, value] : cases)
         EXPECT_EQ(PlayBalance::value(key), value) << static_cast<int>(key);

@@ -525,13 +525,17 @@ TEST_F(Scorer, AManWhoseRunTheThirdOutCancelsIsLeftOnBase)
 
 TEST_F(Scorer, ABatterWhoseTurnIsOverIsLeftOnBaseByTheThirdOut)
 {
-    // He has walked, and the man from third is put out at the plate on ball four. Only a batter still at the plate
-    // when the third out is made leads off the next inning.
-    goTo(on("3", 2));
-    Play(Walk).reach({{B, FirstBase}}).fieldedBy(SlotC).tag(SlotC, R3);
-    EXPECT_EQ(theScoreboard.outs(), 3);
-    EXPECT_EQ(theScoreboard.line(Visitors).leftOnBase, 1);
-    EXPECT_EQ(nextUp(), (std::vector{0, 0, 0, 0}));
+    // He has walked, and the man from third is put out at the plate on ball four, when the batter has reached first
+    // or is still on his way there. Only a batter still at the plate when the third out is made leads off the next
+    // inning.
+    for (const bool hasReachedFirst : {true, false}) {
+        goTo(on("3", 2));
+        const int leftBefore = theScoreboard.line(Visitors).leftOnBase;
+        Play(Walk).reach({{B, hasReachedFirst ? FirstBase : NoBase}}).fieldedBy(SlotC).tag(SlotC, R3);
+        EXPECT_EQ(theScoreboard.outs(), 3) << hasReachedFirst;
+        EXPECT_EQ(theScoreboard.line(Visitors).leftOnBase, leftBefore + 1) << hasReachedFirst;
+        EXPECT_EQ(nextUp(), (std::vector{0, 0, 0, 0})) << hasReachedFirst;
+    }
 }
 
 TEST_F(Scorer, ABatterWhoRunsOnAThirdStrikeThatGotAwayHasHadHisTurn)

@@ -100,9 +100,10 @@ void PlayResult::tallyRunners()
         }
 
         // A batter still at the plate when the third out is made on the bases leads off next time. One who has
-        // walked, or has struck out and is running on the ball that got away, is left on base like the others.
-        const bool keepsHisTurn =
-            slot == BatterSlot && !field_->ball().isBatted && runner.base == NoBase && !isStrikeout_;
+        // walked or been hit, though he has not reached first yet, or has struck out and is running on the ball that
+        // got away, is left on base like the others: his turn is over.
+        const bool hasHadHisTurn = field_->ball().isBatted || isStrikeout_ || isCredited(BatterSlot, FirstBase);
+        const bool keepsHisTurn = slot == BatterSlot && runner.base == NoBase && !hasHadHisTurn;
         if (theScoreboard.outs() < OutsPerHalf || keepsHisTurn) {
             std::int16_t& place = theSituation.ids.runners[runnerSlotOn(runner.base)];
             if (place != 0)

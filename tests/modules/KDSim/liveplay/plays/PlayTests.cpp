@@ -176,18 +176,44 @@ TEST(Plays, ThatAreCutOffLeaveOneManOnEachBase)
         {"the batter on his way takes first, and forces the man there on", OnFirst, stallBeforeFirst, 0,
          OnFirst | OnSecond},
     };
-    Diamond diamond(league::GameType::Simulated);
-    for (const auto& [name, runners, stall, runs, left] : cases) {
-        const Outcome outcome = diamond.run(with(CleanSingle, runners), [&] {
+    // Simulated or watched, nobody takes part in a play between two computer sides who could end it.
+    for (const league::GameType type : {league::GameType::Simulated, league::GameType::Normal}) {
+        Diamond diamond(type);
+        for (const auto& [name, runners, stall, runs, left] : cases) {
+            const Outcome outcome = diamond.run(with(CleanSingle, runners), [&] {
+                for (const FielderSlot slot : AllFielders)
+                    theFieldTeam.fielder(slot).anim().hold(LongHold);
+                stall();
+            });
+            EXPECT_GT(outcome.ticks, CutOffTicks) << name;
+            EXPECT_LT(outcome.ticks, CutOffTicks + TicksPerFrame * 2) << name;
+            EXPECT_EQ(outcome.runs, runs) << name;
+            EXPECT_EQ(outcome.runners, left) << name;
+            EXPECT_EQ(outcome.batterReached, FirstBase) << name;
+            EXPECT_EQ(outcome.outs, 0) << name;
+        }
+    }
+}
+
+TEST(Plays, ThatAPersonTakesPartInWaitForHim)
+{
+    // Nobody fields the ball and the batter stops short of first, until the person leaves his side to the computer.
+    constexpr int LongHold = 3000;
+    constexpr int PersonLeavesTick = 2100;
+    for (const Side side : {HomeTeam, Visitors}) {
+        Diamond diamond;
+        Diamond::giveTo(side, ControlLevel::Standard);
+        const Outcome outcome = diamond.run(CleanSingle, [&] {
             for (const FielderSlot slot : AllFielders)
                 theFieldTeam.fielder(slot).anim().hold(LongHold);
-            stall();
+            Runner& batter = theRunnerTeam.batter();
+            if (batter.distanceTo(FirstBase) < feet(30))
+                batter.anim().hold(LongHold);
+            if (Arcade::liveTicks() == PersonLeavesTick)
+                Diamond::giveTo(side, ControlLevel::Computer);
         });
-        EXPECT_GT(outcome.ticks, CutOffTicks) << name;
-        EXPECT_EQ(outcome.runs, runs) << name;
-        EXPECT_EQ(outcome.runners, left) << name;
-        EXPECT_EQ(outcome.batterReached, FirstBase) << name;
-        EXPECT_EQ(outcome.outs, 0) << name;
+        EXPECT_GT(outcome.ticks, PersonLeavesTick) << side;
+        EXPECT_LT(outcome.ticks, PersonLeavesTick + TicksPerFrame * 2) << side;
     }
 }
 
