@@ -1,6 +1,6 @@
 /// People play through the real launcher, from a fresh folder, knowing only what the screen shows them.
 
-#include "launcher/Launcher.h"
+#include "journeys/play/Launch.h"
 #include "platform/Files.h"
 #include "platform/headless/Script.h"
 #include "simgames/season/Books.h"
@@ -117,18 +117,7 @@ private:
     bool wasComing_ = false;
 };
 
-void launch(const std::function<void(Script&)>& script)
-{
-    headless::setTimeLimit(6 * 60 * 60 * 1000);
-    headless::run([] { launcher::LauncherMain(); },
-                  [&](Script& player) {
-                      while (!Script::findWindow("SuperShell") && !Script::findWindow("There is a game in progress.")) {
-                          player.press(Key::Space);
-                          player.runFor(200);
-                      }
-                      script(player);
-                  });
-}
+using journeys::launch;
 
 std::function<bool()> seeing(std::string_view window)
 {

@@ -69,10 +69,12 @@ void PitchFlight::hitBatter()
     CheckInjuryById(kind, theOffence.side(), batter.playerId());
 }
 
+/// Rounded down, so that the ball is a tick past the plate on the tick after it crosses, as it was a tick short of it
+/// on the tick before: a bat reaches as far on either side.
 int PitchFlight::ticksToPlate() const
 {
     const int toGo = depth_.value_or(PitchPath::ReleaseDepth + 1) - PitchPath::TargetDepth;
-    return toGo / step_ - (toGo < 0 ? 1 : 0);
+    return toGo >= 0 ? toGo / step_ : -((step_ - 1 - toGo) / step_);
 }
 
 PitchInfo PitchFlight::getPitchInfo() const

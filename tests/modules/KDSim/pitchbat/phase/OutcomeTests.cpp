@@ -45,7 +45,7 @@ TEST_F(PitchPhase, NoWatchedPitchStallsWhoeverThrowsItAndWhateverHappens)
     std::set<BpiExitCode> codes;
     play([&](Script& player) {
         int plays = 0;
-        watchUntil(player, "forty plays", [&] {
+        watchUntil(player, "sixty plays", [&] {
             theScoreboard.setScore(0, 0);
             if (theBpi.isOn())
                 return false;
@@ -54,7 +54,7 @@ TEST_F(PitchPhase, NoWatchedPitchStallsWhoeverThrowsItAndWhateverHappens)
             pitcher.throws = plays % 2 == 0 ? Hand::Left : Hand::Right;
             pitcher.isSidearm = plays % 4 < 2;
             editable(battingRoster().batter(1)).player.bats = static_cast<Hand>(plays % 3);
-            return ++plays == 40;
+            return ++plays == 60;
         });
         exitStadium(player);
     });

@@ -1,4 +1,5 @@
 #include "modules/KDSim/pitchbat/pitching/Delivery.h"
+#include "modules/KDSim/pitchbat/pitching/PitchFlight.h"
 #include "modules/KDSim/pitchbat/pitching/PitchPath.h"
 #include "modules/KDSim/pitchbat/rules/Players.h"
 
@@ -72,6 +73,28 @@ TEST(PitchPath, NeverGoesUnderground)
     const PitchPath inTheDirt = pathOf(Sinker, {0, -17});
     for (int depth = 200; depth >= PitchPath::EndDepth; --depth)
         ASSERT_GE(inTheDirt.pointAtDepth(depth).z, 0);
+}
+
+/// The bat reaches as many ticks past the plate as short of it, so each must be counted alike.
+TEST(PitchFlight, CountsTheTicksToThePlateAndPastItOneByOne)
+{
+    // A 90 mph fastball moves 132 units a tick, and 1790 units from the hand to the plate take it 13 ticks; at 80 and
+    // 50 percent of that speed, 105 units a tick take 17, and 66 take 27.
+    const struct {
+        int speedPercent;
+        int ticksToPlate;
+    } cases[] = {{100, 13}, {80, 17}, {50, 27}};
+    for (const auto& [speedPercent, ticksToPlate] : cases) {
+        SCOPED_TRACE(speedPercent);
+        PitchFlight flight;
+        flight.start(pathOf(Fastball, {}), Hand::Right, speedPercent);
+        flight.beginFlight();
+        flight.update();
+        for (int tick = 0; !flight.hasEnded(); ++tick) {
+            ASSERT_EQ(flight.ticksToPlate(), ticksToPlate - tick);
+            flight.update();
+        }
+    }
 }
 
 TEST(StrikeZone, ValuesAnAimOutsideItAsTheNearestLocation)
