@@ -55,11 +55,11 @@ public:
     void playUntil(const std::function<bool()>& isDone)
     {
         while (!isDone()) {
-            if (Script::findWindow(" Update").child(ReportId))
-                script_.press(Key::Enter);
-            else if (Script::findWindow("Top View"))
+            // A report of the play is closed first, and a menu that asks for anything but the swing is answered.
+            const bool isReported = static_cast<bool>(Script::findWindow(" Update").child(ReportId));
+            if (!isReported && Script::findWindow("Top View"))
                 watchThePlay();
-            else if (Script::findWindow("JS_Menu") && !Script::findWindow("Start Swing"))
+            else if (isReported || (Script::findWindow("JS_Menu") && !Script::findWindow("Start Swing")))
                 script_.press(Key::Enter);
             else
                 watchThePitch();
