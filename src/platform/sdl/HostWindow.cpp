@@ -5,6 +5,9 @@
 #include "platform/windows/Pointer.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
 #include <utility>
 
 namespace platform::sdl {
@@ -73,6 +76,42 @@ Size roomOfDisplays()
                         : Size{std::min(room.width, LargestSide), std::min(room.height, LargestSide)};
 }
 
+/// GL drawn by the processor, as Mesa draws it where there is no graphics card, or no driver for it.
+bool isGlOfProcessor()
+{
+    using GetString = const unsigned char* (*)(unsigned name);
+    constexpr unsigned GlRenderer = 0x1F01;
+    constexpr std::array ProcessorNames{"llvmpipe", "softpipe", "swrast", "software"};
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* named = SDL_GL_GetCurrentContext() && getString ? getString(GlRenderer) : nullptr;
+    if (!named)
+        return false;
+    std::string name(reinterpret_cast<const char*>(named));
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return std::ranges::any_of(ProcessorNames, [&](const char* part) { return name.find(part) != std::string::npos; });
+}
+
+/// Whether the renderer that SDL would choose draws with the processor. It is asked on a hidden window of its own,
+/// since a renderer of GL makes its window anew.
+bool wouldRenderWithProcessor()
+{
+    const Owned<SDL_Window> probe(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN));
+    const Owned<SDL_Renderer> renderer(probe ? SDL_CreateRenderer(probe.get(), -1, 0) : nullptr);
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0)
+        return true;
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0 ||
+           (std::string_view(info.name).starts_with("opengl") && isGlOfProcessor());
+}
+
+/// A player whose driver misleads names the renderer that he wants.
+bool showsThroughSurface()
+{
+    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); driver && *driver)
+        return SDL_strcasecmp(driver, "software") == 0;
+    return wouldRenderWithProcessor();
+}
+
 } // namespace
 
 Size HostWindow::largestSize()
@@ -107,9 +146,14 @@ HostWindow::HostWindow(Size size)
     : window_(SDL_CreateWindow("Pennantry", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI))
 {
-    if (window_)
+    if (window_ && !showsThroughSurface())
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
-    if (!renderer_)
+    if (window_ && !renderer_) {
+        // Otherwise SDL may put the window's surface through a renderer of its own.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        takeSurface();
+    }
+    if (!renderer_ && !surface_)
         return;
     SDL_SetWindowMinimumSize(window_.get(), ScreenSize.width / 2, ScreenSize.height / 2);
     keepWithinDisplays();
@@ -129,15 +173,17 @@ void HostWindow::keepWithinDisplays()
 
 void HostWindow::refresh()
 {
-    Size output;
-    SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
     const int factorBefore = factor();
-    picture_ = screenFittedInto(output);
-
-    screen_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                    ScreenSize.width, ScreenSize.height));
-    const bool isWhole = picture_.width == ScreenSize.width * factor();
-    SDL_SetTextureScaleMode(screen_.get(), isWhole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (renderer_) {
+        Size output;
+        SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
+        picture_ = screenFittedInto(output);
+        screen_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                        ScreenSize.width, ScreenSize.height));
+        SDL_SetTextureScaleMode(screen_.get(), isWhole() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    } else {
+        takeSurface();
+    }
     damageScreen(Rect::of(ScreenSize));
 
     if (factor() != factorBefore) {
@@ -146,9 +192,32 @@ void HostWindow::refresh()
     }
 }
 
+void HostWindow::takeSurface()
+{
+    surface_ = SDL_GetWindowSurface(window_.get());
+    if (!surface_)
+        return;
+    surfaceSize_ = {surface_->w, surface_->h};
+    picture_ = screenFittedInto(surfaceSize_);
+    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+}
+
 void HostWindow::present()
 {
+    if (!renderer_) {
+        if (SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+            surface != surface_ || (surface && Size{surface->w, surface->h} != surfaceSize_))
+            refresh();
+    }
     const std::vector<Rect> patches = composeScreen();
+    if (renderer_)
+        presentRendered(patches);
+    else
+        presentOnSurface(patches);
+}
+
+void HostWindow::presentRendered(const std::vector<Rect>& patches)
+{
     for (const Rect patch : patches) {
         const SDL_Rect area = toSdl(patch);
         SDL_UpdateTexture(screen_.get(), &area, screenImage().row(patch.y) + patch.x, ScreenSize.width * BytesPerPixel);
@@ -157,6 +226,44 @@ void HostWindow::present()
     SDL_RenderClear(renderer_.get());
     SDL_RenderCopy(renderer_.get(), screen_.get(), nullptr, &picture);
     SDL_RenderPresent(renderer_.get());
+}
+
+void HostWindow::presentOnSurface(const std::vector<Rect>& patches)
+{
+    if (!surface_ || patches.empty())
+        return;
+    // SDL only reads the screen's pixels.
+    const Owned<SDL_Surface> screen(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Image::Pixel*>(screenImage().row(0)), ScreenSize.width, ScreenSize.height, 8 * BytesPerPixel,
+        ScreenSize.width * BytesPerPixel, SDL_PIXELFORMAT_RGB888));
+    // SDL stretches only between pixels of one format; on any other display the picture is converted, unsmoothed.
+    const bool isSameFormat = surface_->format->format == SDL_PIXELFORMAT_RGB888;
+    std::vector<SDL_Rect> shown;
+    if (isWhole()) {
+        // Each patch covers whole pixels of the window, so only those are drawn and sent.
+        const int factor = this->factor();
+        for (const Rect patch : patches) {
+            SDL_Rect from = toSdl(patch);
+            SDL_Rect to{picture_.x + patch.x * factor, picture_.y + patch.y * factor, patch.width * factor,
+                        patch.height * factor};
+            if (factor == 1)
+                SDL_BlitSurface(screen.get(), &from, surface_, &to);
+            else if (isSameFormat)
+                SDL_SoftStretch(screen.get(), &from, surface_, &to);
+            else
+                SDL_BlitScaled(screen.get(), &from, surface_, &to);
+            shown.push_back(to);
+        }
+    } else {
+        // A smoothed pixel takes its neighbours' colours, so the picture is drawn whole as the renderer draws it.
+        SDL_Rect to = toSdl(picture_);
+        if (isSameFormat)
+            SDL_SoftStretchLinear(screen.get(), nullptr, surface_, &to);
+        else
+            SDL_BlitScaled(screen.get(), nullptr, surface_, &to);
+        shown.push_back(to);
+    }
+    SDL_UpdateWindowSurfaceRects(window_.get(), shown.data(), static_cast<int>(shown.size()));
 }
 
 int HostWindow::refreshPeriodMs() const

@@ -1,15 +1,19 @@
 /// The gallery as a program of its own, under a real X server.
 
 #include "platform/Files.h"
+#include "platform/Geometry.h"
 #include "platform/System.h"
 #include "support/Home.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
+
+using platform::Size;
 
 /// Runs a shell script in the home folder, with the program in $gallery, and gives all that it prints.
 std::string outputOf(std::string_view script, std::string_view launcher = {})
@@ -64,6 +68,57 @@ TEST(Display, AWindowMadeWiderThanXCanDrawIsSizedBackToTheDisplay)
         grep -q 'X Error' said || echo 'no error')",
                                          "xvfb-run -a -s '-screen 0 1400x1000x24'");
     EXPECT_EQ(printed, "1400x768\nno error\n");
+}
+
+/// The largest difference between two pictures of a display taken by xwd, in any colour of any pixel.
+int largestDifference(Size display, const std::string& one, const std::string& other)
+{
+    // The pixels, four bytes each, end the file.
+    const auto bytes = static_cast<std::size_t>(display.width) * static_cast<std::size_t>(display.height) * 4;
+    const std::string first = support::readText(one);
+    const std::string second = support::readText(other);
+    if (first.size() < bytes || second.size() < bytes)
+        return 256;
+    int largest = 0;
+    for (std::size_t at = 0; at < bytes; ++at)
+        largest = std::max(largest, std::abs(static_cast<unsigned char>(first[first.size() - bytes + at]) -
+                                             static_cast<unsigned char>(second[second.size() - bytes + at])));
+    return largest;
+}
+
+TEST(Display, WithoutAGraphicsCardTheScreenGoesThroughTheWindowsOwnSurface)
+{
+    // Xvfb has only the GL that the processor draws. A player may name the renderer that he wants.
+    EXPECT_EQ(
+        outputOf(R"(for driver in '' opengl software; do SDL_RENDER_DRIVER=$driver "${gallery%/*}/host-window"; done)",
+                 "xvfb-run -a -s '-screen 0 1400x1000x24'"),
+        "surface\nrenderer\nsurface\n");
+}
+
+/// On the window's surface the picture is the renderer's: the same at a whole factor, and smoothed alike otherwise.
+TEST(Display, TheScreenLooksTheSameThroughTheRendererAndTheSurface)
+{
+    const struct {
+        Size display;
+        int largestDifference;
+    } cases[] = {{{1024, 808}, 0}, {{2048, 1576}, 0}, {{1400, 1000}, 16}};
+    for (const auto& [display, difference] : cases) {
+        outputOf(R"(
+            for driver in opengl software; do
+                SDL_RENDER_DRIVER=$driver timeout 100 "$gallery" >said &
+                until grep -qs ready said; do sleep 0.1; done
+                window=$(xdotool search --sync --onlyvisible --name 'Control gallery')
+                sleep 2
+                xwd -root -silent >$driver.xwd
+                xdotool windowfocus --sync $window
+                xdotool key Escape
+                wait
+                rm said
+            done)",
+                 fmt::format("xvfb-run -a -s '-screen 0 {}x{}x24'", display.width, display.height));
+        EXPECT_LE(largestDifference(display, "opengl.xwd", "software.xwd"), difference)
+            << display.width << "x" << display.height;
+    }
 }
 
 TEST(Display, WithoutOneTheProgramSaysSoInOneLine)
