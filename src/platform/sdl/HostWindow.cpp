@@ -199,6 +199,7 @@ void HostWindow::takeSurface()
         return;
     surfaceSize_ = {surface_->w, surface_->h};
     picture_ = screenFittedInto(surfaceSize_);
+    smoothing_ = Smoothing(picture_.size());
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
 }
 
@@ -236,7 +237,7 @@ void HostWindow::presentOnSurface(const std::vector<Rect>& patches)
     const Owned<SDL_Surface> screen(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Image::Pixel*>(screenImage().row(0)), ScreenSize.width, ScreenSize.height, 8 * BytesPerPixel,
         ScreenSize.width * BytesPerPixel, SDL_PIXELFORMAT_RGB888));
-    // SDL stretches only between pixels of one format; on any other display the picture is converted, unsmoothed.
+    // Pixels are stretched only into the screen's own format; on any other display they are converted, unsmoothed.
     const bool isSameFormat = surface_->format->format == SDL_PIXELFORMAT_RGB888;
     std::vector<SDL_Rect> shown;
     if (isWhole()) {
@@ -254,15 +255,24 @@ void HostWindow::presentOnSurface(const std::vector<Rect>& patches)
                 SDL_BlitScaled(screen.get(), &from, surface_, &to);
             shown.push_back(to);
         }
+    } else if (isSameFormat) {
+        // A smoothed pixel mixes its neighbours, so a patch shows a little beyond its own pixels.
+        auto* const picture = reinterpret_cast<Image::Pixel*>(static_cast<Uint8*>(surface_->pixels) +
+                                                              std::ptrdiff_t{picture_.y} * surface_->pitch) +
+                              picture_.x;
+        for (const Rect patch : patches) {
+            const Rect part = smoothing_.shownBy(patch);
+            smoothing_.draw(screenImage(), part, picture, surface_->pitch / BytesPerPixel);
+            shown.push_back(toSdl(part.moved({picture_.x, picture_.y})));
+        }
     } else {
-        // A smoothed pixel takes its neighbours' colours, so the picture is drawn whole as the renderer draws it.
         SDL_Rect to = toSdl(picture_);
-        if (isSameFormat)
-            SDL_SoftStretchLinear(screen.get(), nullptr, surface_, &to);
-        else
-            SDL_BlitScaled(screen.get(), nullptr, surface_, &to);
+        SDL_BlitScaled(screen.get(), nullptr, surface_, &to);
         shown.push_back(to);
     }
+    // Once the screen is drawn whole, as when the window is new or uncovered, the bars beside it are sent too.
+    if (std::ranges::find(patches, Rect::of(ScreenSize)) != patches.end())
+        shown = {{0, 0, surfaceSize_.width, surfaceSize_.height}};
     SDL_UpdateWindowSurfaceRects(window_.get(), shown.data(), static_cast<int>(shown.size()));
 }
 

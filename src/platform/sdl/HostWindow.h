@@ -9,6 +9,7 @@
 
 #include "platform/drawing/Image.h"
 #include "platform/sdl/Owned.h"
+#include "platform/sdl/Smoothing.h"
 #include "platform/windows/Mouse.h"
 
 #include <map>
@@ -62,6 +63,7 @@ private:
     /// The window's own pixels, where there is no renderer. SDL owns it, and makes another when the size changes.
     SDL_Surface* surface_ = nullptr;
     Size surfaceSize_;
+    Smoothing smoothing_;
     /// Where the screen lies in the window's pixels.
     Rect picture_;
     std::map<Cursor, Owned<SDL_Cursor>> cursors_;

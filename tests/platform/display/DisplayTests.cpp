@@ -101,7 +101,7 @@ TEST(Display, TheScreenLooksTheSameThroughTheRendererAndTheSurface)
     const struct {
         Size display;
         int largestDifference;
-    } cases[] = {{{1024, 808}, 0}, {{2048, 1576}, 0}, {{1400, 1000}, 16}};
+    } cases[] = {{{1024, 808}, 0}, {{2048, 1576}, 0}, {{1400, 1000}, 4}};
     for (const auto& [display, difference] : cases) {
         outputOf(R"(
             for driver in opengl software; do
