@@ -82,10 +82,10 @@ void Smoothing::draw(const Image& screen, Rect part, Image::Pixel* picture, int 
         oldest.row = row;
         oldest.pixels.resize(static_cast<std::size_t>(part.width));
         const Image::Pixel* const from = screen.row(row);
-        for (int x = 0; x < part.width; ++x) {
-            const Between& column = columns_[static_cast<std::size_t>(part.x + x)];
-            oldest.pixels[static_cast<std::size_t>(x)] = mix(from[column.first], from[column.second], column.share);
-        }
+        const Between* const columns = columns_.data() + part.x;
+        for (int x = 0; x < part.width; ++x)
+            oldest.pixels[static_cast<std::size_t>(x)] =
+                mix(from[columns[x].first], from[columns[x].second], columns[x].share);
         return oldest.pixels.data();
     };
     for (int y = part.y; y < part.y + part.height; ++y) {
