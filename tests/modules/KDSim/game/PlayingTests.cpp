@@ -1,4 +1,5 @@
 #include "engine/Utility/memory/MemBuf.h"
+#include "modules/KDSim/flow/windows/MainWindow.h"
 #include "modules/KDSim/liveplay/Arcade.h"
 #include "modules/KDSim/liveplay/ball/Ball.h"
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
@@ -13,6 +14,7 @@
 #include "modules/KDSim/state/Game.h"
 #include "modules/KDSim/state/GameUpdates.h"
 #include "modules/KDSim/state/Precipitation.h"
+#include "modules/KDSim/state/Situation.h"
 #include "modules/KDSim/support/Stadium.h"
 #include "platform/Files.h"
 #include "platform/headless/Headless.h"
@@ -325,4 +327,43 @@ TEST_F(Playing, RainIsSeenAtEachIntensityInBothViews)
         exitStadium(player);
     });
     EXPECT_TRUE(support::tiled(pictures, 2).savePng(support::previewPath("rain")));
+}
+
+/// No menu shows while the ball is in play, and the man who gets the ball holds it deep until the person throws: the
+/// caption says which keys throw, and goes back to the score once he has.
+TEST_F(Playing, APersonWhoseManHoldsTheBallIsToldWhichKeysThrow)
+{
+    giveTo(HomeTeam, Controller::KeyboardRight, ControlCode::Standard);
+    game.block(HomeTeam).control.pitching = ControlCode::Basic;
+    play([](Script& player) {
+        // He pitches the plain pitch, and the batter's first swing sends a fly deep into left, which he lets drop.
+        bool isHit = false;
+        for (int tick = 0; !theArcade.isOn() || !isHit; ++tick) {
+            ASSERT_FALSE(theGame.isOver());
+            if (Script::findWindow(" Update").child(1016))
+                player.press(Key::Enter);
+            if (theBpi.isOn() && theDefence.prompt() != Defence::Prompt::None && tick % 8 == 0)
+                player.press(Key::Enter);
+            if (theBpi.isOn() && theSituation.exitCode == BpiExitCode::Swing && !isHit) {
+                theSituation.ball = {.position = {0, feet(1), feet(3)},
+                                     .direction = {angleFromDegrees(32), 0, angleFromDegrees(22)},
+                                     .speed = 98 * 44 / 10,
+                                     .spin = {1200, 0, 0}};
+                isHit = true;
+            }
+            player.runFor(MsPerTick);
+        }
+        const auto caption = [] { return std::string(theMainWindow.window().text()); };
+        player.waitUntil([] { return theFieldTeam.fielder(SlotLF).hasBall(); }, "the left fielder's pick-up", 60000);
+        player.runFor(2000);
+        EXPECT_EQ(caption(), "Throw: Right+Enter 1st, Up+Enter 2nd, Left+Enter 3rd, Down+Enter home; / cut-off man");
+        ASSERT_TRUE(theFieldTeam.fielder(SlotLF).hasBall()) << "he waits for the throw";
+
+        player.press(Key::Slash);
+        player.waitUntil([] { return !theFieldTeam.fielder(SlotLF).hasBall(); }, "the throw", 3000);
+        player.runFor(MsPerTick * 2);
+        EXPECT_THAT(caption(), testing::Not(testing::StartsWith("Throw:")));
+        EXPECT_THAT(caption(), testing::HasSubstr("on base"));
+        exitStadium(player);
+    });
 }

@@ -8,6 +8,7 @@
 #include "modules/KDSim/flow/lineup/LineupDialog.h"
 #include "modules/KDSim/flow/windows/ChildWindows.h"
 #include "modules/KDSim/flow/windows/MessageWindow.h"
+#include "modules/KDSim/flow/windows/ThrowPrompt.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
@@ -37,6 +38,8 @@ std::string statusText()
         return "Batting Practice";
     if (theGameSet.isHighlights())
         return "Highlight: " + theVcr.title();
+    if (std::optional<std::string> prompt = waitingThrowPrompt())
+        return *std::move(prompt);
 
     const Scoreboard& board = theScoreboard;
     const std::string count =

@@ -213,6 +213,8 @@ private:
     void humanStep();
     bool isLetGo() const;
     void orderThrow(Base base);
+    /// Who takes a throw at that base, given that this man has the ball.
+    Fielder& receiverAt(Base base);
     void steer(const FieldingCommand& command);
     bool isSteeredFromBehind() const;
 

@@ -147,7 +147,7 @@ void Fielder::orderThrow(Base base)
     Fielder* receiver = &theFieldTeam.pitcher();
     const bool isSmart = theRealism.smartThrow(team());
     if (base != NoBase && !isSmart) {
-        receiver = &Throw::assignReceiver(base);
+        receiver = &receiverAt(base);
     } else {
         const Base asked = base;
         base = isSmart || isDeep() ? Throw::baseAheadOfRunner(0) : NoBase;
@@ -155,7 +155,7 @@ void Fielder::orderThrow(Base base)
         if (taker == this) {
             // The base ahead is his own to take, which is no throw: the ball goes where he asked, or to the pitcher.
             base = asked;
-            taker = asked != NoBase ? &Throw::assignReceiver(asked) : nullptr;
+            taker = asked != NoBase ? &receiverAt(asked) : nullptr;
         }
         if (taker)
             receiver = taker;
@@ -170,6 +170,19 @@ void Fielder::orderThrow(Base base)
     theThrow.current().receiver = receiver;
     theFieldTeam.settleActions();
     setAction(THROW_BALL);
+}
+
+/// A man asked to throw to the base that he covers himself, while he has the ball far from it, gives that base to the
+/// nearest man who covers none, and throws to him there: else his key would do nothing, and the play would wait on a
+/// man deep in the field. On the bag, or near it, he has only to step on it.
+Fielder& Fielder::receiverAt(Base base)
+{
+    constexpr int OnTheBag = feet(25);
+    Fielder& receiver = Throw::assignReceiver(base);
+    if (&receiver != this || distanceTo(base) < OnTheBag)
+        return receiver;
+    theFieldTeam.handOverCover(*this);
+    return Throw::assignReceiver(base);
 }
 
 /// The camera goes round with him, so that "up" can only mean straight on.

@@ -271,6 +271,74 @@ TEST(Plays, APersonsThrowGoesWhereHeAskedWhenTheBaseAheadIsHisOwn)
     }
 }
 
+/// Every throw that a person asks of the man with the ball is made, wherever that man is and whichever base is his. One
+/// asked of a man far from the base that he covers himself hands that base to the nearest other man, who takes it.
+TEST(Plays, APersonsManThrowsWhereverHeIsAndWhicheverBaseHeAsksFor)
+{
+    Diamond diamond;
+    Diamond::allowErrors(false);
+    Diamond::giveTo(HomeTeam, ControlLevel::Standard);
+    theRealism.setSmartThrow(HomeTeam, false);
+    const Play singleToLeft{.mph = 90, .degreesUp = 10, .degreesLeft = 28, .backspin = 400};
+    constexpr std::optional<Base> Nobody;
+    const struct {
+        Vec2 place; ///< In feet.
+        std::optional<Base> covering;
+        Base asked;
+    } cases[] = {
+        // A deep infielder in short left, sent out to cover second or third.
+        {{-80, 170}, SecondBase, SecondBase},
+        {{-80, 170}, SecondBase, FirstBase},
+        {{-80, 170}, ThirdBase, ThirdBase},
+        // Not deep, but far from the bag that is his.
+        {{-85, 145}, ThirdBase, ThirdBase},
+        {{20, 120}, FirstBase, FirstBase},
+        {{-20, 100}, HomePlate, HomePlate},
+        // A deep outfielder, to each base and in to the cut-off man.
+        {{-150, 280}, Nobody, FirstBase},
+        {{-150, 280}, Nobody, SecondBase},
+        {{-150, 280}, Nobody, ThirdBase},
+        {{-150, 280}, Nobody, HomePlate},
+        {{-150, 280}, Nobody, NoBase},
+    };
+    for (const auto& [place, covering, asked] : cases) {
+        SCOPED_TRACE(testing::Message() << place.x << "," << place.y << " covering " << covering.value_or(NoBase)
+                                        << ", asked " << asked);
+        Fielder* thrower = nullptr;
+        int askedAt = 0;
+        bool isThrown = false;
+        const Fielder* receiver = nullptr;
+        diamond.run(singleToLeft, [&] {
+            if (thrower) {
+                if (!isThrown && !thrower->hasBall()) {
+                    isThrown = true;
+                    receiver = theThrow.current().receiver;
+                }
+                if (isThrown || Arcade::liveTicks() > askedAt + 150)
+                    Diamond::giveTo(HomeTeam, ControlLevel::Computer);
+                return;
+            }
+            Fielder* holder = theBall.holder();
+            if (!holder || !holder->isSelected() || !holder->isReadyOrRunning())
+                return;
+            holder->anim().setPosition({feet(place.x), feet(place.y), 0});
+            if (covering)
+                holder->swapLogic(coverCode(*covering));
+            theFieldTeam.commandThrow(asked);
+            thrower = holder;
+            askedAt = Arcade::liveTicks();
+        });
+        Diamond::giveTo(HomeTeam, ControlLevel::Standard);
+        ASSERT_TRUE(thrower);
+        EXPECT_TRUE(isThrown);
+        EXPECT_NE(receiver, thrower);
+        // From the outfield a long throw may go to the relay man.
+        if (asked != NoBase && receiver && !thrower->isOutfielder()) {
+            EXPECT_TRUE(receiver->isCoveringBase() && receiver->coveredBase() == asked);
+        }
+    }
+}
+
 TEST(Plays, APersonHasToRunUnderAFlyHimself)
 {
     Diamond diamond;

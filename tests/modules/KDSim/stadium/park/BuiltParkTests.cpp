@@ -291,6 +291,62 @@ TEST_F(EveryPark, ShowsItsStandsToTheCamerasThatFollowABallBackToThem)
     });
 }
 
+/// The largest share of the page, in hundredths, that one colour takes.
+int flattestShare(std::span<const std::uint8_t> page)
+{
+    std::array<int, 256> counts{};
+    for (const std::uint8_t colour : page)
+        ++counts[colour];
+    return static_cast<int>(std::ranges::max(counts) * 100 / page.size());
+}
+
+TEST_F(EveryPark, ShowsTheGameFromItsHighestCamerasAndUnderItsRoof)
+{
+    // A fly on its way to the outfield, a grounder through the infield, and a ball by the stands down each line.
+    const struct {
+        Vec3 ball;
+        Vec2 landing;
+    } Balls[] = {{{0, 6000, 2400}, {-900, 9500}},
+                 {{600, 2500, 60}, {1500, 5200}},
+                 {{-5400, 5800, 900}, {-6600, 6900}},
+                 {{5400, 5800, 900}, {6600, 6900}}};
+    // The presets as they come, and each kind of camera raised by hand as far as it goes.
+    constexpr CameraKind Raised[] = {CameraKind::FreeFloating, CameraKind::TrackObject, CameraKind::FollowObject,
+                                     CameraKind::TrailObject, CameraKind::StaticTV};
+    constexpr int FlatShare = 60;
+    inEach([&] {
+        const bool isDomed = theStadiumList.isIndoor();
+        const int sky = theStadiumModel.fields().skyColour;
+        const auto judge = [&](const std::string& camera) {
+            stage.drawFrame();
+            EXPECT_LT(flattestShare(stage.page()), FlatShare) << camera;
+            if (isDomed) {
+                EXPECT_EQ(std::ranges::count(stage.page(), sky), 0) << camera << ": the sky over the roof";
+            }
+        };
+        for (const auto& [ball, landing] : Balls) {
+            theLens.loadConfig();
+            stage.play.fly(ball, landing);
+            stage.play.selected = SeenPerson{landing, wrap16(landing.heading() + HalfTurn)};
+            for (int preset = 0; preset < LensSettings::PresetCount; ++preset) {
+                theLens.selectPreset(preset);
+                judge(std::string(theLens.presetName(preset)) + ", ball " + std::to_string(ball.y));
+            }
+            for (const CameraKind kind : Raised) {
+                theLens.loadConfig();
+                theLens.setKind(kind);
+                theLens.switchOn();
+                theLens.userRaise({0, -4});
+                for (int update = 0; update < 200; ++update)
+                    theLens.update();
+                theLens.switchOff();
+                theLens.scheduleCut(1);
+                judge(std::string(kindName(kind)) + " raised, ball " + std::to_string(ball.y));
+            }
+        }
+    });
+}
+
 TEST_F(EveryPark, WithADomeShowsItsRoofAndNoFieldFromAbove)
 {
     inEach([&] {

@@ -162,6 +162,10 @@ TEST(ParkPreviews, ShowEachCameraPreset)
     // A pop-up that drifts back to the screen behind the plate.
     stage.play.fly({300, -1500, 400}, {350, -1650});
     savePresets(stage, "cameras-backstop");
+    // A deep fly under a dome, where the highest of them stay under the roof.
+    stage.enter(theStadiumList.indexOfFile("TORONTO.DAT"));
+    stage.play.fly({-1200, 6000, 3000}, {-2200, 9600});
+    savePresets(stage, "cameras-dome");
 }
 
 /// Leaves previews/parks/following.png, a row for each park as the cameras that follow the ball see it back at the

@@ -2,9 +2,9 @@
 
 namespace ballpark {
 
-LongVec2 CameraView::heldInside(LongVec2 point, LongVec2 toward)
+LongVec2 CameraView::heldInside(LongVec2 point, LongVec2 toward, int farthest)
 {
-    const auto isInside = [](LongVec2 place) { return place.distanceTo(MiddleOfTheGrounds) <= FarthestEye; };
+    const auto isInside = [&](LongVec2 place) { return place.distanceTo(MiddleOfTheGrounds) <= farthest; };
     if (isInside(point))
         return point;
     if (!isInside(toward))
@@ -19,9 +19,18 @@ LongVec2 CameraView::heldInside(LongVec2 point, LongVec2 toward)
     return inside;
 }
 
+int CameraView::ceilingUnderRoof(LongVec2 place)
+{
+    // The bowl falls with the square of the distance out.
+    const std::int64_t out = MinInt(place.distanceTo(MiddleOfTheGrounds), FarthestEyeUnderRoof);
+    const std::int64_t fall = (HighestEyeUnderRoof - HighestEyeAtRoofEdge) * out * out /
+                              (std::int64_t{FarthestEyeUnderRoof} * FarthestEyeUnderRoof);
+    return HighestEyeUnderRoof - static_cast<int>(fall);
+}
+
 bool CameraView::holdInside(LongVec2 point)
 {
-    const LongVec2 held = heldInside(eye.xy(), point);
+    const LongVec2 held = heldInside(eye.xy(), point, farthestEye());
     const bool moved = held != eye.xy();
     eye.xy() = held;
     return moved;
@@ -36,7 +45,7 @@ bool CameraView::orbit(LongVec2 point, BinAngle heading, int distance)
 
 void CameraView::floatFree(const LensCamera& camera)
 {
-    eye.xy() = heldInside(camera.position);
+    eye.xy() = heldInside(camera.position, MiddleOfTheGrounds, farthestEye());
     setHeight(camera.height);
     angles = {camera.pitch, camera.roll, camera.heading};
     zoom = wrap16(camera.zoom);
@@ -45,6 +54,9 @@ void CameraView::floatFree(const LensCamera& camera)
 void CameraView::standAt(const Aim& aim, const LensCamera& camera)
 {
     eye = aim.point;
+    // Under a roof a ball on its way into the seats does not take the eye out through the wall.
+    if (isUnderRoof)
+        holdInside(MiddleOfTheGrounds);
     setHeight(aim.point.z);
     angles = aim.outlook;
     zoom = wrap16(camera.zoom);

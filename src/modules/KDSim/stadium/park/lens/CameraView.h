@@ -16,13 +16,24 @@ struct CameraView {
     /// and smears. So however far out a camera is set, its eye stays within 400 feet of the middle.
     static constexpr LongVec2 MiddleOfTheGrounds = {0, 4500};
     static constexpr int FarthestEye = 12000;
+    /// A dome rises to 212 feet over the middle of the grounds from the top of the stands behind the last row. From
+    /// above it a camera would see its roof and nothing of the game, and from beyond its wall the outside of it: so
+    /// under a dome the eye keeps within 240 feet of the middle, and under a bowl that every dome clears, 195 feet up
+    /// at the middle and 100 at that edge.
+    static constexpr int FarthestEyeUnderRoof = 7200;
+    static constexpr int HighestEyeUnderRoof = 5850;
+    static constexpr int HighestEyeAtRoofEdge = 3000;
 
     /// The point, or where the line from it to the other point comes within the farthest an eye may be.
-    static LongVec2 heldInside(LongVec2 point, LongVec2 toward = MiddleOfTheGrounds);
+    static LongVec2 heldInside(LongVec2 point, LongVec2 toward = MiddleOfTheGrounds, int farthest = FarthestEye);
+    /// How high an eye over that place may be under a dome.
+    static int ceilingUnderRoof(LongVec2 place);
 
     LongVec3 eye;
     Angles3 angles;
     std::int16_t zoom = 0;
+    /// The park has a roof over it, which every camera stays under.
+    bool isUnderRoof = false;
 
     void floatFree(const LensCamera& camera);
     void standAt(const Aim& aim, const LensCamera& camera);
@@ -39,7 +50,11 @@ private:
     bool orbit(LongVec2 point, BinAngle heading, int distance);
     /// Comes in along the line of sight, which keeps the point ahead. Whether it had to.
     bool holdInside(LongVec2 point);
-    void setHeight(int height) { eye.z = ClampInt(height, LowestEye, HighestEye); }
+    int farthestEye() const { return isUnderRoof ? FarthestEyeUnderRoof : FarthestEye; }
+    void setHeight(int height)
+    {
+        eye.z = ClampInt(height, LowestEye, isUnderRoof ? ceilingUnderRoof(eye.xy()) : HighestEye);
+    }
     void lookAt(LongVec3 point) { angles = {pitchToward(eye, point), 0, eye.headingTo(point)}; }
 };
 

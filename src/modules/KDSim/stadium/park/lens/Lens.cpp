@@ -5,6 +5,7 @@
 #include "engine/Utility/files/File.h"
 #include "engine/Utility/memory/MemBuf.h"
 #include "libraries/Prefstore/Prefstore.h"
+#include "modules/KDSim/stadium/park/StadiumList.h"
 #include "modules/KDSim/stadium/park/StadiumModel.h"
 
 namespace ballpark {
@@ -108,6 +109,7 @@ void Lens::update()
     const bool cut = isOn() ? !scene().isRunning() || userMove_.isActive() : flags_.test(CutNow);
 
     const Aim aim = aimAt(targetObject(), scene());
+    view_.isUnderRoof = theStadiumList.isIndoor();
     placeEye(aim, cut);
     steadying_ = {};
     applyView();
