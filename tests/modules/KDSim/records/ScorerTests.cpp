@@ -4,6 +4,8 @@
 #include "modules/KDSim/records/scoring/PlayField.h"
 #include "modules/KDSim/records/scoring/PlayResult.h"
 
+#include <fmt/format.h>
+
 namespace ballpark {
 namespace {
 
@@ -146,6 +148,11 @@ void single()
 void reachOnError()
 {
     Play(Swing).error(SlotSS, B).reach({{B, FirstBase}});
+}
+
+void groundOut()
+{
+    Play(Swing).fieldedBy(SlotSS).force(Slot1B, B);
 }
 
 using Scorer = Books;
@@ -723,22 +730,86 @@ TEST_F(Scorer, DecidesWhichRunsOfAnInningAreEarned)
     }
 }
 
-TEST_F(Scorer, AfterThreeErrorsARunIsNotEarnedForTheTeam)
+int countOf(std::string_view events, std::string_view word)
 {
-    for (int errors = 0; errors < 3; ++errors)
-        Play(Swing).error(SlotSS, B).reach({{B, HomePlate}});
-    takeEvents();
-    homer();
-    EXPECT_THAT(takeEvents(), testing::AllOf(HasSubstr("pER:201"), Not(HasSubstr("tER"))));
+    int count = 0;
+    for (std::size_t at = events.find(word); at != std::string_view::npos; at = events.find(word, at + 1))
+        count += at + word.size() == events.size() || events[at + word.size()] == ' ';
+    return count;
+}
 
-    // A bobble that an out made up for was no error.
-    startGame();
-    for (int bobbles = 0; bobbles < 2; ++bobbles)
-        Play(Swing).error(SlotSS, B).force(Slot1B, B);
-    reachOnError();
-    takeEvents();
-    homer();
-    EXPECT_THAT(takeEvents(), HasSubstr("pER:201 tER"));
+TEST_F(Scorer, OnceTheOutsAndTheErrorsReachThreeNoRunIsEarned)
+{
+    const int starter = idOf(HomeTeam, Ace);
+    const int reliever = idOf(HomeTeam, CloserMan);
+    const struct {
+        const char* name;
+        void (*inning)();
+        int teamEarned;
+        std::map<int, int> pitchersEarned;
+    } cases[] = {
+        {"two outs, and then a home run",
+         [] {
+             groundOut();
+             groundOut();
+             homer();
+         },
+         1,
+         {{starter, 1}}},
+        {"an error with two out",
+         [] {
+             groundOut();
+             groundOut();
+             reachOnError();
+             homer();
+         },
+         0,
+         {{starter, 0}}},
+        {"an error with one out, and then a force",
+         [] {
+             groundOut();
+             reachOnError();
+             Play(Swing).force(Slot2B, R1).reach({{B, FirstBase}});
+             homer();
+         },
+         0,
+         {{starter, 0}}},
+        {"three errors",
+         [] {
+             for (int errors = 0; errors < 3; ++errors)
+                 Play(Swing).error(SlotSS, B).reach({{B, HomePlate}});
+             homer();
+         },
+         0,
+         {{starter, 0}}},
+        {"a bobble that an out made up for was no error",
+         [] {
+             Play(Swing).error(SlotSS, B).force(Slot1B, B);
+             reachOnError();
+             homer();
+         },
+         1,
+         {{starter, 1}}},
+        {"a reliever has no benefit of the errors before him",
+         [] {
+             groundOut();
+             groundOut();
+             reachOnError();
+             theRosters[HomeTeam].makeSubstitution(idOf(HomeTeam, CloserMan), idOf(HomeTeam, Ace));
+             homer();
+         },
+         0,
+         {{starter, 0}, {reliever, 1}}},
+    };
+    for (const auto& [name, inning, teamEarned, pitchersEarned] : cases) {
+        SCOPED_TRACE(name);
+        startGame();
+        inning();
+        const std::string events = takeEvents();
+        EXPECT_EQ(countOf(events, "tER"), teamEarned);
+        for (const auto& [pitcher, earned] : pitchersEarned)
+            EXPECT_EQ(countOf(events, fmt::format("pER:{}", pitcher)), earned) << pitcher;
+    }
 }
 
 TEST_F(Scorer, InheritedRunnersAndTheirPinchRunnersAreChargedToThePitcherWhoPutThemOn)

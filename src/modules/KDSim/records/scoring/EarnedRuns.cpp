@@ -16,8 +16,6 @@
 namespace ballpark {
 namespace {
 
-/// Each error should have been an out, so after three the side should have been retired.
-constexpr int ErrorsToEndInning = OutsPerHalf;
 constexpr int MostBasesOwed = 3;
 
 bool isOff()
@@ -225,10 +223,10 @@ void EarnedRuns::onError(int fielderId, int runnerId)
     std::ranges::transform(pitchers_, made.pitcherErrors.begin(), &PitcherRecord::errors);
     made.errors = errors_;
     lastError_ = made;
-    // A reliever does not have the benefit of the errors made behind him, unless they are his own.
+    // It counts for every pitcher of the half-inning so far. One who comes in later has no benefit of it.
     for (PitcherRecord& pitcher : pitchers_) {
         if (pitcher.id != 0)
-            pitcher.errors += (pitcher.order < pitcherOrder_) + (pitcher.id == fielderId);
+            ++pitcher.errors;
     }
     ++errors_;
 }
@@ -297,15 +295,23 @@ void EarnedRuns::onRunScored(int runnerId)
         chargeEarnedRun(*runner);
 }
 
+/// Each error should have been an out. Once the outs and the errors reach three, the side would have been retired
+/// without them, and no later run is earned; nor is one of the play that makes them three. A run that counts on the
+/// play of the third out itself beat it without any help.
+bool EarnedRuns::wouldHaveEnded(int errors)
+{
+    return errors > 0 && theScoreboard.outs() + errors >= OutsPerHalf;
+}
+
 void EarnedRuns::chargeEarnedRun(RunnerRecord& runner)
 {
     const PitcherRecord* pitcher = findPitcher(runner.pitcherId);
-    if (pitcher && pitcher->errors < ErrorsToEndInning) {
+    if (pitcher && !wouldHaveEnded(pitcher->errors)) {
         const Side fielding = theScoreboard.fieldingTeam();
         theEventLog.addPitching(fielding, pitcher->id, PitchingCode::EarnedRun);
         fieldingRoster().pitchScore(PitchScore::EarnedRun);
         fieldingRoster().addPitchingStat(pitcher->id, &PitchingLine::earnedRuns);
-        if (errors_ < ErrorsToEndInning)
+        if (!wouldHaveEnded(errors_))
             theEventLog.addTeam(fielding, TeamCode::EarnedRun);
     }
     freeRunner(runner);

@@ -69,6 +69,7 @@ private:
     void freeRunner(RunnerRecord& runner);
     PitcherRecord* findPitcher(int id);
     PitcherRecord* createPitcher(int id);
+    static bool wouldHaveEnded(int errors);
     void chargeEarnedRun(RunnerRecord& runner);
     void adoptRunners();
     void forceAdvances();
