@@ -327,6 +327,33 @@ TEST_F(Scorer, ScoresSacrificesAndFieldersChoices)
              },
              "pR:201 R:109 tRUN pER:201 tER RBI:102 E:8 SF:102",
              {0, 102, 0, 0}},
+            {"but with two out it is no sacrifice, and bats in nobody",
+             on("3", 2),
+             [] {
+                 Play(Swing, {{R3, HomePlate}}).error(SlotCF, B, true).reach({{B, FirstBase}, {R3, HomePlate}});
+             },
+             "pR:201 R:109 tRUN E:8 AB:102",
+             {0, 102, 0, 0}},
+            {"nor does a grounder muffed at first with two out",
+             on("3", 2),
+             [] {
+                 Play(Swing, {{R3, HomePlate}})
+                     .fieldedBy(SlotSS)
+                     .error(Slot1B, B)
+                     .reach({{B, FirstBase}, {R3, HomePlate}});
+             },
+             "A:6 pR:201 R:109 tRUN E:3 AB:102",
+             {0, 102, 0, 0}},
+            {"though with one out it does",
+             on("3", 1),
+             [] {
+                 Play(Swing, {{R3, HomePlate}})
+                     .fieldedBy(SlotSS)
+                     .error(Slot1B, B)
+                     .reach({{B, FirstBase}, {R3, HomePlate}});
+             },
+             "A:6 pR:201 R:109 tRUN pER:201 tER RBI:102 E:3 AB:102",
+             {0, 102, 0, 0}},
         });
 }
 
@@ -458,7 +485,7 @@ TEST_F(Scorer, ScoresWhatHappensWithoutABallInPlay)
                        [] {
                            Play(DoubleSteal).reach({{R1, ThirdBase}, {R2, HomePlate}});
                        },
-                       "pR:201 R:108 tRUN SB:107 SB:108",
+                       "pR:201 R:108 tRUN pER:201 tER SB:107 SB:108",
                        {102, 0, 0, 107}},
                       {"caught stealing for the third out, and the batter leads off next time",
                        on("1", 2),
@@ -713,13 +740,13 @@ TEST_F(Scorer, DecidesWhichRunsOfAnInningAreEarned)
              Play(Swing, {{R3, HomePlate}}).caughtBy(SlotLF).asEarned();
          },
          1, 1},
-        {"but not the base that the throw gave a man who stole",
+        {"and so is the base that the throw gave a man who stole",
          [] {
              single();
              Play(Steal).reach({{R1, ThirdBase}});
              Play(Swing, {{R3, HomePlate}}).caughtBy(SlotLF).asEarned();
          },
-         1, 0},
+         1, 1},
     };
     for (const auto& [name, inning, runs, earned] : cases) {
         SCOPED_TRACE(name);

@@ -32,6 +32,7 @@ void PlayResult::begin(PlayField& field)
     field_ = &field;
     credited_ = {NoBase, NoBase, FirstBase, SecondBase, ThirdBase};
     beganWithRunnersOn_ = theSituation.runnersOn() > 0;
+    outsBefore_ = theScoreboard.outs();
     theAssistTracker.reset();
     theErrorCharge.reset();
     theEarnedRuns.beginPlay();

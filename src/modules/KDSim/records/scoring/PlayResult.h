@@ -64,6 +64,7 @@ private:
     bool hasScored(RunnerSlot runner) const;
     int creditedRuns() const;
     bool isBattedIn(RunnerSlot slot) const;
+    bool isMuffOfThirdOut() const;
     bool isFairAndLoose() const;
     bool isSafeHit() const;
 
@@ -84,6 +85,7 @@ private:
     std::array<Base, RunnerSlotCount> credited_{};
     std::vector<RunnerSlot> runs_;
     int forceOuts_ = 0;
+    int outsBefore_ = 0;
     bool forcedRunnerTaggedAfterForce_ = false;
     bool runnerAdvanced_ = false;
     bool beganWithRunnersOn_ = false;
