@@ -854,6 +854,26 @@ TEST_F(Scorer, InheritedRunnersAndTheirPinchRunnersAreChargedToThePitcherWhoPutT
                             "pR:201 R:112 tRUN pIRS:217 pER:201 tER RBI:104 RBI:104 RBI:104 AB:104 HR:104");
 }
 
+TEST_F(Scorer, ABatterSafeOnAForceOfAnInheritedRunnerIsChargedToThePitcherWhoLeftHim)
+{
+    single();
+    home.makeSubstitution(idOf(HomeTeam, CloserMan), idOf(HomeTeam, Ace));
+    Play(Swing).force(Slot2B, R1).reach({{B, FirstBase}});
+    takeEvents();
+    homer();
+    EXPECT_EQ(takeEvents(), "pR:217 R:104 tRUN pER:217 tER "
+                            "pR:201 R:103 tRUN pIRS:217 pER:201 tER RBI:104 RBI:104 AB:104 HR:104");
+
+    // A runner of his own put out leaves the batter his.
+    startGame();
+    home.makeSubstitution(idOf(HomeTeam, CloserMan), idOf(HomeTeam, Ace));
+    single();
+    Play(Swing).force(Slot2B, R1).reach({{B, FirstBase}});
+    takeEvents();
+    homer();
+    EXPECT_THAT(takeEvents(), HasSubstr("pR:217 R:103 tRUN pER:217 tER RBI"));
+}
+
 TEST_F(Scorer, ASideMayBatRoundWithRunsStillOpen)
 {
     for (int turn = 0; turn < 20; ++turn) {

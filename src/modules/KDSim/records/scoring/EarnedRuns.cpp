@@ -120,6 +120,7 @@ void EarnedRuns::beginPlay()
     batterBases_ = 0;
     cleanRunnerPutOut_ = false;
     batterTakesTaint_ = false;
+    leftRunnerOut_.reset();
     lastError_.reset();
     adoptRunners();
     if (awardsFirstBase(theSituation.exitCode))
@@ -174,6 +175,23 @@ void EarnedRuns::endPlay()
             batter->flags.set(RunnerRecord::Tainted);
         batter->basesOwed = 0;
     }
+    // Safe on a force of the runner ahead, or where the tag of a runner, not a hit, let him on.
+    if (batter && leftRunnerOut_ && (leftRunnerOut_->isForce || batterBases_ == 0))
+        takeCharge(*batter, leftRunnerOut_->pitcherId);
+}
+
+/// One who reaches on a fielder's choice that puts out a runner left by an earlier pitcher is that pitcher's charge in
+/// his place, and the reliever's inherited runner.
+void EarnedRuns::takeCharge(RunnerRecord& batter, int pitcherId)
+{
+    PitcherRecord* from = findPitcher(batter.pitcherId);
+    PitcherRecord* to = findPitcher(pitcherId);
+    if (!from || !to || from == to)
+        return;
+    --from->runners;
+    ++to->runners;
+    batter.pitcherId = pitcherId;
+    batter.flags.set(RunnerRecord::Inherited);
 }
 
 void EarnedRuns::onPutout(int runnerId, bool isForce)
@@ -190,6 +208,8 @@ void EarnedRuns::onPutout(int runnerId, bool isForce)
         cleanRunnerPutOut_ = true;
     else if (isForce)
         passTaintBack(runnerId);
+    if (runner->pitcherId != currentPitcherId_ && !leftRunnerOut_)
+        leftRunnerOut_ = {runner->pitcherId, isForce};
     freeRunner(*runner);
 }
 

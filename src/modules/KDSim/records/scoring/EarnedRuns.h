@@ -74,6 +74,7 @@ private:
     void adoptRunners();
     void forceAdvances();
     void passTaintBack(int runnerId);
+    void takeCharge(RunnerRecord& batter, int pitcherId);
 
     static constexpr std::size_t PitcherRecords = 10;
 
@@ -97,6 +98,12 @@ private:
     int batterBases_ = 0;
     bool cleanRunnerPutOut_ = false;
     bool batterTakesTaint_ = false; ///< He is safe in place of a tainted runner forced out ahead of him.
+    /// A runner whom an earlier pitcher left, put out in this play.
+    struct LeftRunnerOut {
+        int pitcherId = 0;
+        bool isForce = false;
+    };
+    std::optional<LeftRunnerOut> leftRunnerOut_;
     std::optional<ErrorMade> lastError_;
 };
 
