@@ -846,7 +846,9 @@ TEST_F(Scorer, InheritedRunnersAndTheirPinchRunnersAreChargedToThePitcherWhoPutT
     takeEvents();
     home.makeSubstitution(idOf(HomeTeam, CloserMan), idOf(HomeTeam, Ace));
     visitors.makeSubstitution(idOf(Visitors, BenchLegs), 102);
-    EXPECT_EQ(takeEvents(), "pIR:217 pIR:217 RP:217/-1/1/2 PR:112/0/2/2");
+    EXPECT_EQ(takeEvents(), "RP:217/-1/1/2 PR:112/0/2/2");
+    home.afterPitch();
+    EXPECT_EQ(takeEvents(), "pIR:217 pIR:217");
 
     homer();
     EXPECT_EQ(takeEvents(), "pR:217 R:104 tRUN pER:217 tER "
@@ -872,6 +874,28 @@ TEST_F(Scorer, ABatterSafeOnAForceOfAnInheritedRunnerIsChargedToThePitcherWhoLef
     takeEvents();
     homer();
     EXPECT_THAT(takeEvents(), HasSubstr("pR:217 R:103 tRUN pER:217 tER RBI"));
+}
+
+TEST_F(Scorer, TheNewFielderOfADoubleSwitchInheritsNoRunner)
+{
+    options &= ~DhRule;
+    startGame();
+    single();
+    takeEvents();
+    const int reliever = idOf(HomeTeam, CloserMan);
+    const int fielder = idOf(HomeTeam, BenchGlove);
+    home.makeSubstitution(reliever, idOf(HomeTeam, LeftFielder));
+    home.makeSubstitution(fielder, idOf(HomeTeam, Ace));
+    home.makeSubstitution(reliever, fielder);
+    EXPECT_EQ(home.pitcher().id(), reliever);
+    home.afterPitch();
+    home.afterPitch();
+    const std::string events = takeEvents();
+    EXPECT_EQ(countOf(events, "pIR:217"), 1) << events;
+    EXPECT_EQ(countOf(events, "pIR:213"), 0) << events;
+
+    homer();
+    EXPECT_THAT(takeEvents(), HasSubstr("pR:201 R:102 tRUN pIRS:217 pER:201"));
 }
 
 TEST_F(Scorer, ASideMayBatRoundWithRunsStillOpen)

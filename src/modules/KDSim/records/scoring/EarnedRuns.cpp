@@ -347,10 +347,21 @@ void EarnedRuns::onSubstitution(Side side, int outgoingId, int incomingId)
     } else if (outgoingId == currentPitcherId_) {
         createPitcher(incomingId);
         for (RunnerRecord& runner : runners_) {
-            if (runner.isOnBase() && runner.base != NoBase && runner.pitcherId != incomingId) {
-                runner.flags.set(RunnerRecord::Inherited);
-                theEventLog.addPitching(side, incomingId, PitchingCode::InheritedRunner);
-            }
+            if (runner.isOnBase() && runner.base != NoBase && runner.pitcherId != incomingId)
+                runner.flags.set(RunnerRecord::Inherited | RunnerRecord::NewlyInherited);
+        }
+    }
+}
+
+/// The runners that he found on base are his inherited runners once he pitches to them.
+void EarnedRuns::onPitch()
+{
+    if (isOff())
+        return;
+    for (RunnerRecord& runner : runners_) {
+        if (runner.isOnBase() && runner.flags.test(RunnerRecord::NewlyInherited)) {
+            runner.flags.clear(RunnerRecord::NewlyInherited);
+            theEventLog.addPitching(theScoreboard.fieldingTeam(), currentPitcherId_, PitchingCode::InheritedRunner);
         }
     }
 }

@@ -30,6 +30,8 @@ public:
     void onAdvance(int runnerId, Base base, bool withoutCredit);
     void onRunScored(int runnerId);
     void onSubstitution(Side side, int outgoingId, int incomingId);
+    /// Before each pitch is recorded.
+    void onPitch();
 
     bool save(MemBuf& buffer) const;
     bool load(MemBuf& buffer);
@@ -41,6 +43,9 @@ private:
             OnBase = 1, ///< Otherwise he has scored, and the run is open.
             Tainted = 2,
             Inherited = 4,
+            /// The pitcher who inherits him has not thrown a pitch yet. A double switch passes through a new fielder
+            /// on the mound who never throws one.
+            NewlyInherited = 8,
         };
 
         Flags16 flags;
