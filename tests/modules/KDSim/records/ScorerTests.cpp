@@ -792,6 +792,15 @@ TEST_F(Scorer, OnceTheOutsAndTheErrorsReachThreeNoRunIsEarned)
          },
          0,
          {{starter, 0}}},
+        {"a bobble with two out that nobody was known to gain by until the batter reached",
+         [] {
+             groundOut();
+             groundOut();
+             Play(Swing).fieldedBy(Slot2B).error(Slot2B, {}).reach({{B, FirstBase}});
+             homer();
+         },
+         0,
+         {{starter, 0}}},
         {"an error with one out, and then a force",
          [] {
              groundOut();
@@ -801,6 +810,17 @@ TEST_F(Scorer, OnceTheOutsAndTheErrorsReachThreeNoRunIsEarned)
          },
          0,
          {{starter, 0}}},
+        {"but a run that beats the out that makes them three is earned",
+         [] {
+             groundOut();
+             reachOnError();
+             Play(Swing, {{B, FirstBase}, {R1, SecondBase}}).asEarned();
+             Play(Swing, {{B, SecondBase}, {R1, HomePlate}, {R2, HomePlate}})
+                 .reach({{R1, HomePlate}, {R2, HomePlate}, {B, ThirdBase}})
+                 .tag(Slot3B, B);
+         },
+         1,
+         {{starter, 1}}},
         {"three errors",
          [] {
              for (int errors = 0; errors < 3; ++errors)

@@ -120,6 +120,9 @@ void EarnedRuns::beginPlay()
     batterBases_ = 0;
     cleanRunnerPutOut_ = false;
     batterTakesTaint_ = false;
+    outsBefore_ = theScoreboard.outs();
+    errorsBefore_ = errors_;
+    chancesBeforeRuns_ = 0;
     leftRunnerOut_.reset();
     lastError_.reset();
     adoptRunners();
@@ -194,10 +197,11 @@ void EarnedRuns::takeCharge(RunnerRecord& batter, int pitcherId)
     batter.flags.set(RunnerRecord::Inherited);
 }
 
-void EarnedRuns::onPutout(int runnerId, bool isForce)
+void EarnedRuns::onPutout(int runnerId, bool isForce, bool isBeforeFirst)
 {
     if (isOff())
         return;
+    chancesBeforeRuns_ += isForce || isBeforeFirst;
     RunnerRecord* runner = findOnBase(runnerId);
     if (!runner) {
         if (runnerId != batterId_)
@@ -242,7 +246,10 @@ void EarnedRuns::onError(int fielderId, int runnerId)
 
     std::ranges::transform(pitchers_, made.pitcherErrors.begin(), &PitcherRecord::errors);
     made.errors = errors_;
+    made.chancesBeforeRuns = chancesBeforeRuns_;
     lastError_ = made;
+    // Had the batter been put out, no run of the play would have counted after a third out.
+    chancesBeforeRuns_ += runnerId == batterId_;
     // It counts for every pitcher of the half-inning so far. One who comes in later has no benefit of it.
     for (PitcherRecord& pitcher : pitchers_) {
         if (pitcher.id != 0)
@@ -259,6 +266,7 @@ void EarnedRuns::onErrorWithdrawn()
     for (std::size_t i = 0; i < pitchers_.size(); ++i)
         pitchers_[i].errors = lastError_->pitcherErrors[i];
     errors_ = lastError_->errors;
+    chancesBeforeRuns_ = lastError_->chancesBeforeRuns;
     if (RunnerRecord* runner = findOnBase(lastError_->runnerId)) {
         if (lastError_->madeRecord)
             freeRunner(*runner);
@@ -316,11 +324,12 @@ void EarnedRuns::onRunScored(int runnerId)
 }
 
 /// Each error should have been an out. Once the outs and the errors reach three, the side would have been retired
-/// without them, and no later run is earned; nor is one of the play that makes them three. A run that counts on the
-/// play of the third out itself beat it without any help.
-bool EarnedRuns::wouldHaveEnded(int errors)
+/// without them, and no later run is earned. A run of the play that makes them three beat the third out, unless it was
+/// a force or the batter's: the errors of the play that count against the pitcher are all in `errors`.
+bool EarnedRuns::wouldHaveEnded(int errors) const
 {
-    return errors > 0 && theScoreboard.outs() + errors >= OutsPerHalf;
+    const int errorsBefore = errors - (errors_ - errorsBefore_);
+    return outsBefore_ + errorsBefore + chancesBeforeRuns_ >= OutsPerHalf;
 }
 
 void EarnedRuns::chargeEarnedRun(RunnerRecord& runner)

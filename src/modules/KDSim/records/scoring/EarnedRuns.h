@@ -24,7 +24,9 @@ public:
     void beginPlay();
     void endPlay();
 
-    void onPutout(int runnerId, bool isForce);
+    /// A force out, or the batter's before he reached first, takes with it every run of the play should it be the
+    /// third out.
+    void onPutout(int runnerId, bool isForce, bool isBeforeFirst = false);
     void onError(int fielderId, int runnerId);
     void onErrorWithdrawn();
     void onAdvance(int runnerId, Base base, bool withoutCredit);
@@ -74,7 +76,7 @@ private:
     void freeRunner(RunnerRecord& runner);
     PitcherRecord* findPitcher(int id);
     PitcherRecord* createPitcher(int id);
-    static bool wouldHaveEnded(int errors);
+    bool wouldHaveEnded(int errors) const;
     void chargeEarnedRun(RunnerRecord& runner);
     void adoptRunners();
     void forceAdvances();
@@ -90,6 +92,7 @@ private:
         bool madeRecord = false;
         std::array<int, PitcherRecords> pitcherErrors{};
         int errors = 0;
+        int chancesBeforeRuns = 0;
     };
 
     std::array<RunnerRecord, 9> runners_;
@@ -103,6 +106,10 @@ private:
     int batterBases_ = 0;
     bool cleanRunnerPutOut_ = false;
     bool batterTakesTaint_ = false; ///< He is safe in place of a tainted runner forced out ahead of him.
+    int outsBefore_ = 0;
+    int errorsBefore_ = 0;
+    /// Its outs and errors that would have taken its runs with them as the third out.
+    int chancesBeforeRuns_ = 0;
     /// A runner whom an earlier pitcher left, put out in this play.
     struct LeftRunnerOut {
         int pitcherId = 0;

@@ -17,6 +17,8 @@ public:
     bool charge(FielderSlot fielder, std::optional<RunnerSlot> runner, bool isDroppedFly = false);
     /// An out was made after all.
     void clearPending();
+    /// A muff that nobody was known to gain by let the batter on, who would have been out: it was his chance.
+    void chargeToBatter();
     void noteAdvanceBeyondCredit() { hasAdvance_ = true; }
     void recordError() const;
 
@@ -29,6 +31,8 @@ public:
     /// It goes into the books.
     bool isCharged() const { return isPending() && hasAdvance_; }
     bool hasAdvance() const { return hasAdvance_; }
+    /// Somebody is known to have been saved by it.
+    bool hasRunner() const { return hasRunner_; }
     bool isDroppedFly() const { return isDroppedFly_; }
     bool isPossible() const { return possible_.has_value(); }
 
@@ -41,6 +45,7 @@ private:
     FielderSlot fielder_ = NoFielder;
     bool hasAdvance_ = false;
     bool isDroppedFly_ = false;
+    bool hasRunner_ = false;
     std::optional<Throw> possible_;
 };
 

@@ -52,6 +52,8 @@ void PlayResult::scorePlay()
 
     creditBatterBase();
     field_->completeAwards();
+    if (batterReachedOnMuff())
+        theErrorCharge.chargeToBatter();
     tallyRunners();
     creditRbis();
     theErrorCharge.recordError();
@@ -75,6 +77,14 @@ void PlayResult::creditBatterBase()
         if (ball.isHomeRun && field_->runner(slot).tookPart)
             credited_[slot] = HomePlate;
     }
+}
+
+/// He would have been out at first, with nobody put out in his place.
+bool PlayResult::batterReachedOnMuff() const
+{
+    const RunnerView batter = field_->runner(BatterSlot);
+    return field_->ball().isBatted && theErrorCharge.isPending() && !batter.isOut && batter.base != NoBase &&
+           !isCredited(BatterSlot, FirstBase) && !runnerPutOut_;
 }
 
 void PlayResult::tallyRunners()

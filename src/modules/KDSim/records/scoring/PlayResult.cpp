@@ -126,7 +126,7 @@ bool PlayResult::putout(FielderSlot fielder, RunnerSlot runner, bool isForce)
     fieldingRoster().addPitchingStat(fielderId(SlotP), &PitchingLine::outs);
     theAssistTracker.putout(fielder);
     gameHost().addHighlightPoints(excitement::Putout);
-    theEarnedRuns.onPutout(id, isForce);
+    theEarnedRuns.onPutout(id, isForce, runner == BatterSlot && field_->runner(BatterSlot).base == NoBase);
 
     if (runner == BatterSlot)
         theScoreboard.addOut();

@@ -69,6 +69,7 @@ private:
     bool isSafeHit() const;
 
     void creditBatterBase();
+    bool batterReachedOnMuff() const;
     void tallyRunners();
     void tallyAdvances(RunnerSlot slot);
     Base stolenBase(RunnerSlot slot) const;
