@@ -801,6 +801,15 @@ TEST_F(Scorer, OnceTheOutsAndTheErrorsReachThreeNoRunIsEarned)
          },
          0,
          {{starter, 0}}},
+        {"a force muffed with two out takes the run of its play",
+         [] {
+             static_cast<Books&>(gameHost()).goTo(on("13", 2));
+             Play(Swing, {{R3, HomePlate}})
+                 .error(SlotSS, R1)
+                 .reach({{B, FirstBase}, {R1, SecondBase}, {R3, HomePlate}});
+         },
+         0,
+         {{starter, 0}}},
         {"an error with one out, and then a force",
          [] {
              groundOut();

@@ -230,7 +230,7 @@ void EarnedRuns::passTaintBack(int runnerId)
     }
 }
 
-void EarnedRuns::onError(int fielderId, int runnerId)
+void EarnedRuns::onError(int fielderId, int runnerId, bool savedBatterOrForce)
 {
     if (isOff())
         return;
@@ -248,8 +248,7 @@ void EarnedRuns::onError(int fielderId, int runnerId)
     made.errors = errors_;
     made.chancesBeforeRuns = chancesBeforeRuns_;
     lastError_ = made;
-    // Had the batter been put out, no run of the play would have counted after a third out.
-    chancesBeforeRuns_ += runnerId == batterId_;
+    chancesBeforeRuns_ += savedBatterOrForce;
     // It counts for every pitcher of the half-inning so far. One who comes in later has no benefit of it.
     for (PitcherRecord& pitcher : pitchers_) {
         if (pitcher.id != 0)

@@ -30,7 +30,8 @@ bool ErrorCharge::charge(FielderSlot fielder, std::optional<RunnerSlot> runner, 
     if (runner) {
         hasAdvance_ = hasRunner_ = true;
         isDroppedFly_ = isDroppedFly;
-        theEarnedRuns.onError(fielderId(fielder), thePlayResult.runnerId(*runner));
+        theEarnedRuns.onError(fielderId(fielder), thePlayResult.runnerId(*runner),
+                              *runner == BatterSlot || thePlayResult.isForced(*runner));
         theAssistTracker.creditAssists(fielder);
     }
     fielder_ = fielder;
@@ -52,7 +53,7 @@ void ErrorCharge::chargeToBatter()
 {
     if (isPending() && !hasRunner_) {
         hasRunner_ = true;
-        theEarnedRuns.onError(fielderId(fielder_), thePlayResult.runnerId(BatterSlot));
+        theEarnedRuns.onError(fielderId(fielder_), thePlayResult.runnerId(BatterSlot), true);
     }
 }
 

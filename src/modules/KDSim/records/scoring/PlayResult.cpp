@@ -67,6 +67,11 @@ int PlayResult::runnerId(RunnerSlot runner) const
     return field_->runner(runner).id;
 }
 
+bool PlayResult::isForced(RunnerSlot runner) const
+{
+    return field_->runner(runner).isForced;
+}
+
 void PlayResult::creditByTiming()
 {
     std::array<int, BaseCount> ballTicks{};

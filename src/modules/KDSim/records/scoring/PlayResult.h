@@ -53,6 +53,7 @@ public:
     /// There has been a force out.
     bool isOneOut() const { return forceOuts_ > 0; }
     int runnerId(RunnerSlot runner) const;
+    bool isForced(RunnerSlot runner) const;
 
 private:
     static constexpr RunnerSlot SlotsInPlay[] = {BatterSlot, FromFirstSlot, FromSecondSlot, FromThirdSlot};
