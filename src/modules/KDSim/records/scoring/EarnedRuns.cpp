@@ -230,7 +230,7 @@ void EarnedRuns::passTaintBack(int runnerId)
     }
 }
 
-void EarnedRuns::onError(int fielderId, int runnerId, bool savedBatterOrForce)
+void EarnedRuns::onError(int runnerId, bool savedBatterOrForce)
 {
     if (isOff())
         return;

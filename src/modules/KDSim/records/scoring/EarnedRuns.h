@@ -26,10 +26,10 @@ public:
 
     /// A force out, or the batter's before he reached first, takes with it every run of the play should it be the
     /// third out.
-    void onPutout(int runnerId, bool isForce, bool isBeforeFirst = false);
+    void onPutout(int runnerId, bool isForce, bool isBeforeFirst);
     /// A muff that saved the batter or a forced runner would, as the third out, have taken every run of the play with
     /// it.
-    void onError(int fielderId, int runnerId, bool savedBatterOrForce);
+    void onError(int runnerId, bool savedBatterOrForce);
     void onErrorWithdrawn();
     void onAdvance(int runnerId, Base base, bool withoutCredit);
     void onRunScored(int runnerId);

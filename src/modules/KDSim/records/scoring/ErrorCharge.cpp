@@ -30,7 +30,7 @@ bool ErrorCharge::charge(FielderSlot fielder, std::optional<RunnerSlot> runner, 
     if (runner) {
         hasAdvance_ = hasRunner_ = true;
         isDroppedFly_ = isDroppedFly;
-        theEarnedRuns.onError(fielderId(fielder), thePlayResult.runnerId(*runner),
+        theEarnedRuns.onError(thePlayResult.runnerId(*runner),
                               *runner == BatterSlot || thePlayResult.isForced(*runner));
         theAssistTracker.creditAssists(fielder);
     }
@@ -53,7 +53,7 @@ void ErrorCharge::chargeToBatter()
 {
     if (isPending() && !hasRunner_) {
         hasRunner_ = true;
-        theEarnedRuns.onError(fielderId(fielder_), thePlayResult.runnerId(BatterSlot), true);
+        theEarnedRuns.onError(thePlayResult.runnerId(BatterSlot), true);
     }
 }
 

@@ -31,8 +31,6 @@ public:
     /// It goes into the books.
     bool isCharged() const { return isPending() && hasAdvance_; }
     bool hasAdvance() const { return hasAdvance_; }
-    /// Somebody is known to have been saved by it.
-    bool hasRunner() const { return hasRunner_; }
     bool isDroppedFly() const { return isDroppedFly_; }
     bool isPossible() const { return possible_.has_value(); }
 
@@ -45,7 +43,7 @@ private:
     FielderSlot fielder_ = NoFielder;
     bool hasAdvance_ = false;
     bool isDroppedFly_ = false;
-    bool hasRunner_ = false;
+    bool hasRunner_ = false; ///< Somebody is known to have been saved by it.
     std::optional<Throw> possible_;
 };
 
