@@ -11,7 +11,6 @@ namespace {
 
 using enum BpiExitCode;
 using testing::HasSubstr;
-using testing::Not;
 
 constexpr RunnerSlot B = BatterSlot;
 constexpr RunnerSlot R1 = FromFirstSlot;
