@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 namespace tallyman {
 
@@ -55,8 +56,8 @@ bool isSaveSituation(int side, int lead, int outs, int runnersOn)
 
 bool IsSaveOpportunity(int side, int lead, int outs, int runnersOn)
 {
-    // Before the seventh, any lead: he may pitch the three innings that make a save of it.
-    const bool isEarly = lead > 0 && outsForSide(side, outs) < OutsInSixInnings;
+    // By the start of his side's seventh in the field, any lead: he may pitch the three innings that make a save of it.
+    const bool isEarly = lead > 0 && outsForSide(side, outs) <= OutsInSixInnings;
     return isEarly || isSaveSituation(side, lead, outs, runnersOn);
 }
 
@@ -101,10 +102,35 @@ void PitcherDecisions::takeRun(const RunAllowed& run)
         reliever->lead = Reliever::Lead::Lost;
 }
 
+void PitcherDecisions::pitchThrown(int side, PlayerId pitcher)
+{
+    staffs_[side].current = pitcher;
+    unpitched_[side].reset();
+}
+
+void PitcherDecisions::withdrawUnpitched(int side)
+{
+    const std::optional<BeforeEntry> before = std::exchange(unpitched_[side], std::nullopt);
+    if (!before)
+        return;
+    const int runsAllowed = staffs_[side].runsAllowed;
+    staffs_[side] = before->staff;
+    staffs_[side].runsAllowed = runsAllowed;
+    game_.box.teams[side].pitchers.resize(before->pitchersUsed);
+    game_.box.teams[side].noOutStints.resize(before->noOutStints);
+    if (before->hadSaveOpportunity)
+        --game_.linesOf(side, before->pitcher)->pitching.edit().saveOpportunities;
+}
+
 void PitcherDecisions::relieve(int side, PlayerId pitcher, int runnersOn)
 {
     settleRuns();
+    withdrawUnpitched(side);
     Staff& staff = staffs_[side];
+    std::vector<PlayerId>& used = game_.box.teams[side].pitchers;
+    BeforeEntry& before =
+        unpitched_[side].emplace(BeforeEntry{staff, used.size(), game_.box.teams[side].noOutStints.size(), pitcher});
+
     const auto known = std::ranges::find(staff.relievers, pitcher, &Reliever::id);
     Reliever& reliever = known != staff.relievers.end() ? *known : staff.relievers.emplace_back(Reliever{pitcher});
     reliever.hasSaveOpportunity = pitcher != staff.starter && IsSaveOpportunity(side, leadOf(side), outs_, runnersOn);
@@ -112,9 +138,9 @@ void PitcherDecisions::relieve(int side, PlayerId pitcher, int runnersOn)
     if (reliever.hasSaveOpportunity) {
         reliever.lead = Reliever::Lead::Kept;
         ++game_.linesOf(side, pitcher)->pitching.edit().saveOpportunities;
+        before.hadSaveOpportunity = true;
     }
 
-    std::vector<PlayerId>& used = game_.box.teams[side].pitchers;
     if (std::ranges::count(used, pitcher) == 0)
         used.push_back(pitcher);
     closeStint(side);
@@ -135,6 +161,8 @@ void PitcherDecisions::closeStint(int side)
 DecisionRecord PitcherDecisions::decide()
 {
     settleRuns();
+    for (const int side : BothSides)
+        withdrawUnpitched(side);
     RequireConsistent(leadOf(league::HomeSide) != 0);
     DecisionRecord decisions;
     for (const int side : BothSides) {

@@ -18,7 +18,7 @@ public:
     /// Of both sides together.
     int outs() const { return outs_; }
 
-    void pitchThrown(int side, PlayerId pitcher) { staffs_[side].current = pitcher; }
+    void pitchThrown(int side, PlayerId pitcher);
     void batterFaced(int side) { ++staffs_[side].stint.battersFaced; }
     void outRecorded(int side);
     /// The game writes a play's runs with the batter's first and the lead runner's last: they are taken when the play's
@@ -26,6 +26,8 @@ public:
     void runAllowed(int side, PlayerId pitcher) { playsRuns_.push_back({side, pitcher}); }
     /// After the last run of a play, before whatever comes next.
     void settleRuns();
+    /// One who is changed again before he throws a pitch never came in: a double switch passes through a new fielder
+    /// on the mound, and a manager may think again.
     void relieve(int side, PlayerId pitcher, int runnersOn);
 
     /// After the last out: enters the decisions in the pitchers' lines. The runs and innings of the result are left 0.
@@ -60,6 +62,16 @@ private:
         PlayerId pitcher = league::NoPlayer;
     };
 
+    /// How a side's staff stood before a reliever came in who has not pitched yet.
+    struct BeforeEntry {
+        Staff staff;
+        std::size_t pitchersUsed = 0;
+        std::size_t noOutStints = 0;
+        PlayerId pitcher = league::NoPlayer;
+        bool hadSaveOpportunity = false;
+    };
+
+    void withdrawUnpitched(int side);
     void takeRun(const RunAllowed& run);
     void closeStint(int side);
     PlayerId winningPitcher(int side) const;
@@ -71,6 +83,7 @@ private:
     GameContext& game_;
     std::array<Staff, 2> staffs_;
     std::vector<RunAllowed> playsRuns_;
+    std::array<std::optional<BeforeEntry>, 2> unpitched_;
     int outs_ = 0;
 };
 

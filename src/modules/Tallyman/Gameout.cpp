@@ -300,11 +300,14 @@ void Scorekeeper::finishTeamTotals(int side)
     fielding.outsPlayed = pitching.outs;
     fielding.doublePlays = team.doublePlays;
 
-    // In a double switch the game books the runners to the new fielder too.
+    // In a double switch the game once booked the runners to the new fielder too. One who never threw a pitch has no
+    // pitching line.
     for (std::size_t i = 0; i < team.roster.size(); ++i) {
         if (Counted<PitchingTotals>& his = game_.lines[side].players[i].pitching; his && team.roster[i].pitches == 0) {
             pitching.inheritedRunners -= std::exchange(his->inheritedRunners, 0);
             pitching.inheritedRunnersScored -= std::exchange(his->inheritedRunnersScored, 0);
+            if (*his == PitchingTotals{})
+                his.reset();
         }
     }
 }

@@ -73,8 +73,8 @@ TEST(PitcherDecisions, AreThoseOfTheOfficialScorer)
         {"the lead is lost by the man on the mound, not by him who put the tying run on",
          "3 hr 39 rp 1 bb rp1 ir 2 hr 6", "GS QS CG L", "GS QS | SVO HLD | W SVO GF"},
         {"the visitors' closer", "hr 51 rp 3", "GS QS W | SVO SV GF", "GS QS CG L"},
-        {"no hold for an inning or two of a big lead", "3 hr hr hr hr hr hr 27 rp 3 3 rp 15", "GS CG L",
-         "GS W | SVO | GF"},
+        {"no hold for an inning or two of a big lead, but a save for the last three innings of it",
+         "3 hr hr hr hr hr hr 27 rp 3 3 rp 15", "GS CG L", "GS W | SVO | SVO SV GF"},
         {"but one for three innings of it", "3 hr hr hr hr hr hr 27 rp 3 3 3 3 3 3 rp 3", "GS CG L",
          "GS W | SVO HLD | GF"},
     };
@@ -95,15 +95,31 @@ TEST(PitcherDecisions, NobodyWinsWithoutAPitch)
     EXPECT_EQ(game.decisions->innings, 9);
 }
 
+TEST(PitcherDecisions, AreNoneForAManWhoNeverPitched)
+{
+    // A double switch, as the game wrote it: the new fielder passes through the mound, and with runners on it booked
+    // them to him.
+    ScriptedGame script(sandlotGame());
+    script.play("3 hr 33").add(SubstitutionEvent{eventOf(HomeSide, 220), SubstitutionKind::ReliefPitcher, 8, 1});
+    script.add(PitchingEvent{eventOf(HomeSide, 220), PitchingCode::InheritedRunner});
+    script.play("rp").add(SubstitutionEvent{eventOf(HomeSide, 220), SubstitutionKind::Defensive, 8, 7});
+    GameContext game = replay(script.play("15").end());
+    EXPECT_THAT(game.box.teams[HomeSide].pitchers, ElementsAre(200, 210));
+    EXPECT_EQ(creditsOf(game, HomeSide), "GS QS W | SVO SV GF");
+    EXPECT_FALSE(game.linesOf(HomeSide, 220)->pitching);
+}
+
 TEST(PitcherDecisions, KnowASaveOpportunity)
 {
     const struct {
         int side, lead, outs, runners;
         bool is;
     } cases[] = {
-        {HomeSide, 9, 35, 0, true},
-        {HomeSide, 9, 36, 3, false},
-        {VisitingSide, 9, 38, 0, true},
+        // Up to the start of his side's seventh in the field, he may pitch three innings.
+        {HomeSide, 9, 36, 0, true},
+        {HomeSide, 9, 37, 0, false},
+        {VisitingSide, 9, 39, 0, true},
+        {VisitingSide, 9, 40, 0, false},
         {HomeSide, 0, 10, 0, false},
         {HomeSide, 5, 50, 3, true},
         {HomeSide, 6, 50, 3, false},

@@ -4,12 +4,13 @@
 #include "modules/KDSim/records/scoring/PlayField.h"
 #include "modules/KDSim/records/scoring/PlayResult.h"
 
+#include <fmt/format.h>
+
 namespace ballpark {
 namespace {
 
 using enum BpiExitCode;
 using testing::HasSubstr;
-using testing::Not;
 
 constexpr RunnerSlot B = BatterSlot;
 constexpr RunnerSlot R1 = FromFirstSlot;
@@ -146,6 +147,11 @@ void single()
 void reachOnError()
 {
     Play(Swing).error(SlotSS, B).reach({{B, FirstBase}});
+}
+
+void groundOut()
+{
+    Play(Swing).fieldedBy(SlotSS).force(Slot1B, B);
 }
 
 using Scorer = Books;
@@ -320,6 +326,33 @@ TEST_F(Scorer, ScoresSacrificesAndFieldersChoices)
              },
              "pR:201 R:109 tRUN pER:201 tER RBI:102 E:8 SF:102",
              {0, 102, 0, 0}},
+            {"but with two out it is no sacrifice, and bats in nobody",
+             on("3", 2),
+             [] {
+                 Play(Swing, {{R3, HomePlate}}).error(SlotCF, B, true).reach({{B, FirstBase}, {R3, HomePlate}});
+             },
+             "pR:201 R:109 tRUN E:8 AB:102",
+             {0, 102, 0, 0}},
+            {"nor does a grounder muffed at first with two out",
+             on("3", 2),
+             [] {
+                 Play(Swing, {{R3, HomePlate}})
+                     .fieldedBy(SlotSS)
+                     .error(Slot1B, B)
+                     .reach({{B, FirstBase}, {R3, HomePlate}});
+             },
+             "A:6 pR:201 R:109 tRUN E:3 AB:102",
+             {0, 102, 0, 0}},
+            {"though with one out it does",
+             on("3", 1),
+             [] {
+                 Play(Swing, {{R3, HomePlate}})
+                     .fieldedBy(SlotSS)
+                     .error(Slot1B, B)
+                     .reach({{B, FirstBase}, {R3, HomePlate}});
+             },
+             "A:6 pR:201 R:109 tRUN pER:201 tER RBI:102 E:3 AB:102",
+             {0, 102, 0, 0}},
         });
 }
 
@@ -451,7 +484,7 @@ TEST_F(Scorer, ScoresWhatHappensWithoutABallInPlay)
                        [] {
                            Play(DoubleSteal).reach({{R1, ThirdBase}, {R2, HomePlate}});
                        },
-                       "pR:201 R:108 tRUN SB:107 SB:108",
+                       "pR:201 R:108 tRUN pER:201 tER SB:107 SB:108",
                        {102, 0, 0, 107}},
                       {"caught stealing for the third out, and the batter leads off next time",
                        on("1", 2),
@@ -706,13 +739,13 @@ TEST_F(Scorer, DecidesWhichRunsOfAnInningAreEarned)
              Play(Swing, {{R3, HomePlate}}).caughtBy(SlotLF).asEarned();
          },
          1, 1},
-        {"but not the base that the throw gave a man who stole",
+        {"and so is the base that the throw gave a man who stole",
          [] {
              single();
              Play(Steal).reach({{R1, ThirdBase}});
              Play(Swing, {{R3, HomePlate}}).caughtBy(SlotLF).asEarned();
          },
-         1, 0},
+         1, 1},
     };
     for (const auto& [name, inning, runs, earned] : cases) {
         SCOPED_TRACE(name);
@@ -723,22 +756,115 @@ TEST_F(Scorer, DecidesWhichRunsOfAnInningAreEarned)
     }
 }
 
-TEST_F(Scorer, AfterThreeErrorsARunIsNotEarnedForTheTeam)
+int countOf(std::string_view events, std::string_view word)
 {
-    for (int errors = 0; errors < 3; ++errors)
-        Play(Swing).error(SlotSS, B).reach({{B, HomePlate}});
-    takeEvents();
-    homer();
-    EXPECT_THAT(takeEvents(), testing::AllOf(HasSubstr("pER:201"), Not(HasSubstr("tER"))));
+    int count = 0;
+    for (std::size_t at = events.find(word); at != std::string_view::npos; at = events.find(word, at + 1))
+        count += at + word.size() == events.size() || events[at + word.size()] == ' ';
+    return count;
+}
 
-    // A bobble that an out made up for was no error.
-    startGame();
-    for (int bobbles = 0; bobbles < 2; ++bobbles)
-        Play(Swing).error(SlotSS, B).force(Slot1B, B);
-    reachOnError();
-    takeEvents();
-    homer();
-    EXPECT_THAT(takeEvents(), HasSubstr("pER:201 tER"));
+TEST_F(Scorer, OnceTheOutsAndTheErrorsReachThreeNoRunIsEarned)
+{
+    const int starter = idOf(HomeTeam, Ace);
+    const int reliever = idOf(HomeTeam, CloserMan);
+    const struct {
+        const char* name;
+        void (*inning)();
+        int teamEarned;
+        std::map<int, int> pitchersEarned;
+    } cases[] = {
+        {"two outs, and then a home run",
+         [] {
+             groundOut();
+             groundOut();
+             homer();
+         },
+         1,
+         {{starter, 1}}},
+        {"an error with two out",
+         [] {
+             groundOut();
+             groundOut();
+             reachOnError();
+             homer();
+         },
+         0,
+         {{starter, 0}}},
+        {"a bobble with two out that nobody was known to gain by until the batter reached",
+         [] {
+             groundOut();
+             groundOut();
+             Play(Swing).fieldedBy(Slot2B).error(Slot2B, {}).reach({{B, FirstBase}});
+             homer();
+         },
+         0,
+         {{starter, 0}}},
+        {"a force muffed with two out takes the run of its play",
+         [] {
+             static_cast<Books&>(gameHost()).goTo(on("13", 2));
+             Play(Swing, {{R3, HomePlate}})
+                 .error(SlotSS, R1)
+                 .reach({{B, FirstBase}, {R1, SecondBase}, {R3, HomePlate}});
+         },
+         0,
+         {{starter, 0}}},
+        {"an error with one out, and then a force",
+         [] {
+             groundOut();
+             reachOnError();
+             Play(Swing).force(Slot2B, R1).reach({{B, FirstBase}});
+             homer();
+         },
+         0,
+         {{starter, 0}}},
+        {"but a run that beats the out that makes them three is earned",
+         [] {
+             groundOut();
+             reachOnError();
+             Play(Swing, {{B, FirstBase}, {R1, SecondBase}}).asEarned();
+             Play(Swing, {{B, SecondBase}, {R1, HomePlate}, {R2, HomePlate}})
+                 .reach({{R1, HomePlate}, {R2, HomePlate}, {B, ThirdBase}})
+                 .tag(Slot3B, B);
+         },
+         1,
+         {{starter, 1}}},
+        {"three errors",
+         [] {
+             for (int errors = 0; errors < 3; ++errors)
+                 Play(Swing).error(SlotSS, B).reach({{B, HomePlate}});
+             homer();
+         },
+         0,
+         {{starter, 0}}},
+        {"a bobble that an out made up for was no error",
+         [] {
+             Play(Swing).error(SlotSS, B).force(Slot1B, B);
+             reachOnError();
+             homer();
+         },
+         1,
+         {{starter, 1}}},
+        {"a reliever has no benefit of the errors before him",
+         [] {
+             groundOut();
+             groundOut();
+             reachOnError();
+             theRosters[HomeTeam].makeSubstitution(idOf(HomeTeam, CloserMan), idOf(HomeTeam, Ace));
+             homer();
+         },
+         0,
+         {{starter, 0}, {reliever, 1}}},
+    };
+    for (const auto& [name, inning, teamEarned, pitchersEarned] : cases) {
+        SCOPED_TRACE(name);
+        startGame();
+        inning();
+        const std::string events = takeEvents();
+        EXPECT_EQ(countOf(events, "tER"), teamEarned);
+        for (const auto& [pitcher, earned] : pitchersEarned)
+            EXPECT_EQ(countOf(events, fmt::format("pER:{}", pitcher)), earned) << pitcher;
+    }
 }
 
 TEST_F(Scorer, InheritedRunnersAndTheirPinchRunnersAreChargedToThePitcherWhoPutThemOn)
@@ -748,12 +874,56 @@ TEST_F(Scorer, InheritedRunnersAndTheirPinchRunnersAreChargedToThePitcherWhoPutT
     takeEvents();
     home.makeSubstitution(idOf(HomeTeam, CloserMan), idOf(HomeTeam, Ace));
     visitors.makeSubstitution(idOf(Visitors, BenchLegs), 102);
-    EXPECT_EQ(takeEvents(), "pIR:217 pIR:217 RP:217/-1/1/2 PR:112/0/2/2");
+    EXPECT_EQ(takeEvents(), "RP:217/-1/1/2 PR:112/0/2/2");
+    home.afterPitch();
+    EXPECT_EQ(takeEvents(), "pIR:217 pIR:217");
 
     homer();
     EXPECT_EQ(takeEvents(), "pR:217 R:104 tRUN pER:217 tER "
                             "pR:201 R:103 tRUN pIRS:217 pER:201 tER "
                             "pR:201 R:112 tRUN pIRS:217 pER:201 tER RBI:104 RBI:104 RBI:104 AB:104 HR:104");
+}
+
+TEST_F(Scorer, ABatterSafeOnAForceOfAnInheritedRunnerIsChargedToThePitcherWhoLeftHim)
+{
+    single();
+    home.makeSubstitution(idOf(HomeTeam, CloserMan), idOf(HomeTeam, Ace));
+    Play(Swing).force(Slot2B, R1).reach({{B, FirstBase}});
+    takeEvents();
+    homer();
+    EXPECT_EQ(takeEvents(), "pR:217 R:104 tRUN pER:217 tER "
+                            "pR:201 R:103 tRUN pIRS:217 pER:201 tER RBI:104 RBI:104 AB:104 HR:104");
+
+    // A runner of his own put out leaves the batter his.
+    startGame();
+    home.makeSubstitution(idOf(HomeTeam, CloserMan), idOf(HomeTeam, Ace));
+    single();
+    Play(Swing).force(Slot2B, R1).reach({{B, FirstBase}});
+    takeEvents();
+    homer();
+    EXPECT_THAT(takeEvents(), HasSubstr("pR:217 R:103 tRUN pER:217 tER RBI"));
+}
+
+TEST_F(Scorer, TheNewFielderOfADoubleSwitchInheritsNoRunner)
+{
+    options &= ~DhRule;
+    startGame();
+    single();
+    takeEvents();
+    const int reliever = idOf(HomeTeam, CloserMan);
+    const int fielder = idOf(HomeTeam, BenchGlove);
+    home.makeSubstitution(reliever, idOf(HomeTeam, LeftFielder));
+    home.makeSubstitution(fielder, idOf(HomeTeam, Ace));
+    home.makeSubstitution(reliever, fielder);
+    EXPECT_EQ(home.pitcher().id(), reliever);
+    home.afterPitch();
+    home.afterPitch();
+    const std::string events = takeEvents();
+    EXPECT_EQ(countOf(events, "pIR:217"), 1) << events;
+    EXPECT_EQ(countOf(events, "pIR:213"), 0) << events;
+
+    homer();
+    EXPECT_THAT(takeEvents(), HasSubstr("pR:201 R:102 tRUN pIRS:217 pER:201"));
 }
 
 TEST_F(Scorer, ASideMayBatRoundWithRunsStillOpen)

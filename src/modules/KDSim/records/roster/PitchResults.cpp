@@ -1,10 +1,12 @@
 /// The pitcher's outing, pitch by pitch.
 
 #include "engine/Math/Integer.h"
+#include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/records/roster/Judgement.h"
 #include "modules/KDSim/records/roster/RosterLogs.h"
 #include "modules/KDSim/records/roster/TeamRoster.h"
+#include "modules/KDSim/records/scoring/EarnedRuns.h"
 
 #include <algorithm>
 
@@ -24,6 +26,8 @@ int ballsTolerated()
 
 void TeamRoster::afterPitch()
 {
+    if (side_ == theScoreboard.fieldingTeam())
+        theEarnedRuns.onPitch();
     if (PlayerStatus* status = side_ == theScoreboard.fieldingTeam() ? pitcherStatus() : nullptr) {
         ++status->pitchesWithWarmup;
         ++status->pitchesThrown;

@@ -16,8 +16,6 @@
 namespace ballpark {
 namespace {
 
-/// Each error should have been an out, so after three the side should have been retired.
-constexpr int ErrorsToEndInning = OutsPerHalf;
 constexpr int MostBasesOwed = 3;
 
 bool isOff()
@@ -122,6 +120,10 @@ void EarnedRuns::beginPlay()
     batterBases_ = 0;
     cleanRunnerPutOut_ = false;
     batterTakesTaint_ = false;
+    outsBefore_ = theScoreboard.outs();
+    errorsBefore_ = errors_;
+    chancesBeforeRuns_ = 0;
+    leftRunnerOut_.reset();
     lastError_.reset();
     adoptRunners();
     if (awardsFirstBase(theSituation.exitCode))
@@ -176,12 +178,30 @@ void EarnedRuns::endPlay()
             batter->flags.set(RunnerRecord::Tainted);
         batter->basesOwed = 0;
     }
+    // Safe on a force of the runner ahead, or where the tag of a runner, not a hit, let him on.
+    if (batter && leftRunnerOut_ && (leftRunnerOut_->isForce || batterBases_ == 0))
+        takeCharge(*batter, leftRunnerOut_->pitcherId);
 }
 
-void EarnedRuns::onPutout(int runnerId, bool isForce)
+/// One who reaches on a fielder's choice that puts out a runner left by an earlier pitcher is that pitcher's charge in
+/// his place, and the reliever's inherited runner.
+void EarnedRuns::takeCharge(RunnerRecord& batter, int pitcherId)
+{
+    PitcherRecord* from = findPitcher(batter.pitcherId);
+    PitcherRecord* to = findPitcher(pitcherId);
+    if (!from || !to || from == to)
+        return;
+    --from->runners;
+    ++to->runners;
+    batter.pitcherId = pitcherId;
+    batter.flags.set(RunnerRecord::Inherited);
+}
+
+void EarnedRuns::onPutout(int runnerId, bool isForce, bool isBeforeFirst)
 {
     if (isOff())
         return;
+    chancesBeforeRuns_ += isForce || isBeforeFirst;
     RunnerRecord* runner = findOnBase(runnerId);
     if (!runner) {
         if (runnerId != batterId_)
@@ -192,6 +212,8 @@ void EarnedRuns::onPutout(int runnerId, bool isForce)
         cleanRunnerPutOut_ = true;
     else if (isForce)
         passTaintBack(runnerId);
+    if (runner->pitcherId != currentPitcherId_ && !leftRunnerOut_)
+        leftRunnerOut_ = {runner->pitcherId, isForce};
     freeRunner(*runner);
 }
 
@@ -208,7 +230,7 @@ void EarnedRuns::passTaintBack(int runnerId)
     }
 }
 
-void EarnedRuns::onError(int fielderId, int runnerId)
+void EarnedRuns::onError(int runnerId, bool savedBatterOrForce)
 {
     if (isOff())
         return;
@@ -224,11 +246,13 @@ void EarnedRuns::onError(int fielderId, int runnerId)
 
     std::ranges::transform(pitchers_, made.pitcherErrors.begin(), &PitcherRecord::errors);
     made.errors = errors_;
+    made.chancesBeforeRuns = chancesBeforeRuns_;
     lastError_ = made;
-    // A reliever does not have the benefit of the errors made behind him, unless they are his own.
+    chancesBeforeRuns_ += savedBatterOrForce;
+    // It counts for every pitcher of the half-inning so far. One who comes in later has no benefit of it.
     for (PitcherRecord& pitcher : pitchers_) {
         if (pitcher.id != 0)
-            pitcher.errors += (pitcher.order < pitcherOrder_) + (pitcher.id == fielderId);
+            ++pitcher.errors;
     }
     ++errors_;
 }
@@ -241,6 +265,7 @@ void EarnedRuns::onErrorWithdrawn()
     for (std::size_t i = 0; i < pitchers_.size(); ++i)
         pitchers_[i].errors = lastError_->pitcherErrors[i];
     errors_ = lastError_->errors;
+    chancesBeforeRuns_ = lastError_->chancesBeforeRuns;
     if (RunnerRecord* runner = findOnBase(lastError_->runnerId)) {
         if (lastError_->madeRecord)
             freeRunner(*runner);
@@ -297,15 +322,24 @@ void EarnedRuns::onRunScored(int runnerId)
         chargeEarnedRun(*runner);
 }
 
+/// Each error should have been an out. Once the outs and the errors reach three, the side would have been retired
+/// without them, and no later run is earned. A run of the play that makes them three beat the third out, unless it was
+/// a force or the batter's: the errors of the play that count against the pitcher are all in `errors`.
+bool EarnedRuns::wouldHaveEnded(int errors) const
+{
+    const int errorsBefore = errors - (errors_ - errorsBefore_);
+    return outsBefore_ + errorsBefore + chancesBeforeRuns_ >= OutsPerHalf;
+}
+
 void EarnedRuns::chargeEarnedRun(RunnerRecord& runner)
 {
     const PitcherRecord* pitcher = findPitcher(runner.pitcherId);
-    if (pitcher && pitcher->errors < ErrorsToEndInning) {
+    if (pitcher && !wouldHaveEnded(pitcher->errors)) {
         const Side fielding = theScoreboard.fieldingTeam();
         theEventLog.addPitching(fielding, pitcher->id, PitchingCode::EarnedRun);
         fieldingRoster().pitchScore(PitchScore::EarnedRun);
         fieldingRoster().addPitchingStat(pitcher->id, &PitchingLine::earnedRuns);
-        if (errors_ < ErrorsToEndInning)
+        if (!wouldHaveEnded(errors_))
             theEventLog.addTeam(fielding, TeamCode::EarnedRun);
     }
     freeRunner(runner);
@@ -321,10 +355,21 @@ void EarnedRuns::onSubstitution(Side side, int outgoingId, int incomingId)
     } else if (outgoingId == currentPitcherId_) {
         createPitcher(incomingId);
         for (RunnerRecord& runner : runners_) {
-            if (runner.isOnBase() && runner.base != NoBase && runner.pitcherId != incomingId) {
-                runner.flags.set(RunnerRecord::Inherited);
-                theEventLog.addPitching(side, incomingId, PitchingCode::InheritedRunner);
-            }
+            if (runner.isOnBase() && runner.base != NoBase && runner.pitcherId != incomingId)
+                runner.flags.set(RunnerRecord::Inherited | RunnerRecord::NewlyInherited);
+        }
+    }
+}
+
+/// The runners that he found on base are his inherited runners once he pitches to them.
+void EarnedRuns::onPitch()
+{
+    if (isOff())
+        return;
+    for (RunnerRecord& runner : runners_) {
+        if (runner.isOnBase() && runner.flags.test(RunnerRecord::NewlyInherited)) {
+            runner.flags.clear(RunnerRecord::NewlyInherited);
+            theEventLog.addPitching(theScoreboard.fieldingTeam(), currentPitcherId_, PitchingCode::InheritedRunner);
         }
     }
 }

@@ -24,12 +24,18 @@ public:
     void beginPlay();
     void endPlay();
 
-    void onPutout(int runnerId, bool isForce);
-    void onError(int fielderId, int runnerId);
+    /// A force out, or the batter's before he reached first, takes with it every run of the play should it be the
+    /// third out.
+    void onPutout(int runnerId, bool isForce, bool isBeforeFirst);
+    /// A muff that saved the batter or a forced runner would, as the third out, have taken every run of the play with
+    /// it.
+    void onError(int runnerId, bool savedBatterOrForce);
     void onErrorWithdrawn();
     void onAdvance(int runnerId, Base base, bool withoutCredit);
     void onRunScored(int runnerId);
     void onSubstitution(Side side, int outgoingId, int incomingId);
+    /// Before each pitch is recorded.
+    void onPitch();
 
     bool save(MemBuf& buffer) const;
     bool load(MemBuf& buffer);
@@ -41,6 +47,9 @@ private:
             OnBase = 1, ///< Otherwise he has scored, and the run is open.
             Tainted = 2,
             Inherited = 4,
+            /// The pitcher who inherits him has not thrown a pitch yet. A double switch passes through a new fielder
+            /// on the mound who never throws one.
+            NewlyInherited = 8,
         };
 
         Flags16 flags;
@@ -69,10 +78,12 @@ private:
     void freeRunner(RunnerRecord& runner);
     PitcherRecord* findPitcher(int id);
     PitcherRecord* createPitcher(int id);
+    bool wouldHaveEnded(int errors) const;
     void chargeEarnedRun(RunnerRecord& runner);
     void adoptRunners();
     void forceAdvances();
     void passTaintBack(int runnerId);
+    void takeCharge(RunnerRecord& batter, int pitcherId);
 
     static constexpr std::size_t PitcherRecords = 10;
 
@@ -83,6 +94,7 @@ private:
         bool madeRecord = false;
         std::array<int, PitcherRecords> pitcherErrors{};
         int errors = 0;
+        int chancesBeforeRuns = 0;
     };
 
     std::array<RunnerRecord, 9> runners_;
@@ -96,6 +108,16 @@ private:
     int batterBases_ = 0;
     bool cleanRunnerPutOut_ = false;
     bool batterTakesTaint_ = false; ///< He is safe in place of a tainted runner forced out ahead of him.
+    int outsBefore_ = 0;
+    int errorsBefore_ = 0;
+    /// Its outs and errors that would have taken its runs with them as the third out.
+    int chancesBeforeRuns_ = 0;
+    /// A runner whom an earlier pitcher left, put out in this play.
+    struct LeftRunnerOut {
+        int pitcherId = 0;
+        bool isForce = false;
+    };
+    std::optional<LeftRunnerOut> leftRunnerOut_;
     std::optional<ErrorMade> lastError_;
 };
 

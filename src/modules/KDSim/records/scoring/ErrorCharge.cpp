@@ -28,9 +28,10 @@ bool ErrorCharge::charge(FielderSlot fielder, std::optional<RunnerSlot> runner, 
         return false;
 
     if (runner) {
-        hasAdvance_ = true;
+        hasAdvance_ = hasRunner_ = true;
         isDroppedFly_ = isDroppedFly;
-        theEarnedRuns.onError(fielderId(fielder), thePlayResult.runnerId(*runner));
+        theEarnedRuns.onError(thePlayResult.runnerId(*runner),
+                              *runner == BatterSlot || thePlayResult.isForced(*runner));
         theAssistTracker.creditAssists(fielder);
     }
     fielder_ = fielder;
@@ -44,7 +45,15 @@ void ErrorCharge::clearPending()
     if (isPending()) {
         theEarnedRuns.onErrorWithdrawn();
         fielder_ = NoFielder;
-        hasAdvance_ = isDroppedFly_ = false;
+        hasAdvance_ = isDroppedFly_ = hasRunner_ = false;
+    }
+}
+
+void ErrorCharge::chargeToBatter()
+{
+    if (isPending() && !hasRunner_) {
+        hasRunner_ = true;
+        theEarnedRuns.onError(thePlayResult.runnerId(BatterSlot), true);
     }
 }
 

@@ -17,6 +17,8 @@ public:
     bool charge(FielderSlot fielder, std::optional<RunnerSlot> runner, bool isDroppedFly = false);
     /// An out was made after all.
     void clearPending();
+    /// A muff that nobody was known to gain by let the batter on, who would have been out: it was his chance.
+    void chargeToBatter();
     void noteAdvanceBeyondCredit() { hasAdvance_ = true; }
     void recordError() const;
 
@@ -41,6 +43,7 @@ private:
     FielderSlot fielder_ = NoFielder;
     bool hasAdvance_ = false;
     bool isDroppedFly_ = false;
+    bool hasRunner_ = false; ///< Somebody is known to have been saved by it.
     std::optional<Throw> possible_;
 };
 

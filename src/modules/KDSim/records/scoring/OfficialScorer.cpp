@@ -52,6 +52,8 @@ void PlayResult::scorePlay()
 
     creditBatterBase();
     field_->completeAwards();
+    if (batterReachedOnMuff())
+        theErrorCharge.chargeToBatter();
     tallyRunners();
     creditRbis();
     theErrorCharge.recordError();
@@ -75,6 +77,14 @@ void PlayResult::creditBatterBase()
         if (ball.isHomeRun && field_->runner(slot).tookPart)
             credited_[slot] = HomePlate;
     }
+}
+
+/// He would have been out at first, with nobody put out in his place.
+bool PlayResult::batterReachedOnMuff() const
+{
+    const RunnerView batter = field_->runner(BatterSlot);
+    return field_->ball().isBatted && theErrorCharge.isPending() && !batter.isOut && batter.base != NoBase &&
+           !isCredited(BatterSlot, FirstBase) && !runnerPutOut_;
 }
 
 void PlayResult::tallyRunners()
@@ -148,17 +158,13 @@ Base PlayResult::stolenBase(RunnerSlot slot) const
     return runner.tookPart && runner.base > earnedBefore ? nextBase(earnedBefore) : NoBase;
 }
 
-/// Whether a base counts toward an earned run. Besides what the batters earned, a base stolen or taken on a wild pitch
-/// is the battery's to answer for, not the fielders': it is earned, as a scorer reckons it. So is every base taken on a
-/// ball in play that nobody muffed, whether on the hit, on a throw to another base or by the fielders' choice of whom
-/// to put out. Errors and passed balls are the fielders', and a run that needs them to score waits on the batters that
-/// follow.
+/// Whether a base counts toward an earned run. Besides what the batters earned, every base taken without the help of a
+/// muff counts, as a scorer reckons it: one stolen, or taken on the throw that tried to stop a steal, on a wild pitch,
+/// on the hit, on a throw to another base or by the fielders' choice of whom to put out. Errors and passed balls are
+/// the fielders', and a run that needs them to score waits on the batters that follow.
 bool PlayResult::countsAsEarned(RunnerSlot slot, Base base) const
 {
-    if (isCredited(slot, base) || base == stolenBase(slot))
-        return true;
-    const bool isOnTheBattery = field_->ball().isBatted || theSituation.exitCode == BpiExitCode::WildPitch;
-    return isOnTheBattery && !theErrorCharge.isPending();
+    return isCredited(slot, base) || (theSituation.exitCode != BpiExitCode::PassedBall && !theErrorCharge.isPending());
 }
 
 int PlayResult::creditedRuns() const
@@ -168,15 +174,23 @@ int PlayResult::creditedRuns() const
 
 /// On a fair ball that nobody caught or muffed, every run is batted in, whether the batter hit safely, was put out or
 /// reached on a fielder's choice: it scored because he put the ball in play. Otherwise only a run that came home on his
-/// credit, as on a sacrifice fly or a walk with the bases full. A batter drives himself in with a home run alone.
+/// credit, as on a sacrifice fly or a walk with the bases full. A batter drives himself in with a home run alone. With
+/// two out, a muff that kept the side from being retired bats in nobody.
 bool PlayResult::isBattedIn(RunnerSlot slot) const
 {
     const RunnerView runner = field_->runner(slot);
-    if (!runner.tookPart || runner.isOut)
+    if (!runner.tookPart || runner.isOut || isMuffOfThirdOut())
         return false;
     if (slot == BatterSlot)
         return isSafeHit() && isCredited(BatterSlot, HomePlate);
     return isCredited(slot, HomePlate) || (isFairAndLoose() && !theErrorCharge.isCharged());
+}
+
+/// With two out, the batter put the ball in play and got no hit, and a muff let the side bat on: without it he or a
+/// runner forced ahead of him would have made the third out.
+bool PlayResult::isMuffOfThirdOut() const
+{
+    return outsBefore_ == OutsPerHalf - 1 && field_->ball().isBatted && theErrorCharge.isCharged() && !isSafeHit();
 }
 
 /// A fair ball put in play that nobody caught on the fly.
@@ -231,7 +245,7 @@ void PlayResult::scoreBattedBall()
 {
     const bool buntCostNoRunner = wasBunt() && !runnerPutOut_;
     if (field_->ball().isCaughtOnFly || theErrorCharge.isDroppedFly())
-        chargeTurn(creditedRuns() > 0, BattingCode::SacrificeFly);
+        chargeTurn(creditedRuns() > 0 && outsBefore_ < OutsPerHalf - 1, BattingCode::SacrificeFly);
     else if (field_->runner(BatterSlot).base == NoBase)
         chargeTurn(buntCostNoRunner && runnerAdvanced_ && !theErrorCharge.hasAdvance(), BattingCode::SacrificeHit);
     else if (!isCredited(BatterSlot, FirstBase) || isOneOut())

@@ -32,6 +32,7 @@ void PlayResult::begin(PlayField& field)
     field_ = &field;
     credited_ = {NoBase, NoBase, FirstBase, SecondBase, ThirdBase};
     beganWithRunnersOn_ = theSituation.runnersOn() > 0;
+    outsBefore_ = theScoreboard.outs();
     theAssistTracker.reset();
     theErrorCharge.reset();
     theEarnedRuns.beginPlay();
@@ -64,6 +65,11 @@ void PlayResult::begin(PlayField& field)
 int PlayResult::runnerId(RunnerSlot runner) const
 {
     return field_->runner(runner).id;
+}
+
+bool PlayResult::isForced(RunnerSlot runner) const
+{
+    return field_->runner(runner).isForced;
 }
 
 void PlayResult::creditByTiming()
@@ -125,7 +131,7 @@ bool PlayResult::putout(FielderSlot fielder, RunnerSlot runner, bool isForce)
     fieldingRoster().addPitchingStat(fielderId(SlotP), &PitchingLine::outs);
     theAssistTracker.putout(fielder);
     gameHost().addHighlightPoints(excitement::Putout);
-    theEarnedRuns.onPutout(id, isForce);
+    theEarnedRuns.onPutout(id, isForce, runner == BatterSlot && field_->runner(BatterSlot).base == NoBase);
 
     if (runner == BatterSlot)
         theScoreboard.addOut();

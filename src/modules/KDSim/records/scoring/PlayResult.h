@@ -53,6 +53,7 @@ public:
     /// There has been a force out.
     bool isOneOut() const { return forceOuts_ > 0; }
     int runnerId(RunnerSlot runner) const;
+    bool isForced(RunnerSlot runner) const;
 
 private:
     static constexpr RunnerSlot SlotsInPlay[] = {BatterSlot, FromFirstSlot, FromSecondSlot, FromThirdSlot};
@@ -64,10 +65,12 @@ private:
     bool hasScored(RunnerSlot runner) const;
     int creditedRuns() const;
     bool isBattedIn(RunnerSlot slot) const;
+    bool isMuffOfThirdOut() const;
     bool isFairAndLoose() const;
     bool isSafeHit() const;
 
     void creditBatterBase();
+    bool batterReachedOnMuff() const;
     void tallyRunners();
     void tallyAdvances(RunnerSlot slot);
     Base stolenBase(RunnerSlot slot) const;
@@ -84,6 +87,7 @@ private:
     std::array<Base, RunnerSlotCount> credited_{};
     std::vector<RunnerSlot> runs_;
     int forceOuts_ = 0;
+    int outsBefore_ = 0;
     bool forcedRunnerTaggedAfterForce_ = false;
     bool runnerAdvanced_ = false;
     bool beganWithRunnersOn_ = false;
