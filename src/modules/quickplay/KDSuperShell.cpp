@@ -3,6 +3,7 @@
 #include "engine/Utility/random/AdditiveRandom.h"
 #include "league/Records/GameFile.h"
 #include "league/Records/GlueRecord.h"
+#include "modules/quickplay/models/DiffMod.h"
 #include "modules/quickplay/models/PathsMod.h"
 #include "modules/quickplay/models/PlayerPoolMod.h"
 #include "platform/Files.h"
@@ -37,7 +38,7 @@ void rotateGameFiles()
     }
 }
 
-std::optional<GameKind> kindOfGameJustPlayed()
+std::optional<league::StoredGame> gameJustPlayed()
 {
     // The statistics updater takes the results of the games that count in a league's books after the game.
     league::GlueRecord glue;
@@ -47,10 +48,27 @@ std::optional<GameKind> kindOfGameJustPlayed()
     const std::vector<league::StoredGame> games = league::ReadGames("game.bki");
     if (games.size() != 1 || games.front().name != league::ExhibitionName)
         return std::nullopt;
-    const league::StoredGame& game = games.front();
+    return games.front();
+}
+
+GameKind kindOf(const league::StoredGame& game)
+{
     if (game.battingPractice)
         return GameKind::Practice;
     return game.phase == league::SeasonPhase::Arcade ? GameKind::Arcade : GameKind::Exhibition;
+}
+
+void keepDifficultiesOf(const league::StoredGame& game, ModLibr& mods)
+{
+    if (!game.hasDifficulty)
+        return;
+    const auto& sides = game.difficulty.sides;
+    if (game.battingPractice) {
+        mods.get<PracticeDiffMod>().takeBatting(sides[league::VisitingSide]);
+    } else if (game.phase != league::SeasonPhase::Arcade) {
+        mods.get<VisitorDiffMod>().take(sides[league::VisitingSide]);
+        mods.get<HomeDiffMod>().take(sides[league::HomeSide]);
+    }
 }
 
 KDSuperShell::KDSuperShell(const RQ_INFO& record)
@@ -72,7 +90,10 @@ void KDSuperShell::start()
     initApp();
     mods_.get<PathsMod>();
     mods_.get<PlayerPoolMod>();
-    mainWindow_.create(kindOfGameJustPlayed());
+    const std::optional<league::StoredGame> justPlayed = gameJustPlayed();
+    if (justPlayed)
+        keepDifficultiesOf(*justPlayed, mods_);
+    mainWindow_.create(justPlayed ? std::optional(kindOf(*justPlayed)) : std::nullopt);
 }
 
 void KDSuperShell::runMessageLoop() const

@@ -2,6 +2,7 @@
 
 /// Quick play, for the length of one call: its services, its main window and its message loop.
 
+#include "league/Records/GameFile.h"
 #include "modules/quickplay/windows/KD97Wnd.h"
 #include "platform/windows/ModuleRecord.h"
 
@@ -11,9 +12,12 @@ namespace clubhouse {
 /// Each backup stays until there is a newer one.
 void rotateGameFiles();
 
-/// The kind of the game that the player has come back from, as its backup tells it, or none when he comes from
+/// The game of quick play that the player has come back from, as its backup tells it, or none when he comes from
 /// elsewhere: from the start of the program, or from a league game.
-std::optional<GameKind> kindOfGameJustPlayed();
+std::optional<league::StoredGame> gameJustPlayed();
+GameKind kindOf(const league::StoredGame& game);
+/// The next game of its kind starts with the aids that the player chose for this one.
+void keepDifficultiesOf(const league::StoredGame& game, ModLibr& mods);
 
 class KDSuperShell {
 public:

@@ -1,5 +1,6 @@
 #include "league/Records/GlueRecord.h"
 #include "league/Records/ShellSettings.h"
+#include "modules/quickplay/Commands.h"
 #include "modules/quickplay/QuickPlay.h"
 #include "platform/Files.h"
 #include "support/Home.h"
@@ -33,6 +34,16 @@ void choosePlayer(Script& player, const char* button, const char* list)
     player.click(OkId);
 }
 
+/// From the main screen, with whatever a game of the kind needs before it can start.
+void openSetup(Script& player, std::string_view mode)
+{
+    player.click(std::string(mode));
+    if (mode == "Batting Practice") {
+        choosePlayer(player, "Change Batter", "Available Batters:");
+        choosePlayer(player, "Change Pitcher", "Available Pitchers:");
+    }
+}
+
 TEST(MainWindow, AfterAGameThePlayerIsBackAtTheScreenOfItsKind)
 {
     using Titles = std::vector<std::string>;
@@ -58,11 +69,7 @@ TEST(MainWindow, AfterAGameThePlayerIsBackAtTheScreenOfItsKind)
     for (const auto& [mode, cameFrom, screen] : cases) {
         glue.setLastModule(static_cast<int>(ModuleId::Clubhouse));
         visit([&](Script& player) {
-            player.click(mode);
-            if (std::string_view(mode) == "Batting Practice") {
-                choosePlayer(player, "Change Batter", "Available Batters:");
-                choosePlayer(player, "Change Pitcher", "Available Pitchers:");
-            }
+            openSetup(player, mode);
             start(player);
         });
         // As the launcher leaves it.
@@ -72,6 +79,65 @@ TEST(MainWindow, AfterAGameThePlayerIsBackAtTheScreenOfItsKind)
             leave(player);
         });
     }
+}
+
+TEST(MainWindow, AfterAGameTheAidsThatThePlayerChoseStayChosen)
+{
+    using Steps = std::function<void(Script&)>;
+    const struct {
+        const char* mode;
+        Steps choose;
+        std::vector<std::pair<int, const char*>> shown;
+    } cases[] = {
+        {"Exhibition Play",
+         [](Script& player) {
+             player.choose("Visitor Difficulty:", "Normal");
+             // Normal batting with easy fielding.
+             player.choose("Home Difficulty:", "Custom");
+             player.click(1301);
+             player.click(OkId);
+         },
+         {{1076, "Normal"}, {1074, "Custom"}}},
+        {"Batting Practice", [](Script& player) { player.choose("Difficulty:", "Normal"); }, {{1013, "Normal"}}},
+    };
+    league::GlueRecord glue;
+    for (const auto& [mode, choose, shown] : cases) {
+        glue.setLastModule(static_cast<int>(ModuleId::Clubhouse));
+        visit([&](Script& player) {
+            openSetup(player, mode);
+            player.click(idOf(Command::PickControllers));
+            choose(player);
+            player.click(OkId);
+        });
+        const league::GameDifficulty chosen = composedGame().difficulty;
+
+        glue.setLastModule(static_cast<int>(ModuleId::Tallyman));
+        visit([&](Script& player) {
+            player.click(idOf(Command::PickControllers));
+            for (const auto& [box, text] : shown)
+                EXPECT_EQ(List(player.control(box)).selectedText(), text) << mode;
+            player.click(OkId);
+        });
+        EXPECT_EQ(composedGame().difficulty, chosen) << mode;
+    }
+}
+
+TEST(MainWindow, TheButtonThatWasLitIsLitAgainWhenTheShellGetsTheFocusBack)
+{
+    visit([](Script& player) {
+        const auto lit = [] { return Window::focused().text(); };
+        // As the launcher's desktop hands it on when the shell comes back after a game.
+        const auto giveFocusToShell = [] { Script::findWindow("SuperShell").focus(); };
+        player.click("Exhibition Play");
+        EXPECT_EQ(lit(), "Start Game");
+        giveFocusToShell();
+        EXPECT_EQ(lit(), "Start Game");
+        player.screenshot(support::previewPath("quickplay/exhibition-focus-given-back"));
+        player.moveTo("Change Home Team");
+        giveFocusToShell();
+        EXPECT_EQ(lit(), "Change Home Team");
+        leave(player);
+    });
 }
 
 TEST(MainWindow, AsksBeforeLeavingAndRemembersTheMusicSwitch)

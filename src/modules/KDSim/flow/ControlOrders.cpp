@@ -79,7 +79,7 @@ constexpr Order Orders[] = {
     {DPZ_MIDDLE,           DPZ_L_R_O,              [](int i) { theDefence.locationCommand(i); }},
     {DPS_FAST,             DPS_SLOW,               [](int i) { theDefence.effortCommand(i); }},
     {DPST_PICKOFF_FIRST,   DPST_PICKOFF_THIRD,     [](int i) { theDefence.pickoffCommand(static_cast<Base>(i)); }},
-    {DPST_THROW_PITCH,     DPST_THROW_PITCH,       [](int)   { theDefence.throwPitch(); }},
+    {DPST_THROW_PITCH,     DPST_THROW_PITCH,       [](int)   { theDefence.throwCommand(); }},
 
     {DF_UP_LEFT,           DF_DOWN_RIGHT,          [](int i) { theFieldTeam.commandMove(StickHeadings[i]); }},
     {DF_DIVE_UP_LEFT,      DF_DIVE_DOWN_RIGHT,     [](int i) { theFieldTeam.commandDive(StickHeadings[i]); }},

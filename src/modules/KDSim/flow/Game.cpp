@@ -21,6 +21,7 @@
 #include "modules/KDSim/stadium/sound/CrowdSound.h"
 #include "modules/KDSim/stadium/sound/GameSound.h"
 #include "modules/KDSim/state/GameSet.h"
+#include "modules/KDSim/state/Situation.h"
 #include "modules/KDSim/state/replay/Highlights.h"
 #include "modules/KDSim/state/replay/Vcr.h"
 #include "platform/Clock.h"
@@ -86,7 +87,7 @@ void Game::stop()
 void Game::quitProgram()
 {
     isQuitting_ = true;
-    theBpi.keepCalledPitch();
+    keepPlayBeforeLeaving();
     writeSaveFiles();
     stop();
     QuitGame(ModuleId::End);
@@ -97,11 +98,27 @@ void Game::exitToShell()
     if (theGameSet.isHighlights() || theGameSet.isBattingPractice())
         abandonSaveFiles();
     else {
-        theBpi.keepCalledPitch();
+        keepPlayBeforeLeaving();
         writeSaveFiles();
     }
     stop();
     QuitGame(ModuleId::LeagueShell);
+}
+
+/// A game that is left keeps each call that the umpire has made. After strike three, ball four or a hit batter nothing
+/// is left to anybody but the batter's walk, so live play settles the call there and then; a play that has been scored
+/// is kept as the next pitch would have kept it.
+void Game::keepPlayBeforeLeaving()
+{
+    isLeaving_ = true;
+    if (!isStarted_ || isOver_ || !theBpi.isNormalPlay())
+        return;
+    theBpi.keepCalledPitch();
+    const bool isPlayDue = theBpi.isRunning() && !theBpi.isOn() && theSituation.exitCode != BpiExitCode::None;
+    const bool wasPlayScored = theArcade.isRunning() && !theArcade.isOn();
+    const bool isCallSettled = (isPlayDue || theArcade.isOn()) && theArcade.settleCallAtThePlate();
+    if (wasPlayScored || isCallSettled)
+        saveState();
 }
 
 void Game::nextGame()
@@ -159,7 +176,7 @@ void Game::waitOutPause()
 
 void Game::showWindows(bool view2D)
 {
-    if (theBpi.isFindingPlay())
+    if (theBpi.isFindingPlay() || isLeaving_)
         return;
     view2D = view2D || theGameSet.isSimMode();
     arrangeChildWindows(view2D);

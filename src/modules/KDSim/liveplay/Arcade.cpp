@@ -20,6 +20,7 @@
 #include "modules/KDSim/stadium/park/StadiumModel.h"
 #include "modules/KDSim/stadium/park/TopViewMap.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
+#include "modules/KDSim/stadium/sound/GameSound.h"
 #include "modules/KDSim/state/Game.h"
 #include "modules/KDSim/state/GameSet.h"
 #include "modules/KDSim/state/GameUpdates.h"
@@ -172,6 +173,21 @@ void Arcade::pullFieldersInside()
     theFieldTeam.pullInsideWalls();
 }
 
+bool Arcade::settleCallAtThePlate()
+{
+    if (!isCalledAtThePlate(theSituation.exitCode))
+        return false;
+    // As for a play that One Pitch Mode looks for: nobody sees it, waits for it or takes part.
+    theGameSet.enterSimMode();
+    theGameSound.pauseForGame(true);
+    if (!isOn())
+        switchOn();
+    while (isOn())
+        tick();
+    theGameSet.leaveSimMode();
+    return true;
+}
+
 void Arcade::switchOn()
 {
     GameLoop::switchOn();
@@ -221,7 +237,9 @@ void Arcade::switchOff()
 void Arcade::step()
 {
     isDrawDue_ = FrameTimer::pace(theGameSet.isSimMode() ? 0 : MsPerTick);
-    tick();
+    // The game may have been left while the frame waited, and its play settled then.
+    if (isOn())
+        tick();
 }
 
 void Arcade::tick()

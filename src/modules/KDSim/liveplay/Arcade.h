@@ -18,6 +18,9 @@ public:
     void setUp();
     /// For when the walls may have moved.
     void pullFieldersInside();
+    /// For a game that is being left: plays the rest of a call at the plate (strike three, ball four, a hit batter)
+    /// unseen, at once, and scores it. Gives whether there was such a call to settle.
+    bool settleCallAtThePlate();
 
     /// Starts the play that the situation's exit code asks for.
     void switchOn() override;

@@ -227,8 +227,16 @@ void Bpi::keepPitch()
 
 void Bpi::keepCalledPitch()
 {
+    if (!isOn() || !isNormalPlay() || !theUmpireCrew.hasCalled())
+        return;
     // Between the call and the pitch's end the count has changed, and the save is still that of before the pitch.
-    if (isOn() && isNormalPlay() && theUmpireCrew.hasCalled())
+    // Strike three and ball four end the turn at bat at once, as they would have when the batter had finished with
+    // the pitch: the phase ends, and the call is left for live play.
+    if (theSituation.exitCode == BpiExitCode::None)
+        applyCountRule();
+    if (isEndRequested_)
+        handleRequest();
+    else
         keepPitch();
 }
 

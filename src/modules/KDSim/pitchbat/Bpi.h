@@ -32,7 +32,8 @@ public:
     void requestReset() { isResetRequested_ = true; }
     /// The next frame is drawn whole, and faded in.
     void requestRedraw();
-    /// Saves a pitch that the umpire has called and that has not yet played itself out, as the game is left.
+    /// As the game is left: saves a pitch that the umpire has called and that has not yet played itself out. A call
+    /// that ends the turn at bat ends the phase instead, with the outcome for live play.
     void keepCalledPitch();
 
     /// The figures move on every third frame.

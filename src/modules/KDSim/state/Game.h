@@ -61,6 +61,8 @@ public:
     /// The four ways out of the module.
     void quitProgram();
     void exitToShell();
+    /// However the game is left: the last call of the umpire is kept, and one that ends a turn at bat is settled.
+    void keepPlayBeforeLeaving();
     void nextGame();
     void toStatistics();
 
@@ -68,6 +70,8 @@ public:
     bool isOver() const { return isOver_; }
     /// The player has closed the program, not only the stadium.
     bool isQuitting() const { return isQuitting_; }
+    /// The player has closed the stadium or the program, and what has been called is being kept.
+    bool isLeaving() const { return isLeaving_; }
     bool isPaused() const { return isPaused_; }
     void setPaused() { isPaused_ = true; }
     void clearPaused() { isPaused_ = false; }
@@ -144,6 +148,7 @@ private:
     bool isStarted_ = false;
     bool isOver_ = false;
     bool isQuitting_ = false;
+    bool isLeaving_ = false;
     bool isPaused_ = false;
     /// From loadSave to the end of the game. Before that the save files may be all there is of a game.
     bool ownsSaveFiles_ = false;

@@ -6,6 +6,7 @@ namespace ballpark {
 
 void GameLoop::run()
 {
+    isRunning_ = true;
     switchOn();
     while (isOn()) {
         step();
@@ -17,6 +18,7 @@ void GameLoop::run()
         if (theGame.isOver() && isOn())
             switchOff();
     }
+    isRunning_ = false;
 }
 
 } // namespace ballpark

@@ -11,9 +11,14 @@ class GameLoop : public Controllable {
 public:
     /// Switches the phase on, and returns when it has switched itself off or the game is over.
     void run();
+    /// From the start of run until it returns: on, or switched off and finishing the frame in which that happened.
+    bool isRunning() const { return isRunning_; }
 
     virtual void paint() = 0;
     virtual void step() = 0;
+
+private:
+    bool isRunning_ = false;
 };
 
 } // namespace ballpark

@@ -1,7 +1,8 @@
 #pragma once
 
-/// How much help a side gets. It is not saved: every visit starts out easy.
+/// How much help a side gets. It is not saved: a visit starts out easy, or as the game just played was.
 
+#include "league/Records/GameRecordData.h"
 #include "modules/quickplay/models/ModBase.h"
 
 namespace clubhouse {
@@ -12,6 +13,8 @@ enum class Difficulty { Easy, Normal, Custom };
 struct BattingAids {
     int batSize = 0;
     int pitchSpeed = 0;
+
+    bool operator==(const BattingAids&) const = default;
 };
 
 struct FieldingAids {
@@ -19,6 +22,8 @@ struct FieldingAids {
     int gloveSize = 0;
     bool smartMove = false;
     bool smartThrow = false;
+
+    bool operator==(const FieldingAids&) const = default;
 };
 
 constexpr BattingAids EasyBatting = {.batSize = 500, .pitchSpeed = 50};
@@ -49,6 +54,11 @@ public:
         else if (difficulty == Difficulty::Normal)
             applyNormal();
     }
+
+    /// As a game was played: Easy or Normal when its aids are all of one of them, else Custom.
+    void take(const league::DifficultyBlock& played);
+    /// Batting practice: only the batter has aids.
+    void takeBatting(const league::DifficultyBlock& played);
 
 private:
     void applyEasy() { aids_ = {EasyBatting, EasyFielding}; }

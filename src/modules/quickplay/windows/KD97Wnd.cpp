@@ -77,7 +77,7 @@ bool KD97Wnd::windowProc(const Message& message)
                          },
                          [&](const msg::FocusGained&) {
                              if (current_)
-                                 current_->window().focus();
+                                 current_->takeFocus();
                          });
 }
 

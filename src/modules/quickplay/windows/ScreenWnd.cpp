@@ -30,7 +30,7 @@ void ScreenWnd::create()
         createButton(spec);
 }
 
-void ScreenWnd::createButton(const ButtonSpec& spec) const
+void ScreenWnd::createButton(const ButtonSpec& spec)
 {
     const Size size = mods().pictures().buttonPicture(spec.kind.face, ButtonState::Normal).size();
     const Control button =
@@ -39,20 +39,30 @@ void ScreenWnd::createButton(const ButtonSpec& spec) const
     button.setText(spec.kind.title);
     button.setCursor(services().normalCursor);
     // The button with the focus is the one that lights up.
-    button.addFilter([](const Message& message) {
+    button.addFilter([this](const Message& message) {
         if (message.is<msg::MouseMove>() && !message.window.hasFocus())
             message.window.focus();
+        if (message.is<msg::FocusGained>())
+            litButton_ = message.window;
         return false;
     });
     if (spec.isFirst)
         button.focus();
 }
 
+void ScreenWnd::takeFocus() const
+{
+    litButton_.exists() ? litButton_.focus() : window().focus();
+}
+
 bool ScreenWnd::windowProc(const Message& message)
 {
     return mode_ && message.match([&](const msg::Paint& request) { paint(request.canvas); },
                                   [&](const msg::DrawItem& item) { drawItem(item); },
-                                  [&](const msg::MouseMove&) { window().focus(); },
+                                  [&](const msg::MouseMove&) {
+                                      litButton_ = {};
+                                      window().focus();
+                                  },
                                   [&](const msg::Command& asked) { obey(asked.id); });
 }
 

@@ -18,6 +18,8 @@ public:
     virtual bool command(Command) { return false; }
     /// The player has come back from another program, or gone to one.
     virtual void appActivated(bool /*active*/) {}
+    /// When the main window is given the focus: the button that was lit is lit again, the first one at the start.
+    void takeFocus() const;
 
 protected:
     ScreenWnd(const Services& services, platform::Window mainWindow, ModeMod& mode);
@@ -31,13 +33,14 @@ protected:
     Lettering hintLettering(Face face, unsigned entry, int size, int sizeWithLargeFonts) const;
 
 private:
-    void createButton(const ButtonSpec& spec) const;
+    void createButton(const ButtonSpec& spec);
     void obey(int id);
     void drawItem(const platform::msg::DrawItem& item) const;
     void drawRuns(const platform::Canvas& canvas, platform::Point at, std::string_view text,
                   const Lettering& lettering) const;
 
     Watched<ModeMod> mode_;
+    platform::Window litButton_;
 };
 
 } // namespace clubhouse

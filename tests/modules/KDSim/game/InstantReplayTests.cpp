@@ -18,6 +18,8 @@
 #include "platform/Files.h"
 #include "support/Home.h"
 
+#include <fmt/format.h>
+
 using namespace ballpark;
 using platform::Key;
 using platform::ModuleId;
@@ -186,31 +188,60 @@ TEST_F(InstantReplay, TheFastButtonsMoveThreeFramesAndTheEndsStopAtTheFirstAndLa
     });
 }
 
-TEST_F(InstantReplay, AfterStrikeThreeItIsStillTheLastPlayOnTheFieldFromItsStart)
+TEST_F(InstantReplay, AfterStrikeThreeItIsStillTheLastPlayOnTheFieldFromItsStartAndSaysWhichPitchThatWas)
 {
     play([](Script& player) {
+        std::string shown;
         const auto lastFrame = [&] {
             openReplay(player);
             EXPECT_EQ(theVcr.targetFrame(), 0);
+            const platform::Dialog panel = player.waitForWindow("Replay");
+            shown = panel.control(1144).text();
+            player.press(Key::Enter);
+            player.runFor(200);
+            EXPECT_GT(theVcr.targetFrame(), 0) << "Enter plays it";
             player.click("End");
             player.runFor(70);
             const int frame = theVcr.targetFrame();
+            review(player, panel, "replay");
             player.click("OK");
             player.runFor(200);
             return frame;
         };
+        // "Top of 3rd, 1 balls, 2 strikes, ..." becomes "Top of 3rd, the 1-2 pitch".
+        const auto pitchInCaption = [] {
+            const std::string caption = Script::findWindow("KD98").text();
+            const std::size_t inning = caption.find(": ") + 2;
+            const std::size_t balls = caption.find(", ", inning) + 2;
+            const std::size_t strikes = caption.find(" balls, ", balls) + 8;
+            return fmt::format("{}, the {}-{} pitch", caption.substr(inning, balls - 2 - inning),
+                               caption.substr(balls, caption.find(' ', balls) - balls),
+                               caption.substr(strikes, caption.find(' ', strikes) - strikes));
+        };
         int lastOfBallInPlay = -1;
+        std::string pitchOfBallInPlay;
         for (;;) {
-            player.waitUntil([] { return theArcade.isOn(); }, "a play", AllDay);
+            std::string pitch;
+            player.waitUntil(
+                [&] {
+                    if (theBpi.isOn())
+                        pitch = pitchInCaption();
+                    return theArcade.isOn();
+                },
+                "a play", AllDay);
             const BpiExitCode start = theSituation.exitCode;
             player.waitUntil([] { return theBpi.isOn(); }, "the next pitch", AllDay);
             player.runFor(100);
-            if (start == BpiExitCode::Swing)
+            if (start == BpiExitCode::Swing) {
                 lastOfBallInPlay = lastFrame();
-            else if (start == BpiExitCode::Strikeout && lastOfBallInPlay >= 0)
+                pitchOfBallInPlay = pitch;
+                EXPECT_EQ(shown, pitch);
+            } else if (start == BpiExitCode::Strikeout && lastOfBallInPlay >= 0) {
                 break;
+            }
         }
         EXPECT_EQ(lastFrame(), lastOfBallInPlay);
+        EXPECT_EQ(shown, pitchOfBallInPlay);
         exitStadium(player);
     });
 }

@@ -168,6 +168,26 @@ TEST_F(Options, ADeviceChangesSidesAndRulesReachTheRoster)
     });
 }
 
+TEST_F(Options, ASideGivenToTheComputerKeepsTheLevelsShownForItsNextPlayer)
+{
+    inTheOptions([](Script& player) {
+        player.choose(1030, "Keyboard L");
+        player.choose(1031, "Advanced");
+        player.choose(1034, "Standard");
+        player.choose(1030, "Computer");
+        player.click("OK");
+        EXPECT_EQ(theRealism.humanControl(HomeTeam), NoHuman);
+        EXPECT_EQ(theRealism.rawControlLevel(HomeTeam, Role::Managing), ControlLevel::Advanced);
+        EXPECT_EQ(theRealism.rawControlLevel(HomeTeam, Role::Batting), ControlLevel::Standard);
+
+        open(player);
+        player.choose(1030, "Keyboard R");
+        EXPECT_EQ(platform::List(player.control(1031)).selectedText(), "Advanced");
+        player.click("OK");
+        EXPECT_EQ(theRealism.controlLevel(HomeTeam, Role::Managing), ControlLevel::Advanced);
+    });
+}
+
 TEST_F(Options, GraphicsAreKeptForLaterGamesAndTheParkCanChange)
 {
     inTheOptions([](Script& player) {

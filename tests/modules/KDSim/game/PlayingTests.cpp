@@ -194,6 +194,29 @@ TEST_F(Playing, APersonsSwingMenuSetsHowTheBatterSwings)
     });
 }
 
+/// Enter three times, four tenths of a second apart: the pitch, its place, and the throw, which the pitcher makes once
+/// he has come set.
+TEST_F(Playing, APitchersKeysAreAllTakenHoweverQuicklyTheyCome)
+{
+    giveTo(HomeTeam, Controller::KeyboardRight, ControlCode::Standard);
+    play([](Script& player) {
+        for (int pitch = 0; pitch < 3; ++pitch) {
+            player.waitUntil(
+                [] {
+                    const bool isAsked = theBpi.isOn() && theDefence.prompt() == Defence::Prompt::Pitch;
+                    return isAsked && Script::findWindow("JS_Menu");
+                },
+                "the pitch menu", AllDay);
+            for (int key = 0; key < 3; ++key) {
+                player.press(Key::Enter);
+                player.runFor(400);
+            }
+            player.waitUntil([] { return theDefence.pitchUnderway(); }, "the pitch", 10'000);
+        }
+        exitStadium(player);
+    });
+}
+
 TEST_F(Playing, AThrowAskedForWhileTheFielderGathersTheBallIsMadeWhenHeCan)
 {
     giveTo(HomeTeam, Controller::joystick(0).code, ControlCode::Standard);

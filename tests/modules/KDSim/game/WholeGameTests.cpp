@@ -2,6 +2,7 @@
 #include "engine/Utility/memory/MemBuf.h"
 #include "engine/Utility/random/Random.h"
 #include "modules/KDSim/flow/SaveFile.h"
+#include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
 #include "modules/KDSim/stadium/figures/DBMFile.h"
@@ -102,6 +103,89 @@ TEST_F(WholeGame, AGameThatIsQuitInTheFifthGoesOnWhereItWas)
     for (const char* name : {"game.sav", "game.evt", "game.upd"})
         EXPECT_FALSE(files::exists(name)) << name;
     EXPECT_THAT(support::readText("game.txt"), testing::HasSubstr("Game Over"));
+}
+
+TEST_F(WholeGame, ACallThatEndsATurnAtBatStandsHoweverSoonTheGameIsLeft)
+{
+    shrinkView();
+    const auto startAgain = [&] {
+        for (const char* name : {"game.in", "game.sav", "game.evt", "game.upd", "game.txt"})
+            files::remove(name);
+        writeGame(game);
+    };
+    const auto firstAfter = [](Script& player, std::string_view call) {
+        waitFor(player, call);
+        waitFor(player, "0 balls, 0 strikes");
+        return caption();
+    };
+    // How the game goes on when nobody leaves it: the first strikeout and the first walk, and the pitch after each.
+    startAgain();
+    std::string afterStrikeout;
+    std::string afterWalk;
+    playInLibrary([&](Script& player) {
+        afterStrikeout = firstAfter(player, "3 strikes");
+        afterWalk = firstAfter(player, "4 balls");
+        platform::postQuit(0);
+        player.waitForEnd();
+    });
+
+    using Leave = void (*)(Script&);
+    const Leave quit = [](Script&) { platform::postQuit(0); };
+    const Leave closeBox = [](Script& player) { player.closeHostWindow(); };
+    const Leave altF4 = [](Script& player) { player.press(platform::Key::F4, {.alt = true}); };
+    const Leave exitStadium = [](Script& player) {
+        player.press(platform::Key::F4, {.control = true});
+        player.expectBox("Exit Stadium?", platform::Answer::Yes);
+    };
+    // The batter walks away, or to first, for a second or two after the call.
+    const struct {
+        const char* call;
+        int msAfter;
+        Leave leave;
+        const std::string& after;
+    } cases[] = {{"3 strikes", 0, quit, afterStrikeout},
+                 {"3 strikes", 300, closeBox, afterStrikeout},
+                 {"3 strikes", 1500, altF4, afterStrikeout},
+                 {"4 balls", 0, exitStadium, afterWalk},
+                 {"4 balls", 1500, quit, afterWalk}};
+    for (const auto& [call, msAfter, leave, after] : cases) {
+        SCOPED_TRACE(testing::Message() << call << " and " << msAfter << " ms");
+        startAgain();
+        playInLibrary([&](Script& player) {
+            waitFor(player, call);
+            player.runFor(msAfter);
+            leave(player);
+            player.waitForEnd();
+        });
+        // Closing the game's window takes the desktop with it.
+        if (!desktop.exists())
+            desktop = simgames::createDesktop();
+        playInLibrary([&](Script& player) {
+            waitFor(player, "outs");
+            EXPECT_EQ(caption(), after) << call << " and " << msAfter << " ms";
+            platform::postQuit(0);
+            player.waitForEnd();
+        });
+    }
+
+    // For a frame the broadcast has ended on the call, and live play has not begun. The game that goes on from there
+    // is whole to its end.
+    startAgain();
+    play([&](Script& player) {
+        player.waitUntil(
+            [] { return theBpi.isRunning() && !theBpi.isOn() && theSituation.exitCode == BpiExitCode::Strikeout; },
+            "the broadcast's end on strike three", AllDay);
+        platform::postQuit(0);
+        player.waitForEnd();
+    });
+    EXPECT_EQ(playInLibrary([&](Script& player) {
+                  waitFor(player, "outs");
+                  EXPECT_EQ(caption(), afterStrikeout);
+                  player.waitForWindow("Game Update", AllDay);
+                  player.waitForEnd(AllDay);
+              }),
+              ModuleId::Tallyman);
+    EXPECT_THAT(audit(results().at(0)), IsEmpty());
 }
 
 TEST_F(WholeGame, ACutSaveStartsTheGameAfresh)

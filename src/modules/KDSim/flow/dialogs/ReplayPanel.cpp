@@ -32,6 +32,7 @@ enum ControlId {
     ToEndId,
     SlowId = 1142,
     PauseId,
+    PlayShownId,
 };
 
 /// A replay shows the 3D view, which hides the Info window: the box takes its place below the view.
@@ -42,7 +43,8 @@ DialogSpec replayDialog()
     const auto key = ButtonStrip::button;
     return {
         "Replay",
-        column({row({row({key(LoadId, "Load tape"), key(SaveId, "Save tape")}).gap(2), spring(),
+        column({label(PlayShownId),
+                row({row({key(LoadId, "Load tape"), key(SaveId, "Save tape")}).gap(2), spring(),
                      row({key(ToStartId, "Beginning"), key(FastReverseId, "Fast Reverse"), key(ReverseId, "Reverse"),
                           key(PlayId, "Play"), key(FastForwardId, "Fast Play"), key(ToEndId, "End")})
                          .gap(2)}),
@@ -73,9 +75,10 @@ void changeTape(Dialog panel, int command)
         command == LoadId ? openFileBox(panel, tapeBox("Load tape")) : saveFileBox(panel, tapeBox("Save tape"));
     if (!path)
         return;
-    if (command == LoadId)
+    if (command == LoadId) {
         theVcr.loadTape(*path);
-    else if (!theVcr.saveTape(*path))
+        panel.control(PlayShownId).setText(theVcr.playShown());
+    } else if (!theVcr.saveTape(*path))
         messageBox(panel, "The tape could not be saved.", "Replay", BoxIcon::Warning);
 }
 
@@ -107,6 +110,7 @@ Window openReplayPanel(Window owner)
         return message.match(
             [&](const msg::InitDialog&) {
                 panel.setIcon(loadArt("windows\\tape"));
+                panel.control(PlayShownId).setText(theVcr.playShown());
                 panel.control(PlayId).focus();
                 theVcr.setReplayRequested(true);
             },

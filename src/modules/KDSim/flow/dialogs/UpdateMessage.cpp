@@ -61,7 +61,7 @@ GameUpdateMessage::Button GameUpdateMessage::show(std::optional<Side> side, cons
                                                   std::string_view text, int timeOutMs)
 {
     const std::vector<Choice> choices = choicesOf(buttons);
-    if (!theMainWindow.window() || theGame.isQuitting())
+    if (!theMainWindow.window() || theGame.isQuitting() || theGame.isLeaving())
         return choices.front().button;
     closeControlMenus();
     theGameSound.setListener({}, FrameTimer::frameCount());

@@ -128,9 +128,9 @@ private:
             // A joystick that has been unplugged is not listed, and keeps its side.
             if (const List devices = page_.list(idOf(DeviceId, side)); devices.selection() != List::NoItem)
                 theRealism.giveSideTo(side, static_cast<int>(devices.selectedData()));
-            if (page_.isEnabled(idOf(ManagingId, side)))
-                theRealism.setControlLevel(side, Role::Managing,
-                                           static_cast<ControlLevel>(selection(idOf(ManagingId, side)) + 1));
+            // The levels shown are kept, greyed or not, for whoever takes the side over next.
+            theRealism.setControlLevel(side, Role::Managing,
+                                       static_cast<ControlLevel>(selection(idOf(ManagingId, side)) + 1));
             for (const auto& [role, name] : PlayingRoles)
                 theRealism.setControlLevel(side, role, static_cast<ControlLevel>(selection(idOf(role, side))));
             theRealism.setTeamOption(side, ManageOnly, page_.isChecked(idOf(ManageOnlyId, side)));

@@ -21,6 +21,7 @@
 #include "modules/KDSim/state/GameSet.h"
 #include "modules/KDSim/state/Precipitation.h"
 #include "modules/KDSim/state/RealismSettings.h"
+#include "modules/KDSim/state/Situation.h"
 #include "modules/KDSim/state/replay/Tapes.h"
 
 #include <fmt/format.h>
@@ -105,6 +106,11 @@ void Vcr::startRecording()
 {
     recording_->start();
     theGameSound.clearFrameSounds();
+    // The play has only begun, and the count is still the one that the pitch was thrown on.
+    const std::string count = fmt::format("{}-{}", theScoreboard.balls(), theScoreboard.strikes());
+    playShown_ = theSituation.exitCode == BpiExitCode::Pickoff
+                     ? fmt::format("{}, a pickoff throw at {}", theScoreboard.inningText(), count)
+                     : fmt::format("{}, the {} pitch", theScoreboard.inningText(), count);
 }
 
 void Vcr::recordFrame()
@@ -175,7 +181,7 @@ bool Vcr::readFrom(const Tape& tape)
     theStadiumList.select(stadium);
     if (isGood) {
         recording_ = std::move(candidate);
-        title_ = tape.title;
+        title_ = playShown_ = tape.title;
     }
     return isGood;
 }

@@ -164,6 +164,8 @@ void MainWindow::close() const
 void MainWindow::closeFellowWindows()
 {
     theGame.clearPaused();
+    // The host's window has gone, and the game with it.
+    theGame.keepPlayBeforeLeaving();
     theGame.stop();
     closeControlMenus();
     for (BitmapWindow* fellow : bitmapWindows())

@@ -87,7 +87,7 @@ void Defence::newPitch()
     questions_.proposeInjuryReplacements(side_);
 
     state_ = State::BeforePitch;
-    hasPitchArrived_ = false;
+    hasPitchArrived_ = isThrowAsked_ = false;
     requests_.clear(LineupAsked | VisitAsked | PositioningAsked);
     if (!theBpi.isNormalPlay())
         requests_.zero();

@@ -69,6 +69,8 @@ public:
     /// 0 fast, 1 and 2 medium, 3 slow.
     void effortCommand(int speed);
     void throwPitch();
+    /// Throw Pitch. Asked for while the pitcher is still coming set, it is kept, and made as soon as he is.
+    void throwCommand();
     /// Nothing happens when the base is empty.
     void pickoffCommand(Base base);
 
@@ -187,6 +189,7 @@ private:
     /// Those of the last pitch that was seen, which hold for all that One Pitch Mode plays after it.
     Flags16 standingOptions_;
     bool hasPitchArrived_ = false;
+    bool isThrowAsked_ = false;
     bool isNewBatter_ = false;
     std::int16_t pitchesToBatter_ = 0;
     int visitedPitcher_ = 0;

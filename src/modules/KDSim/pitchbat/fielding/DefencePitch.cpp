@@ -134,6 +134,11 @@ void Defence::tellFielders(void (FielderActor::*request)())
 
 void Defence::comeSet()
 {
+    // The throw may be asked for from the moment that the pitch is decided: a key that comes while the pitcher is
+    // still coming set is not lost.
+    const bool isComingSet = is(State::Decided) || is(State::PitcherSet);
+    if (isComingSet && level(Role::Pitching) != ControlLevel::Computer && !isThrowAsked_)
+        prompt_ = Prompt::StartPitch;
     if (is(State::Decided)) {
         if (pitcher_.isReady())
             state_ = State::PitcherSet;
@@ -156,10 +161,23 @@ void Defence::awaitThrow()
 {
     if (endOnSteal(SlotP))
         return;
-    if (level(Role::Pitching) != ControlLevel::Computer)
-        prompt_ = Prompt::StartPitch;
-    else if (delay_.expired() && !tryPickoff())
+    if (level(Role::Pitching) == ControlLevel::Computer) {
+        if (delay_.expired() && !tryPickoff())
+            throwPitch();
+    } else if (isThrowAsked_) {
         throwPitch();
+    } else {
+        prompt_ = Prompt::StartPitch;
+    }
+}
+
+void Defence::throwCommand()
+{
+    prompt_ = Prompt::None;
+    if (is(State::AboutToThrow))
+        throwPitch();
+    else if (is(State::Decided) || is(State::PitcherSet))
+        isThrowAsked_ = true;
 }
 
 void Defence::throwPitch()

@@ -49,6 +49,8 @@ public:
     int targetFrame() const { return targetFrame_; }
 
     const std::string& title() const { return title_; }
+    /// Which pitch the recording is of, inning and count, or the title of the tape that it came from.
+    const std::string& playShown() const { return playShown_; }
     /// A tape that is refused leaves the recording as it was.
     bool readFrom(const Tape& tape);
     void writeTo(Tape& tape) const;
@@ -72,6 +74,7 @@ private:
 
     std::unique_ptr<Recording> recording_;
     std::string title_;
+    std::string playShown_;
     int targetFrame_ = 0;
     int speed_ = 0; ///< Frames a step.
     bool isFrameDue_ = false;

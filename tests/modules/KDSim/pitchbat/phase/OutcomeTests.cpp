@@ -193,8 +193,11 @@ protected:
             return;
         giveTo(Visitors, Controller::KeyboardRight, ControlCode::Standard);
         giveTo(HomeTeam, Controller::KeyboardLeft, ControlCode::Standard);
-        for (const Side side : BothSides)
+        for (const Side side : BothSides) {
             game.block(side).control.fielding = game.block(side).control.running = ControlCode::Computer;
+            // He answers menus only, and a hit batter may be hurt: the news of it would wait for him.
+            game.block(side).options.injuries = false;
+        }
     }
 
     static void followPlan(const Plan& plan)
@@ -203,7 +206,7 @@ protected:
         case Defence::Prompt::Pitch: theDefence.pitchCommand(0); break;
         case Defence::Prompt::Location: theDefence.locationCommand(plan.zone); break;
         case Defence::Prompt::StartPitch:
-            plan.pickoff == NoBase ? theDefence.throwPitch() : theDefence.pickoffCommand(plan.pickoff);
+            plan.pickoff == NoBase ? theDefence.throwCommand() : theDefence.pickoffCommand(plan.pickoff);
             break;
         default: break;
         }
