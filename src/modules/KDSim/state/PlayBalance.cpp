@@ -86,9 +86,11 @@ void PlayBalance::load()
 {
     const platform::Ini& ini = platform::Ini::of("PB.INI");
     for (int i = 0; i < KeyCount; ++i) {
-        if (const std::optional<std::string_view> text = ini.find(Section, KeyNames[i])) {
+        // A value that is no number leaves the key as it is, as a line that is not there does.
+        const std::optional<std::string_view> text = ini.find(Section, KeyNames[i]);
+        if (const std::optional<int> value = text ? platform::nearestInteger(*text) : std::nullopt) {
             const auto [lowest, highest] = rangeOf(i);
-            values_[i] = std::clamp(platform::nearestLeadingInteger(*text), lowest, highest);
+            values_[i] = std::clamp(*value, lowest, highest);
         }
     }
 }
