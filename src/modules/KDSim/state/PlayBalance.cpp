@@ -14,6 +14,9 @@ namespace {
 constexpr std::string_view Section = "PlayBalance";
 /// Far beyond any value that makes sense, and small enough for the rules to add and multiply.
 constexpr int Largest = 10000;
+/// In feet a second. The ball's flight keeps its speed in sixty-fourths of a foot a second, in 16 bits: a throw any
+/// faster would wrap round to a lob, or go backwards.
+constexpr int FastestThrow = 511;
 
 constexpr std::string_view KeyNames[] = {
 #define TUNE(key, value) #key,
@@ -63,6 +66,8 @@ constexpr struct {
     // these every swing is the fastest a bat can go, and a team scores more runs than its line can hold.
     {Tune::averagePitchSpeed, 1, 0, 150},
     {Tune::fastPitchBatSlowdownPct, 2, 0, 200},
+    {Tune::throwSpeedIFMax, 1, -Largest, FastestThrow},
+    {Tune::throwSpeedOFMax, 1, -Largest, FastestThrow},
 };
 
 std::pair<int, int> rangeOf(int key)

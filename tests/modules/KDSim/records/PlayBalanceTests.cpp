@@ -73,7 +73,8 @@ TEST(PlayBalance, HoldsEachKeyToTheRangeThatItsRuleBears)
                                  "delayBasePitcher=10000\r\ndelayBaseRightField=-10000\r\n"
                                  "delayFAPctRightField=10000\r\nmaxThrowDistBase=10000\r\n"
                                  "pitchObj00CountPlusWeight=99999999999\r\ndelayFAPctPitcher=-99999999999\r\n"
-                                 "pitchRatVariationCount=999999999999999999999999\r\n");
+                                 "pitchRatVariationCount=999999999999999999999999\r\n"
+                                 "throwSpeedIFMax=8217\r\nthrowSpeedOFMax=10000\r\nthrowSpeedOFBase=10000\r\n");
     PlayBalance::load();
     const std::pair<Tune, int> cases[] = {
         {Tune::pitchRatVariationBase, -10},
@@ -93,6 +94,10 @@ TEST(PlayBalance, HoldsEachKeyToTheRangeThatItsRuleBears)
         {Tune::pitchObj00CountPlusWeight, 10000},
         {Tune::delayFAPctPitcher, -100},
         {Tune::pitchRatVariationCount, 10},
+        // A throw goes no faster than the ball's flight can carry it, though the distance may add to its base.
+        {Tune::throwSpeedIFMax, 511},
+        {Tune::throwSpeedOFMax, 511},
+        {Tune::throwSpeedOFBase, 10000},
     };
     for (const auto& [key, value] : cases)
         EXPECT_EQ(PlayBalance::value(key), value) << static_cast<int>(key);
