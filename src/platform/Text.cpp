@@ -59,30 +59,40 @@ std::string_view trimmed(std::string_view text)
 
 namespace {
 
+struct LeadingInteger {
+    int value;
+    std::errc error;
+    /// Whether the number was all the text.
+    bool isWhole;
+};
+
 /// The number at the start of a text, and whether it was read, fell beyond an int's range, or was not there.
-std::pair<int, std::errc> readLeadingInteger(std::string_view text, int fallback)
+LeadingInteger readLeadingInteger(std::string_view text, int fallback)
 {
     text = trimmed(text);
     if (text.starts_with('+'))
         text.remove_prefix(1);
     int value = fallback;
-    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range)
         value = text.starts_with('-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    return {value, error};
+    return {value, error, end == text.data() + text.size()};
 }
 
 } // namespace
 
 int leadingInteger(std::string_view text, int fallback)
 {
-    const auto [value, error] = readLeadingInteger(text, fallback);
-    return error == std::errc{} ? value : fallback;
+    const LeadingInteger read = readLeadingInteger(text, fallback);
+    return read.error == std::errc{} ? read.value : fallback;
 }
 
-int nearestLeadingInteger(std::string_view text, int fallback)
+std::optional<int> nearestInteger(std::string_view text)
 {
-    return readLeadingInteger(text, fallback).first;
+    const LeadingInteger read = readLeadingInteger(text, 0);
+    if (read.error == std::errc::invalid_argument || !read.isWhole)
+        return std::nullopt;
+    return read.value;
 }
 
 } // namespace platform

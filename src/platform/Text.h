@@ -2,6 +2,7 @@
 
 /// Small operations on ASCII texts. File names, sections and keys all ignore case.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,9 @@ std::string_view trimmed(std::string_view text);
 
 /// The decimal integer at the start of a text, after any blanks and a sign, or `fallback` if there is none that fits.
 int leadingInteger(std::string_view text, int fallback = 0);
-/// The same, save that a number too large for an int reads as the nearest end of its range.
-int nearestLeadingInteger(std::string_view text, int fallback = 0);
+/// The decimal integer that is the whole text but for blanks at either end and a sign, as a setting's value is; one too
+/// large for an int reads as the nearest end of its range. Nothing if the text is anything else, such as "abc", "",
+/// "0x50" or "1.5".
+std::optional<int> nearestInteger(std::string_view text);
 
 } // namespace platform

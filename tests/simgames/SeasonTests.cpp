@@ -183,3 +183,16 @@ TEST(Season, FieldersTakeTheFliesThatTheyWaitForHoweverShortTheirReach)
     for (const league::LineScore& line : result.lines)
         EXPECT_LT(line.runs, 30);
 }
+
+TEST(Season, APlateAppearanceThatTheTuningKeepsFromEndingIsToldOfNotLeftToRunOn)
+{
+    // Whenever his man takes a lead, the pitcher throws to first, and never fast enough to get him.
+    support::writeText("PB.INI", withKeys("pickoffChanceLeadMult=7995\r\nthrowSpeedIFMax=50"));
+    constexpr std::int64_t TenMinutesMs = 10 * 60 * 1000;
+    platform::headless::setTimeLimit(TenMinutesMs);
+    writeGame(composeGame(4242, league::GameType::Simulated));
+    const platform::Window desktop = createDesktop();
+    EXPECT_THAT([&] { runBallpark(desktop); }, testing::ThrowsMessage<platform::headless::Failure>(
+                                                   testing::AllOf(testing::HasSubstr("The plate appearance of "),
+                                                                  testing::HasSubstr(" has gone on for 1000 plays"))));
+}

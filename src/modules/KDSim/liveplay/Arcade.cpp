@@ -12,6 +12,7 @@
 #include "modules/KDSim/liveplay/view/Marks.h"
 #include "modules/KDSim/liveplay/view/Views.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
+#include "modules/KDSim/pitchbat/TurnAtBat.h"
 #include "modules/KDSim/records/scoring/PlayResult.h"
 #include "modules/KDSim/stadium/figures/Anim.h"
 #include "modules/KDSim/stadium/figures/FigureObjects.h"
@@ -203,6 +204,7 @@ void Arcade::switchOn()
     theRunnerTeam.startPlay();
     theUmpireCalls.reset();
     thePlayResult.begin(scorersView());
+    theTurnAtBat.addPlay();
     isRecorded_ = mayBeShownAgain(theSituation.exitCode);
     if (isRecorded_)
         theVcr.startRecording();

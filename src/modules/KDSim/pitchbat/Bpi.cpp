@@ -7,6 +7,7 @@
 #include "modules/KDSim/pitchbat/Ball2d.h"
 #include "modules/KDSim/pitchbat/CurrentGame.h"
 #include "modules/KDSim/pitchbat/PitchMap.h"
+#include "modules/KDSim/pitchbat/TurnAtBat.h"
 #include "modules/KDSim/pitchbat/UmpireCrew.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
@@ -24,6 +25,7 @@
 #include "modules/KDSim/state/RealismSettings.h"
 #include "modules/KDSim/state/Situation.h"
 #include "modules/KDSim/state/replay/Vcr.h"
+#include "platform/dialogs/MessageBox.h"
 
 #include <utility>
 
@@ -125,6 +127,16 @@ void Bpi::switchOn()
             theBackdrop.restore();
     }
     announce();
+    tellOfEndlessTurn();
+}
+
+/// In batting practice the turn at bat has no end.
+void Bpi::tellOfEndlessTurn()
+{
+    if (theGameSet.isBattingPractice())
+        return;
+    if (const std::optional<std::string> notice = theTurnAtBat.takeNotice(battingRoster().batter().lastName()))
+        platform::messageBox({}, *notice, "Stadium", platform::BoxIcon::Warning);
 }
 
 void Bpi::startPitch()

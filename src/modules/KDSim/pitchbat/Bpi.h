@@ -76,6 +76,7 @@ private:
     void startSearchOrShow();
 
     void announce();
+    static void tellOfEndlessTurn();
     News takeNews() const;
     void announceRainDelay(News news) const;
     void beginHalfInning();

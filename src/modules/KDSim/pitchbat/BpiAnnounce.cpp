@@ -3,6 +3,7 @@
 #include "engine/Graphics/VmPalette.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/pitchbat/CurrentGame.h"
+#include "modules/KDSim/pitchbat/TurnAtBat.h"
 #include "modules/KDSim/pitchbat/UmpireCrew.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
@@ -186,6 +187,7 @@ void Bpi::showEmptyField()
 
 void Bpi::beginTurnAtBat()
 {
+    theTurnAtBat.begin();
     theDefence.newBatter();
     theOffence.newBatter();
     if (theGameSet.isBattingPractice() || theGameSet.isSimMode())

@@ -16,6 +16,7 @@ class Defpos;
 class InfoPanel;
 class Offence;
 class PitchPanel;
+class TurnAtBat;
 class UmpireCrew;
 
 struct PitchBatSettings {
@@ -34,6 +35,7 @@ extern Ball2d theBall2d;
 extern InfoPanel theInfoPanel;
 extern PitchPanel thePitchPanel;
 extern PitchBatSettings thePitchBatSettings;
+extern TurnAtBat theTurnAtBat;
 
 /// For what is only show, such as delays, fidgets and shouts, so that the default generator can repeat a pitch.
 extern engine::Random theShowRandom;

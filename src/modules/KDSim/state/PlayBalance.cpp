@@ -14,6 +14,9 @@ namespace {
 constexpr std::string_view Section = "PlayBalance";
 /// Far beyond any value that makes sense, and small enough for the rules to add and multiply.
 constexpr int Largest = 10000;
+/// In feet a second. The ball's flight keeps its speed in sixty-fourths of a foot a second, in 16 bits: a throw any
+/// faster would wrap round to a lob, or go backwards.
+constexpr int FastestThrow = 511;
 
 constexpr std::string_view KeyNames[] = {
 #define TUNE(key, value) #key,
@@ -63,6 +66,8 @@ constexpr struct {
     // these every swing is the fastest a bat can go, and a team scores more runs than its line can hold.
     {Tune::averagePitchSpeed, 1, 0, 150},
     {Tune::fastPitchBatSlowdownPct, 2, 0, 200},
+    {Tune::throwSpeedIFMax, 1, -Largest, FastestThrow},
+    {Tune::throwSpeedOFMax, 1, -Largest, FastestThrow},
 };
 
 std::pair<int, int> rangeOf(int key)
@@ -86,9 +91,11 @@ void PlayBalance::load()
 {
     const platform::Ini& ini = platform::Ini::of("PB.INI");
     for (int i = 0; i < KeyCount; ++i) {
-        if (const std::optional<std::string_view> text = ini.find(Section, KeyNames[i])) {
+        // A value that is no number leaves the key as it is, as a line that is not there does.
+        const std::optional<std::string_view> text = ini.find(Section, KeyNames[i]);
+        if (const std::optional<int> value = text ? platform::nearestInteger(*text) : std::nullopt) {
             const auto [lowest, highest] = rangeOf(i);
-            values_[i] = std::clamp(platform::nearestLeadingInteger(*text), lowest, highest);
+            values_[i] = std::clamp(*value, lowest, highest);
         }
     }
 }

@@ -16,13 +16,50 @@ TEST(PlayBalance, IsOverlaidByItsFileAndRestoredByItsDump)
     support::writeText("PB.INI", "[PlayBalance]\r\nHOLDCHANCEBASE=15\r\nspeedPct=fast\r\n[Other]\r\nspeedBase=1\r\n");
     PlayBalance::load();
     EXPECT_EQ(PlayBalance::value(Tune::holdChanceBase), 15);
-    EXPECT_EQ(PlayBalance::value(Tune::speedPct), 0);
+    EXPECT_EQ(PlayBalance::value(Tune::speedPct), 5);
     EXPECT_EQ(PlayBalance::value(Tune::speedBase), 19);
 
     support::writeText("PB.INI", defaults);
     PlayBalance::load();
     PlayBalance::dump();
     EXPECT_EQ(support::readText("pb.txt"), defaults);
+}
+
+TEST(PlayBalance, ReadsAValueThatIsNoNumberAsItsDefault)
+{
+    PlayBalance::dump();
+    const std::string defaults = support::readText("pb.txt");
+    // Each key's default, from the list of keys.
+    const struct {
+        const char* line;
+        Tune key;
+        int value;
+    } cases[] = {
+        {"effCOPct=abc", Tune::effCOPct, 86},
+        {"speedPct=", Tune::speedPct, 5},
+        {"speedBase=0x50", Tune::speedBase, 19},
+        {"holdChanceBase=1.5", Tune::holdChanceBase, 0},
+        {"tagSyncDist=3 feet", Tune::tagSyncDist, 3},
+        {"throwTimeSlop=+", Tune::throwTimeSlop, 6},
+        {"computerCatchDist=-", Tune::computerCatchDist, 3},
+        {"chargeChanceBaseThird=--20", Tune::chargeChanceBaseThird, -20},
+        {"pickoffChanceLeadMult=99999999999x", Tune::pickoffChanceLeadMult, 5},
+        {"controlBoxIncreaseEffCOPct= 7 7", Tune::controlBoxIncreaseEffCOPct, 15},
+        // Blanks round a number and its sign are no part of it.
+        {"fbSpeedBase= 40 ", Tune::fbSpeedBase, 40},
+        {"cbSpeedBase=+7", Tune::cbSpeedBase, 7},
+        {"holdChanceAdjust=-3", Tune::holdChanceAdjust, -3},
+    };
+    std::string file = "[PlayBalance]\r\n";
+    for (const auto& each : cases)
+        file += std::string(each.line) + "\r\n";
+    support::writeText("PB.INI", file);
+    PlayBalance::load();
+    for (const auto& [line, key, value] : cases)
+        EXPECT_EQ(PlayBalance::value(key), value) << line;
+
+    support::writeText("PB.INI", defaults);
+    PlayBalance::load();
 }
 
 TEST(PlayBalance, HoldsEachKeyToTheRangeThatItsRuleBears)
@@ -36,7 +73,8 @@ TEST(PlayBalance, HoldsEachKeyToTheRangeThatItsRuleBears)
                                  "delayBasePitcher=10000\r\ndelayBaseRightField=-10000\r\n"
                                  "delayFAPctRightField=10000\r\nmaxThrowDistBase=10000\r\n"
                                  "pitchObj00CountPlusWeight=99999999999\r\ndelayFAPctPitcher=-99999999999\r\n"
-                                 "pitchRatVariationCount=999999999999999999999999\r\n");
+                                 "pitchRatVariationCount=999999999999999999999999\r\n"
+                                 "throwSpeedIFMax=8217\r\nthrowSpeedOFMax=10000\r\nthrowSpeedOFBase=10000\r\n");
     PlayBalance::load();
     const std::pair<Tune, int> cases[] = {
         {Tune::pitchRatVariationBase, -10},
@@ -56,6 +94,10 @@ TEST(PlayBalance, HoldsEachKeyToTheRangeThatItsRuleBears)
         {Tune::pitchObj00CountPlusWeight, 10000},
         {Tune::delayFAPctPitcher, -100},
         {Tune::pitchRatVariationCount, 10},
+        // A throw goes no faster than the ball's flight can carry it, though the distance may add to its base.
+        {Tune::throwSpeedIFMax, 511},
+        {Tune::throwSpeedOFMax, 511},
+        {Tune::throwSpeedOFBase, 10000},
     };
     for (const auto& [key, value] : cases)
         EXPECT_EQ(PlayBalance::value(key), value) << static_cast<int>(key);

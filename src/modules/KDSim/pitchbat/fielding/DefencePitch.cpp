@@ -5,6 +5,7 @@
 #include "modules/KDSim/pitchbat/CurrentGame.h"
 #include "modules/KDSim/pitchbat/Introductions.h"
 #include "modules/KDSim/pitchbat/Tuning.h"
+#include "modules/KDSim/pitchbat/TurnAtBat.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
 #include "modules/KDSim/pitchbat/fielding/LoosePitch.h"
@@ -185,6 +186,7 @@ void Defence::throwPitch()
     prompt_ = Prompt::None;
     pitcher_.request(Pitcher::Deliver);
     ++pitchesToBatter_;
+    theTurnAtBat.addPitch();
     state_ = State::Delivering;
 }
 
@@ -328,6 +330,7 @@ void Defence::simulatePitch()
     if (tryPickoff())
         return;
     ++pitchesToBatter_;
+    theTurnAtBat.addPitch();
     recordPitch();
     showPitchToBatters();
 
