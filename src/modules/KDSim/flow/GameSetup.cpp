@@ -120,7 +120,7 @@ void buildShadows(const platform::ColorTable& palette)
     std::vector<std::uint8_t> components;
     for (const platform::Color colour : palette)
         components.insert(components.end(), {colour.red, colour.green, colour.blue});
-    theRemaps.buildHalfBright(components);
+    theRemaps.setPalette(components);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ class SpriteColours {
 public:
     explicit SpriteColours(const RemapTable* remap)
         : remap_(std::exchange(VmGraph::remapTable, remap)),
-          shade_(std::exchange(VmGraph::shadeTable, &theRemaps.remapHalfBright))
+          shade_(std::exchange(VmGraph::shadeTable, &theRemaps.halfBright()))
     {
     }
     SpriteColours(const SpriteColours&) = delete;
