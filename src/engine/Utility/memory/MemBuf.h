@@ -16,6 +16,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -147,7 +148,15 @@ public:
     Transfer& whole(Record& record)
     {
         static_assert(std::has_unique_object_representations_v<Record>, "padding would be stored");
-        moveBytes({reinterpret_cast<std::uint8_t*>(&record), sizeof record});
+        // In line, with its size known, since a roster saves a few hundred of them twice a pitch.
+        if (!require(buffer_.fits(sizeof record)).ok())
+            return *this;
+        std::uint8_t* const bytes = buffer_.bytes_.data() + buffer_.position_;
+        buffer_.position_ += sizeof record;
+        if (loading())
+            std::memcpy(&record, bytes, sizeof record);
+        else
+            std::memcpy(bytes, &record, sizeof record);
         return *this;
     }
 
