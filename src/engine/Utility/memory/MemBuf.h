@@ -209,15 +209,17 @@ private:
             return;
         std::uint8_t* const bytes = buffer_.bytes_.data() + buffer_.position_;
         buffer_.position_ += sizeof(Stored);
-        auto bits = loading() ? 0 : static_cast<std::uint64_t>(value);
-        for (std::size_t place = 0; place < sizeof(Stored); ++place) {
-            if (loading())
+        // The direction is asked once: a byte written may be any object, so it would be read again at every byte.
+        if (loading()) {
+            std::uint64_t bits = 0;
+            for (std::size_t place = 0; place < sizeof(Stored); ++place)
                 bits |= std::uint64_t{bytes[place]} << (8 * place);
-            else
+            value = static_cast<Field>(static_cast<Stored>(bits));
+        } else {
+            const auto bits = static_cast<std::uint64_t>(value);
+            for (std::size_t place = 0; place < sizeof(Stored); ++place)
                 bytes[place] = static_cast<std::uint8_t>(bits >> (8 * place));
         }
-        if (loading())
-            value = static_cast<Field>(static_cast<Stored>(bits));
     }
 
     bool moveBytes(std::span<std::uint8_t> bytes);
