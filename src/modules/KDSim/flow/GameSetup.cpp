@@ -176,9 +176,11 @@ void Game::setup()
 void Game::showLoadingPicture()
 {
     VmGraph::drawPage = VmGraph::backPage;
-    VmGraph::clearPage(0);
-    VmPalette::load("loading.pal");
-    LoadScx(loadingPicture(theGameSet), 0);
+    if (platform::isWatched()) {
+        VmGraph::clearPage(0);
+        VmPalette::load("loading.pal");
+        LoadScx(loadingPicture(theGameSet), 0);
+    }
     VmGraph::flipPages();
     idle();
 }
