@@ -64,6 +64,8 @@ bool MainWindow::create()
     const std::optional<DibSurface> surface = createSurface(screen);
     if (!surface || !createWindow(UsualView))
         return false;
+    // A new window has the title of its class until the score is written into it.
+    captionFacts_.reset();
     VmGraph::setSurface(surface->bits, screen.width, screen.height, surface->pitch);
 
     window().setCloseItemText("&Close\tCtrl+F4");
