@@ -107,10 +107,10 @@ std::vector<std::string> readNames(const std::string& hostFolder)
 }
 
 /// The names of the folders in which a name was looked for, kept while a folder's times stay as they were, so that a
-/// folder is not read again at every lookup of a name that it does not hold. The built data is never written, and the
-/// player's folder changes at most a few times in a game. A folder that changed in the last few seconds is read again
-/// every time: a second change within the step of the clock, or of the times that its file system keeps, would leave
-/// its times as they were.
+/// folder is not read again at every lookup of a name that it does not hold. A change gives a folder a time no earlier
+/// than the clock's when it is made, so a listing is kept only once the clock has passed the folder's last change by
+/// more than the step of the times that its file system keeps: until then, another change could leave them as they
+/// were.
 class Listings {
 public:
     std::vector<std::string> namesIn(const std::string& hostFolder)
@@ -130,7 +130,7 @@ public:
     }
 
 private:
-    static constexpr std::int64_t SettledNs = 3'000'000'000;
+    static constexpr std::int64_t NsPerSecond = 1'000'000'000;
 
     struct Listing {
         dev_t device = 0;
@@ -147,10 +147,24 @@ private:
         }
     };
 
-    static std::int64_t nanoseconds(const timespec& time)
+    static std::int64_t nanoseconds(const timespec& time) { return time.tv_sec * NsPerSecond + time.tv_nsec; }
+
+    /// Judged by a time that it kept: one that keeps whole seconds may keep only every other, and one that keeps
+    /// hundredths has round ones.
+    static std::int64_t stepOf(const timespec& time)
     {
-        constexpr std::int64_t NsPerSecond = 1'000'000'000;
-        return time.tv_sec * NsPerSecond + time.tv_nsec;
+        if (time.tv_nsec == 0)
+            return 3 * NsPerSecond;
+        std::int64_t step = 1;
+        while (time.tv_nsec % (step * 10) == 0)
+            step *= 10;
+        return step;
+    }
+
+    static bool isSettled(const struct stat& status, const timespec& now)
+    {
+        const std::int64_t latest = std::max(nanoseconds(status.st_mtim), nanoseconds(status.st_ctim));
+        return latest + std::max(stepOf(status.st_mtim), stepOf(status.st_ctim)) <= nanoseconds(now);
     }
 
     const Listing& listingOf(const std::string& hostFolder)
@@ -165,13 +179,9 @@ private:
         }
         Listing& listing = listings_[hostFolder];
         if (!listing.describes(status)) {
-            const std::int64_t latest = std::max(nanoseconds(status.st_mtim), nanoseconds(status.st_ctim));
-            listing = {status.st_dev,
-                       status.st_ino,
-                       nanoseconds(status.st_mtim),
-                       nanoseconds(status.st_ctim),
-                       latest + SettledNs < nanoseconds(now),
-                       readNames(hostFolder)};
+            listing = {
+                status.st_dev,          status.st_ino,        nanoseconds(status.st_mtim), nanoseconds(status.st_ctim),
+                isSettled(status, now), readNames(hostFolder)};
         }
         return listing;
     }

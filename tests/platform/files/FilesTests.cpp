@@ -134,8 +134,9 @@ TEST(Files, FindNamesOfAnyCaseInAFolderThatChangesAfterALongStill)
     const std::string box = support::homePath() + "/Old/Box";
     std::filesystem::create_directories(box);
     std::ofstream(box + "/a.txt") << "a";
-    // Only a folder that has not changed for a few seconds is read once for many lookups.
-    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+    // A folder is read once for many lookups only when it has not changed for a moment, or on a file system that
+    // keeps whole seconds, for a few seconds.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_TRUE(files::exists("old/box/A.TXT"));
     EXPECT_FALSE(files::exists("old/box/b.txt"));
 
