@@ -11,7 +11,10 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <utility>
 
 namespace platform {
@@ -88,7 +91,8 @@ std::optional<FileEntry> describeHostPath(const std::string& path)
                      status.st_mtim.tv_sec * NsPerSecond + status.st_mtim.tv_nsec};
 }
 
-std::vector<std::string> namesIn(const std::string& hostFolder)
+/// The names in a folder, in byte order; none if it cannot be read.
+std::vector<std::string> readNames(const std::string& hostFolder)
 {
     std::vector<std::string> names;
     if (DIR* folder = ::opendir((hostFolder + '/').c_str())) {
@@ -102,6 +106,97 @@ std::vector<std::string> namesIn(const std::string& hostFolder)
     return names;
 }
 
+/// The names of the folders in which a name was looked for, kept while a folder's times stay as they were, so that a
+/// folder is not read again at every lookup of a name that it does not hold. A change gives a folder a time no earlier
+/// than the clock's when it is made, so a listing is kept only once the clock has passed the folder's last change by
+/// more than the step of the times that its file system keeps: until then, another change could leave them as they
+/// were.
+class Listings {
+public:
+    std::vector<std::string> namesIn(const std::string& hostFolder)
+    {
+        const std::lock_guard lock(mutex_);
+        return listingOf(hostFolder).names;
+    }
+
+    /// The first name, in byte order, that is `name` but for the case of its letters.
+    std::optional<std::string> spellingIn(const std::string& hostFolder, std::string_view name)
+    {
+        const std::lock_guard lock(mutex_);
+        const std::vector<std::string>& names = listingOf(hostFolder).names;
+        const auto found =
+            std::ranges::find_if(names, [&](const auto& other) { return equalIgnoringCase(other, name); });
+        return found == names.end() ? std::nullopt : std::optional(*found);
+    }
+
+private:
+    static constexpr std::int64_t NsPerSecond = 1'000'000'000;
+
+    struct Listing {
+        dev_t device = 0;
+        ino_t inode = 0;
+        std::int64_t modified = 0;
+        std::int64_t changed = 0;
+        bool isSettled = false;
+        std::vector<std::string> names;
+
+        bool describes(const struct stat& status) const
+        {
+            return isSettled && status.st_dev == device && status.st_ino == inode &&
+                   nanoseconds(status.st_mtim) == modified && nanoseconds(status.st_ctim) == changed;
+        }
+    };
+
+    static std::int64_t nanoseconds(const timespec& time) { return time.tv_sec * NsPerSecond + time.tv_nsec; }
+
+    /// Judged by a time that it kept: one that keeps whole seconds may keep only every other, and one that keeps
+    /// hundredths has round ones.
+    static std::int64_t stepOf(const timespec& time)
+    {
+        if (time.tv_nsec == 0)
+            return 3 * NsPerSecond;
+        std::int64_t step = 1;
+        while (time.tv_nsec % (step * 10) == 0)
+            step *= 10;
+        return step;
+    }
+
+    static bool isSettled(const struct stat& status, const timespec& now)
+    {
+        const std::int64_t latest = std::max(nanoseconds(status.st_mtim), nanoseconds(status.st_ctim));
+        return latest + std::max(stepOf(status.st_mtim), stepOf(status.st_ctim)) <= nanoseconds(now);
+    }
+
+    const Listing& listingOf(const std::string& hostFolder)
+    {
+        // Read before the folder is looked at: whatever changes it from then on gives it a later time than this.
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        struct stat status {};
+        if (::stat((hostFolder + '/').c_str(), &status) != 0) {
+            listings_.erase(hostFolder);
+            return none_;
+        }
+        Listing& listing = listings_[hostFolder];
+        if (!listing.describes(status)) {
+            listing = {
+                status.st_dev,          status.st_ino,        nanoseconds(status.st_mtim), nanoseconds(status.st_ctim),
+                isSettled(status, now), readNames(hostFolder)};
+        }
+        return listing;
+    }
+
+    std::mutex mutex_;
+    std::map<std::string, Listing> listings_;
+    const Listing none_;
+};
+
+Listings& listings()
+{
+    static Listings instance;
+    return instance;
+}
+
 /// The host's spelling of the path that `parts` name below `root`, if there is one.
 std::optional<std::string> findBelow(std::string root, std::span<const std::string> parts)
 {
@@ -112,11 +207,10 @@ std::optional<std::string> findBelow(std::string root, std::span<const std::stri
             root = std::move(exact);
             continue;
         }
-        const std::vector<std::string> names = namesIn(root);
-        const auto found = std::ranges::find_if(names, [&](const auto& name) { return equalIgnoringCase(name, part); });
-        if (found == names.end())
+        const std::optional<std::string> spelling = listings().spellingIn(root, part);
+        if (!spelling)
             return std::nullopt;
-        root += '/' + *found;
+        root += '/' + *spelling;
     }
     return root;
 }
@@ -156,10 +250,13 @@ public:
         if (auto path = own())
             return path;
         const Place parent(Parts(parts_.begin(), parts_.end() - 1));
-        const auto folder = parent.visible() ? parent.toCreate() : std::nullopt;
-        if (!folder)
-            return std::nullopt;
-        ::mkdir(folder->c_str(), FolderAccess);
+        auto folder = parent.own();
+        if (!folder) {
+            folder = parent.built() ? parent.toCreate() : std::nullopt;
+            if (!folder)
+                return std::nullopt;
+            ::mkdir(folder->c_str(), FolderAccess);
+        }
         const auto spelling = built();
         return *folder + '/' + (spelling ? std::string(files::lastPart(*spelling)) : parts_.back());
     }
@@ -405,7 +502,7 @@ std::vector<FileEntry> list(std::string_view pattern)
     const Place folder(pattern.substr(0, pattern.size() - wanted.size()));
     std::vector<FileEntry> entries;
     for (const auto& hostFolder : {folder.own(), folder.built()}) {
-        for (const std::string& name : hostFolder ? namesIn(*hostFolder) : std::vector<std::string>()) {
+        for (const std::string& name : hostFolder ? listings().namesIn(*hostFolder) : std::vector<std::string>()) {
             if (auto entry = matches(name, wanted) ? describeHostPath(*hostFolder + '/' + name) : std::nullopt)
                 entries.push_back(std::move(*entry));
         }

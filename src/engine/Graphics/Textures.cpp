@@ -98,7 +98,7 @@ struct Span {
 template <typename Draw>
 void forEachSpan(const TexturePolygon& polygon, Draw draw)
 {
-    if (!polygon.texture || polygon.count != polyCount)
+    if (polygon.count != polyCount)
         return;
     const Area area = clipArea();
     const int rowStep = std::max(polygon.rowStep, 1);
@@ -117,9 +117,44 @@ void forEachSpan(const TexturePolygon& polygon, Draw draw)
     }
 }
 
+/// A texture of 256 rows of 256 texels.
+struct WholeTexture {
+    const std::uint8_t* texels;
+
+    std::uint8_t operator()(std::uint32_t column, std::uint32_t row) const
+    {
+        return texels[row * TextureSide + column];
+    }
+};
+
+/// A picture in the top left corner of a texture that holds nothing else.
+class FramedPicture {
+public:
+    explicit FramedPicture(const TexturePicture& picture)
+        : pixels_(picture.pixels.data()), width_(picture.width), height_(picture.height), stride_(picture.stride),
+          colours_(picture.colours ? picture.colours : &Unchanged), border_(picture.border)
+    {
+    }
+
+    std::uint8_t operator()(std::uint32_t column, std::uint32_t row) const
+    {
+        return column < width_ && row < height_ ? (*colours_)[pixels_[row * stride_ + column]] : border_;
+    }
+
+private:
+    static constexpr RemapTable Unchanged{};
+
+    const std::uint8_t* pixels_;
+    std::uint32_t width_;
+    std::uint32_t height_;
+    std::uint32_t stride_;
+    const RemapTable* colours_;
+    std::uint8_t border_;
+};
+
 /// Each pixel takes the nearest texel.
-template <typename Ink>
-void drawTexels(std::span<std::uint8_t> pixels, const std::uint8_t* texture, Uv start, Uv step, const Ink ink)
+template <typename Texels, typename Ink>
+void drawTexels(std::span<std::uint8_t> pixels, const Texels texel, Uv start, Uv step, const Ink ink)
 {
     auto u = static_cast<std::uint32_t>(start.u + Fix16Half);
     auto v = static_cast<std::uint32_t>(start.v + Fix16Half);
@@ -127,14 +162,26 @@ void drawTexels(std::span<std::uint8_t> pixels, const std::uint8_t* texture, Uv 
     const auto dv = static_cast<std::uint32_t>(step.v);
 #pragma GCC unroll 4
     for (std::uint8_t& pixel : pixels) {
-        ink(pixel, texture[(v >> Fix16Bits) % TextureSide * TextureSide + (u >> Fix16Bits) % TextureSide]);
+        ink(pixel, texel((u >> Fix16Bits) % TextureSide, (v >> Fix16Bits) % TextureSide));
         u += du;
         v += dv;
     }
 }
 
+template <typename Texels>
+void drawAffine(const TexturePolygon& polygon, const Texels texels)
+{
+    withInk(polygon.transparent || polygon.rowStep == 0, shadeTable != nullptr, [&](const auto ink) {
+        forEachSpan(polygon, [&](const Span& span, TexturedEdge& left, TexturedEdge& right) {
+            const Uv start = left.affine();
+            const Uv step = (right.affine() - start) / span.fullLength;
+            drawTexels(span.pixels, texels, start + (step >> 1) + step * span.hidden, step, ink);
+        });
+    });
+}
+
 /// The perspective is worked out for every sixteenth pixel, and the texture runs straight between those.
-void drawInPerspective(const Span& span, const std::uint8_t* texture, Sample left, Sample right)
+void drawInPerspective(const Span& span, WholeTexture texture, Sample left, Sample right)
 {
     constexpr int RunBits = 4;
     const Uv toPixelCentre = ((right.place - left.place) / span.fullLength) >> 1;
@@ -156,20 +203,27 @@ void drawInPerspective(const Span& span, const std::uint8_t* texture, Sample lef
 
 void texturePolygonAffine(const TexturePolygon& polygon)
 {
-    withInk(polygon.transparent || polygon.rowStep == 0, shadeTable != nullptr, [&](const auto ink) {
-        forEachSpan(polygon, [&](const Span& span, TexturedEdge& left, TexturedEdge& right) {
-            const Uv start = left.affine();
-            const Uv step = (right.affine() - start) / span.fullLength;
-            drawTexels(span.pixels, polygon.texture, start + (step >> 1) + step * span.hidden, step, ink);
-        });
-    });
+    if (polygon.texture)
+        drawAffine(polygon, WholeTexture{polygon.texture});
+}
+
+void texturePolygonAffine(const TexturePolygon& polygon, const TexturePicture& picture)
+{
+    const auto rowsAfterTheFirst = static_cast<std::size_t>(picture.stride) * (picture.height - 1);
+    const bool fits = picture.width > 0 && picture.width <= TextureSide && picture.height > 0 &&
+                      picture.height <= TextureSide && picture.stride >= picture.width &&
+                      picture.pixels.size() >= rowsAfterTheFirst + static_cast<std::size_t>(picture.width);
+    if (fits)
+        drawAffine(polygon, FramedPicture(picture));
 }
 
 void texturePolygonPerspective(const TexturePolygon& polygon)
 {
+    if (!polygon.texture)
+        return;
     forEachSpan(polygon, [&](const Span& span, TexturedEdge& left, TexturedEdge& right) {
         if (span.fullLength > 1)
-            drawInPerspective(span, polygon.texture, left.inPerspective(), right.inPerspective());
+            drawInPerspective(span, WholeTexture{polygon.texture}, left.inPerspective(), right.inPerspective());
     });
 }
 

@@ -55,6 +55,17 @@ struct TexturePolygon {
     std::array<TextureCoord, MaxPolygonVertices> coordinates{};
 };
 
+/// A picture that is mapped as if it lay in the top left corner of a texture, seen through `colours`, with `border`
+/// in every other texel. The picture is read where it lies, so nothing has to be copied before a polygon is drawn.
+struct TexturePicture {
+    std::span<const std::uint8_t> pixels; ///< Its rows lie `stride` bytes apart.
+    int width = 0;                        ///< At most `TextureSide`, as is the height.
+    int height = 0;
+    int stride = 0;
+    const RemapTable* colours = nullptr; ///< Null leaves them as they are.
+    std::uint8_t border = TransparentColour;
+};
+
 namespace VmGraph {
 
 constexpr int MaxSide = 2048;
@@ -200,6 +211,8 @@ void fillSpansPattern256x128(const SpanList& list);
 
 /// Both fill the current polygon, always clipped. The one in perspective is opaque and ignores the colour tables.
 void texturePolygonAffine(const TexturePolygon& polygon);
+/// The same with `picture` in place of the polygon's texture, which is not read.
+void texturePolygonAffine(const TexturePolygon& polygon, const TexturePicture& picture);
 void texturePolygonPerspective(const TexturePolygon& polygon);
 
 // Sprites, glyphs and rain.

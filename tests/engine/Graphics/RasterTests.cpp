@@ -195,6 +195,53 @@ TEST(AffineTexture, SamplesPixelCentresWrapsAndObeysTheColourTables)
     }
 }
 
+TEST(AffineTexture, MapsAPictureInPlaceAsItsCopyInATextureOfBorderWouldShow)
+{
+    std::mt19937 random(5);
+    std::vector<std::uint8_t> pixels(std::size_t{300} * 40);
+    std::ranges::generate(pixels, [&] { return static_cast<std::uint8_t>(random() % 60); });
+    RemapTable colours;
+    std::ranges::generate(colours, [&] { return static_cast<std::uint8_t>(random() % 60); });
+    const struct {
+        int width, height, stride;
+        const RemapTable* colours;
+        std::array<TextureCoord, 4> corners;
+    } cases[] = {{5, 3, 7, &colours, {{{0, 0}, {4, 0}, {4, 2}, {0, 2}}}},
+                 {5, 3, 7, &colours, {{{4, 0}, {0, 0}, {0, 2}, {4, 2}}}},
+                 {5, 3, 5, nullptr, {{{-3, -2}, {8, -2}, {8, 6}, {-3, 6}}}},
+                 {40, 30, 300, &colours, {{{-1, 0}, {40, 0}, {40, 30}, {-1, 30}}}},
+                 {256, 40, 300, nullptr, {{{250, 35}, {262, 35}, {262, 44}, {250, 44}}}}};
+    const auto drawn = [&](const auto& draw) {
+        Screen screen(23, 17);
+        std::ranges::generate(screen.pixels, [n = 0]() mutable { return static_cast<std::uint8_t>(n++ % 200); });
+        shadeTable = &colours;
+        setPolygon({{1, 1}, {21, 2}, {19, 16}, {0, 13}});
+        draw();
+        shadeTable = nullptr;
+        return screen.pixels;
+    };
+    for (const auto& [width, height, stride, remap, corners] : cases) {
+        std::vector<std::uint8_t> texture(std::size_t{TextureSide} * TextureSide, 9);
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                const std::uint8_t colour = pixels[static_cast<std::size_t>(row) * stride + column];
+                texture[static_cast<std::size_t>(row) * TextureSide + column] = remap ? (*remap)[colour] : colour;
+            }
+        }
+        TexturePolygon polygon{.texture = texture.data(), .transparent = true, .count = 4};
+        std::ranges::copy(corners, polygon.coordinates.begin());
+        const TexturePicture picture{pixels, width, height, stride, remap, 9};
+        EXPECT_EQ(drawn([&] { texturePolygonAffine(polygon, picture); }), drawn([&] { texturePolygonAffine(polygon); }))
+            << width << " x " << height;
+    }
+
+    const Screen screen(8, 8);
+    setPolygon({{0, 0}, {7, 0}, {7, 7}, {0, 7}});
+    const TexturePicture pastItsPixels{std::span(pixels).first(18), 5, 3, 7, nullptr, 1};
+    texturePolygonAffine({.count = 4, .coordinates = {{{0, 0}, {4, 0}, {4, 2}, {0, 2}}}}, pastItsPixels);
+    EXPECT_TRUE(screen.blank());
+}
+
 TEST(Textures, DrawNothingAnticlockwiseOrWithAnotherCount)
 {
     const Screen screen(12, 12);

@@ -8,8 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 using namespace platform;
 using support::readText;
@@ -125,6 +127,25 @@ TEST(Files, OnlyRegularFilesOpen)
     EXPECT_TRUE(files::write("game.sav", bytesOf("saved"))) << "a whole file is replaced by rename";
     EXPECT_EQ(readText("game.sav"), "saved");
     ::close(writer);
+}
+
+TEST(Files, FindNamesOfAnyCaseInAFolderThatChangesAfterALongStill)
+{
+    const std::string box = support::homePath() + "/Old/Box";
+    std::filesystem::create_directories(box);
+    std::ofstream(box + "/a.txt") << "a";
+    // A folder is read once for many lookups only when it has not changed for a moment, or on a file system that
+    // keeps whole seconds, for a few seconds.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(files::exists("old/box/A.TXT"));
+    EXPECT_FALSE(files::exists("old/box/b.txt"));
+
+    std::ofstream(box + "/B.txt") << "b";
+    EXPECT_TRUE(files::exists("old/box/b.txt"));
+    std::filesystem::rename(box + "/a.txt", box + "/C.txt");
+    EXPECT_TRUE(files::exists("OLD/BOX/c.txt"));
+    EXPECT_FALSE(files::exists("old/box/a.txt"));
+    EXPECT_THAT(namesOf("old/box/*.txt"), ElementsAre("B.txt", "C.txt"));
 }
 
 TEST(Files, AnUnwritableProgramFolderIsExplained)

@@ -16,6 +16,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -147,7 +148,15 @@ public:
     Transfer& whole(Record& record)
     {
         static_assert(std::has_unique_object_representations_v<Record>, "padding would be stored");
-        moveBytes({reinterpret_cast<std::uint8_t*>(&record), sizeof record});
+        // In line, with its size known, since a roster saves a few hundred of them twice a pitch.
+        if (!require(buffer_.fits(sizeof record)).ok())
+            return *this;
+        std::uint8_t* const bytes = buffer_.bytes_.data() + buffer_.position_;
+        buffer_.position_ += sizeof record;
+        if (loading())
+            std::memcpy(&record, bytes, sizeof record);
+        else
+            std::memcpy(bytes, &record, sizeof record);
         return *this;
     }
 
@@ -200,15 +209,17 @@ private:
             return;
         std::uint8_t* const bytes = buffer_.bytes_.data() + buffer_.position_;
         buffer_.position_ += sizeof(Stored);
-        auto bits = loading() ? 0 : static_cast<std::uint64_t>(value);
-        for (std::size_t place = 0; place < sizeof(Stored); ++place) {
-            if (loading())
+        // The direction is asked once: a byte written may be any object, so it would be read again at every byte.
+        if (loading()) {
+            std::uint64_t bits = 0;
+            for (std::size_t place = 0; place < sizeof(Stored); ++place)
                 bits |= std::uint64_t{bytes[place]} << (8 * place);
-            else
+            value = static_cast<Field>(static_cast<Stored>(bits));
+        } else {
+            const auto bits = static_cast<std::uint64_t>(value);
+            for (std::size_t place = 0; place < sizeof(Stored); ++place)
                 bytes[place] = static_cast<std::uint8_t>(bits >> (8 * place));
         }
-        if (loading())
-            value = static_cast<Field>(static_cast<Stored>(bits));
     }
 
     bool moveBytes(std::span<std::uint8_t> bytes);

@@ -120,7 +120,7 @@ void buildShadows(const platform::ColorTable& palette)
     std::vector<std::uint8_t> components;
     for (const platform::Color colour : palette)
         components.insert(components.end(), {colour.red, colour.green, colour.blue});
-    theRemaps.buildHalfBright(components);
+    theRemaps.setPalette(components);
 }
 
 } // namespace
@@ -176,9 +176,11 @@ void Game::setup()
 void Game::showLoadingPicture()
 {
     VmGraph::drawPage = VmGraph::backPage;
-    VmGraph::clearPage(0);
-    VmPalette::load("loading.pal");
-    LoadScx(loadingPicture(theGameSet), 0);
+    if (platform::isWatched()) {
+        VmGraph::clearPage(0);
+        VmPalette::load("loading.pal");
+        LoadScx(loadingPicture(theGameSet), 0);
+    }
     VmGraph::flipPages();
     idle();
 }

@@ -67,6 +67,8 @@ bool MainWindow::create()
     const std::optional<DibSurface> surface = createSurface(screen);
     if (!surface || !createWindow(UsualView))
         return false;
+    // A new window has the title of its class until the score is written into it.
+    captionFacts_.reset();
     VmGraph::setSurface(surface->bits, screen.width, screen.height, surface->pitch);
 
     window().setCloseItemText("&Close\tCtrl+F4");
@@ -194,12 +196,29 @@ void MainWindow::showStatus()
     if (!theGame.isStarted())
         return;
     isStatusShown_ = true;
+    captionFacts_.reset();
     refreshStatus();
 }
 
-void MainWindow::refreshStatus() const
+std::optional<MainWindow::ScoreFacts> MainWindow::scoreFacts()
 {
-    // The count changes when the umpire calls the pitch, long before the next one starts.
+    if (theGameSet.isBattingPractice() || theGameSet.isHighlights())
+        return std::nullopt;
+    const Scoreboard& board = theScoreboard;
+    return ScoreFacts{{board.runs(Visitors), board.runs(HomeTeam), board.inning(), board.balls(), board.strikes(),
+                       board.outs(), theSituation.runnersOn()},
+                      board.isTopHalf(),
+                      board.isFinal()};
+}
+
+void MainWindow::refreshStatus()
+{
+    // The count changes when the umpire calls the pitch, long before the next one starts. The caption is written
+    // out again only when the score has changed, not at every frame.
+    std::optional<ScoreFacts> facts = scoreFacts();
+    if (facts && facts == captionFacts_)
+        return;
+    captionFacts_ = facts;
     if (std::string text = statusText(); text != window().text())
         window().setText(text);
 }

@@ -5,6 +5,9 @@
 
 #include "modules/KDSim/flow/windows/GameWindow.h"
 
+#include <array>
+#include <optional>
+
 namespace ballpark {
 
 class MainWindow : public GameWindow {
@@ -56,7 +59,7 @@ private:
 
     void takePalette() const;
     void refreshWindows();
-    void refreshStatus() const;
+    void refreshStatus();
     void openRequestedDialogs();
     void drainQueue() const;
 
@@ -67,6 +70,18 @@ private:
     bool isLensDialogAdvanced_ = false;
     bool areWindowsShown_ = false;
     bool isStatusShown_ = false;
+
+    /// What the score in the caption was made from. The teams stay the same for the whole game.
+    struct ScoreFacts {
+        std::array<int, 7> counts{};
+        bool isTopHalf = false;
+        bool isFinal = false;
+
+        bool operator==(const ScoreFacts&) const = default;
+    };
+    /// None when the caption shows something else.
+    static std::optional<ScoreFacts> scoreFacts();
+    std::optional<ScoreFacts> captionFacts_;
 };
 
 void FramePump();

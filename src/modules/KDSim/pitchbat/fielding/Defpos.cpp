@@ -9,6 +9,8 @@
 #include "modules/KDSim/state/GameSet.h"
 #include "modules/KDSim/state/Situation.h"
 
+#include <utility>
+
 namespace ballpark {
 
 Defpos theDefpos;
@@ -255,18 +257,26 @@ void Defpos::setEntry(FielderSlot fielder, int distance, int heading)
         custom_[currentSlot_ - 1][fielder] = live_[fielder];
 }
 
-void Defpos::sendAll() const
+void Defpos::sendAll()
 {
+    // The spots come straight back, one by one; the fielders are placed once, when they all have.
+    isSendingAll_ = true;
     for (const FielderSlot fielder : AllFielders) {
         const Vec2 spot = spotOf(fielder);
         Game::sendDefensivePositions(fielder, spot.x, spot.y);
     }
+    isSendingAll_ = false;
+    if (std::exchange(isPlacingDue_, false))
+        theDefence.applySpots();
 }
 
 void Defpos::storeSpot(FielderSlot fielder, int x, int y)
 {
     theSituation.fielderPositions[fielder].xy() = {x, y};
-    theDefence.applySpots();
+    if (isSendingAll_)
+        isPlacingDue_ = true;
+    else
+        theDefence.applySpots();
 }
 
 } // namespace ballpark

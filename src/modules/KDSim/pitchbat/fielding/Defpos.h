@@ -51,7 +51,7 @@ public:
     void moveLeft() { move(0, -1); }
     void moveRight() { move(0, 1); }
 
-    void sendAll() const;
+    void sendAll();
     void storeSpot(FielderSlot fielder, int x, int y);
 
     const Alignment& defaultTable(int setup) const { return defaults_[setup]; }
@@ -83,6 +83,8 @@ private:
     Group group_ = Infield;
     FielderSlot selectedFielder_ = NoFielder;
     int currentSlot_ = 0;
+    bool isSendingAll_ = false;
+    bool isPlacingDue_ = false;
     bool usesTuning_ = false;
     /// The manager asks for the same few headings before every pitch.
     mutable std::map<BinAngle, int> wallDistances_;

@@ -26,7 +26,10 @@ bool isReleaseScript(ScriptId script)
 void Pitcher::attachPlayer(const RosterEntry& entry)
 {
     FielderActor::attachPlayer(entry);
-    repertoire_ = buildRepertoire(entry.skills);
+    if (repertoireRatings_ != entry.skills.values) {
+        repertoire_ = buildRepertoire(entry.skills);
+        repertoireRatings_ = entry.skills.values;
+    }
 }
 
 void Pitcher::clearPitch()

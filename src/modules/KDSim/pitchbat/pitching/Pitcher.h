@@ -91,6 +91,8 @@ private:
 
     Random random_;
     Repertoire repertoire_;
+    /// What the repertoire was built from. The fielders are placed again many times a pitch, with the same men.
+    std::optional<std::array<int, SkillCount>> repertoireRatings_;
     PitchObjective objective_ = PitchObjective::Establish;
     Choice choice_;
     Delivery delivery_;

@@ -10,14 +10,12 @@ namespace ballpark {
 
 namespace {
 
-std::array<std::uint8_t, TextureSide * TextureSide> texture;
-
 /// Gives the virtual screen a sprite's colour tables, and takes them away again.
 class SpriteColours {
 public:
     explicit SpriteColours(const RemapTable* remap)
         : remap_(std::exchange(VmGraph::remapTable, remap)),
-          shade_(std::exchange(VmGraph::shadeTable, &theRemaps.remapHalfBright))
+          shade_(std::exchange(VmGraph::shadeTable, &theRemaps.halfBright()))
     {
     }
     SpriteColours(const SpriteColours&) = delete;
@@ -32,25 +30,6 @@ private:
     const RemapTable* remap_;
     const RemapTable* shade_;
 };
-
-/// The mapper may stray a texel past an edge, where it must not find what is left of another image.
-void fillTexture(platform::ByteView pixels, int stride, int width, int height, const RemapTable* remap)
-{
-    for (int row = 0; row < height; ++row) {
-        const auto line = std::span(texture).subspan(static_cast<std::size_t>(row) * TextureSide, TextureSide);
-        const platform::ByteView source = pixels.subspan(static_cast<std::size_t>(row) * stride, width);
-        if (remap)
-            std::ranges::transform(source, line.begin(), [&](std::uint8_t colour) { return (*remap)[colour]; });
-        else
-            std::ranges::copy(source, line.begin());
-        if (width < TextureSide)
-            line[width] = line.back() = TransparentColour;
-    }
-    if (height < TextureSide) {
-        std::fill_n(texture.begin() + height * TextureSide, TextureSide, TransparentColour);
-        std::fill_n(texture.end() - TextureSide, TextureSide, TransparentColour);
-    }
-}
 
 ShortRect boxOfPolygon()
 {
@@ -86,16 +65,20 @@ bool DBMImage::mapOnPolygon(bool mirrored, const RemapTable* remap) const
     if (source.empty())
         return false;
 
-    const int width = std::min(width_, TextureSide);
-    const int height = std::min(height_, TextureSide);
-    fillTexture(source, width_, width, height, remap);
-
-    TexturePolygon polygon = {.texture = texture.data(), .transparent = true, .count = VmGraph::polyCount};
+    // An image larger than a texture shows only its top left corner. The mapper may stray a texel past an edge,
+    // where it finds nothing.
+    const TexturePicture picture = {.pixels = source,
+                                    .width = std::min(width_, TextureSide),
+                                    .height = std::min(height_, TextureSide),
+                                    .stride = width_,
+                                    .colours = remap};
+    TexturePolygon polygon = {.transparent = true, .count = VmGraph::polyCount};
     std::ranges::transform(PvTextureCoords(), polygon.coordinates.begin(), [&](TextureCoord corner) {
-        const int column = corner.u * (width - 1) / (TextureSide - 1);
-        return TextureCoord{mirrored ? width - 1 - column : column, corner.v * (height - 1) / (TextureSide - 1)};
+        const int column = corner.u * (picture.width - 1) / (TextureSide - 1);
+        return TextureCoord{mirrored ? picture.width - 1 - column : column,
+                            corner.v * (picture.height - 1) / (TextureSide - 1)};
     });
-    VmGraph::texturePolygonAffine(polygon);
+    VmGraph::texturePolygonAffine(polygon, picture);
     return true;
 }
 

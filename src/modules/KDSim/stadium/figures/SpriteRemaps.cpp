@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace ballpark {
 
@@ -41,6 +42,18 @@ void SpriteRemaps::buildUniforms()
         *visitors[tone] = *home[tone];
         giveVisitorsColours(*visitors[tone]);
     }
+}
+
+void SpriteRemaps::setPalette(std::span<const std::uint8_t> palette)
+{
+    waitingPalette_.assign(palette.begin(), palette.end());
+}
+
+const RemapTable& SpriteRemaps::halfBright()
+{
+    if (!waitingPalette_.empty())
+        buildHalfBright(std::exchange(waitingPalette_, {}));
+    return remapHalfBright;
 }
 
 void SpriteRemaps::buildHalfBright(std::span<const std::uint8_t> palette)

@@ -6,6 +6,7 @@
 #include "modules/KDSim/Baseball.h"
 
 #include <span>
+#include <vector>
 
 namespace ballpark {
 
@@ -16,8 +17,11 @@ class SpriteRemaps {
 public:
     /// Fills the tables of the uniforms and skins, which do not depend on the palette.
     void buildUniforms();
-    /// `palette` holds the red, green and blue of each of the 256 colours.
-    void buildHalfBright(std::span<const std::uint8_t> palette);
+    /// `palette` holds the red, green and blue of each of the 256 colours. The shadows' table is worked out from it
+    /// when a figure is first drawn, since a game that nobody watches draws none.
+    void setPalette(std::span<const std::uint8_t> palette);
+    /// What each colour becomes in a figure's shadow.
+    const RemapTable& halfBright();
 
     /// Null for a skin tone that does not exist.
     const RemapTable* forPlayer(Side side, int skinTone) const;
@@ -32,8 +36,12 @@ public:
     RemapTable remapHomeShade1;
     RemapTable remapHomeShade2;
     RemapTable remapHomeShade3;
-    /// What each colour becomes in a figure's shadow.
+
+private:
+    void buildHalfBright(std::span<const std::uint8_t> palette);
+
     RemapTable remapHalfBright;
+    std::vector<std::uint8_t> waitingPalette_;
 };
 
 } // namespace ballpark

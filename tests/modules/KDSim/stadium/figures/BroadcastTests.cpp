@@ -56,8 +56,9 @@ protected:
         support::writeFile("bpi90cs.dbm", plainPicture(640, 130, 1));
         SpriteAnim::loadScripts();
         SpriteAnim::loadImages();
-        theRemaps.remapHalfBright[1] = 2;
-        theRemaps.remapHalfBright[2] = 3;
+        // Colour 1 is white, 2 grey and 3 dark grey.
+        constexpr std::uint8_t Greys[] = {0, 0, 0, 200, 200, 200, 100, 100, 100, 50, 50, 50};
+        theRemaps.setPalette(Greys);
         theBackdrop = {};
         theBackdrop.load();
         theBackdrop.restore();

@@ -42,7 +42,7 @@ protected:
             components.insert(components.end(), {red, green, blue});
         }
         theRemaps.buildUniforms();
-        theRemaps.buildHalfBright(components);
+        theRemaps.setPalette(components);
     }
 
     static bool shows(const Screen& screen, int first, int last)

@@ -137,8 +137,8 @@ TEST(Remaps, DressEachSideAndHalveEachColour)
 
     // Half of the first is 100 of each. Being 10 off counts least in blue.
     const std::uint8_t palette[] = {200, 200, 201, 100, 110, 100, 100, 100, 110, 110, 100, 100, 100, 100, 90};
-    remaps.buildHalfBright(palette);
-    EXPECT_EQ(remaps.remapHalfBright[0], 2);
+    remaps.setPalette(palette);
+    EXPECT_EQ(remaps.halfBright()[0], 2);
 }
 
 } // namespace
