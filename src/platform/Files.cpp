@@ -588,6 +588,12 @@ std::optional<std::string> hostPathForReading(std::string_view name)
     return Place(name).visible();
 }
 
+std::optional<std::string> hostPathOfBuilt(std::string_view name)
+{
+    const Place place(name);
+    return place.own() ? std::nullopt : place.built();
+}
+
 std::optional<std::string> hostPathForUpdate(std::string_view name)
 {
     const Place place(name);

@@ -114,6 +114,9 @@ std::uint64_t freeSpace();
 
 /// For libraries that open files themselves. The host's path of an existing file, which must not be written to:
 std::optional<std::string> hostPathForReading(std::string_view name);
+/// The host's path of an existing file, if it is seen from the built data: the player has no copy of his own, and
+/// the path is never written to while the program runs.
+std::optional<std::string> hostPathOfBuilt(std::string_view name);
 /// The host's path of an existing file that may be written to. A built file is copied up first.
 std::optional<std::string> hostPathForUpdate(std::string_view name);
 /// The host's path at which to create a file, or none if its folder is missing.

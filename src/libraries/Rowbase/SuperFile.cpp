@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 
+#include <cctype>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <utility>
@@ -22,6 +23,21 @@ constexpr std::string_view Schema = R"(
 
 /// Changes stay in memory until they are committed, so that the file can be copied while it is open.
 constexpr const char* Settings = "PRAGMA cache_spill = OFF; PRAGMA synchronous = NORMAL";
+
+/// A file that nothing writes while the program runs, named so that SQLite takes no locks on it and does not look for
+/// another writer's changes before every question.
+std::string unchangingFile(std::string_view hostPath)
+{
+    std::string uri = "file:";
+    for (const char letter : hostPath) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (std::isalnum(byte) || std::string_view("/-._~").find(letter) != std::string_view::npos)
+            uri += letter;
+        else
+            uri += fmt::format("%{:02X}", byte);
+    }
+    return uri + "?immutable=1";
+}
 
 } // namespace
 
@@ -103,8 +119,11 @@ Status SuperFile::open(std::string_view path)
     const std::optional<std::string> hostPath = files::hostPathForReading(path);
     if (!hostPath || files::isFolder(path))
         return Status::CannotOpen;
-    // Not read-only: what a killed process left half written must be rolled back. Nothing else is written by opening.
-    if (const Status status = connect(*hostPath, SQLITE_OPEN_READWRITE); status != Status::Ok)
+    // The player's own file is opened for writing, since what a killed process left half written must be rolled back;
+    // nothing else is written by opening. A built file is never written: the first write works on the player's copy.
+    const bool isBuilt = files::hostPathOfBuilt(path) == hostPath;
+    if (const Status status = connect(*hostPath, isBuilt ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+        status != Status::Ok)
         return status;
 
     const Row identity = run(Query::Identify, {});
@@ -118,7 +137,10 @@ Status SuperFile::connect(const std::string& hostPath, int flags)
 {
     disconnect();
     hostPath_ = hostPath;
-    if (sqlite3_open_v2(hostPath.c_str(), &database_, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    const bool isUnchanging = (flags & SQLITE_OPEN_READONLY) != 0;
+    const std::string name = isUnchanging ? unchangingFile(hostPath) : hostPath;
+    if (sqlite3_open_v2(name.c_str(), &database_, flags | SQLITE_OPEN_NOMUTEX | (isUnchanging ? SQLITE_OPEN_URI : 0),
+                        nullptr) != SQLITE_OK)
         return Status::CannotOpen;
     return execute(Settings) ? Status::Ok : Status::Damaged;
 }
