@@ -46,6 +46,7 @@ ModuleId settleGameFiles(ModuleId requested, bool hasUpdated, Window owner)
 {
     if (!isShell(requested) && requested != ModuleId::StartDialog)
         return requested;
+    SetAsideDamagedResults(owner);
     RemoveSaveOfFinishedGame();
     if (requested == ModuleId::Clubhouse)
         SetAsideUnplayableGame(owner);
@@ -60,7 +61,8 @@ ModuleId settleGameFiles(ModuleId requested, bool hasUpdated, Window owner)
 
 bool LastShellRecord::gameInProgress()
 {
-    return DiskFile("game.sav", DiskFile::Mode::Read).isOpen();
+    // A save that cannot be read is still a game, which the game module tells of and puts aside.
+    return files::exists("game.sav");
 }
 
 void LastShellRecord::load()

@@ -25,7 +25,8 @@ constexpr const char* BackAtTheStart = "Unable to load";
 void launch(const char* button, const std::function<void(Script&)>& script)
 {
     support::writeText("PNTRY.9", "[Dugout]\nDesktopShell=1\n");
-    files::remove("wls.sav");
+    // The league shell, which the game comes without, was used last: the way back ends at its box.
+    support::writeFile("wls.sav", Bytes{1, 0, 0, 0});
     headless::reset();
     headless::run([] { launcher::LauncherMain({"-n7"}); },
                   [&](Script& player) {
