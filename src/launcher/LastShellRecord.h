@@ -10,15 +10,17 @@ class LastShellRecord {
 public:
     static bool gameInProgress();
 
-    /// A missing or damaged file leaves quick play, which a new player starts in: the league shell is had only by
-    /// choosing it.
+    /// A missing or damaged file leaves the league shell, but for a game in progress, which quick play then offers.
     void load();
     void remember(platform::ModuleId shell);
     /// The module to run when `last` has asked for `requested`. With a game in progress it may ask the player.
     platform::ModuleId resolve(platform::ModuleId requested, platform::ModuleId last, platform::Window owner);
 
 private:
-    platform::ModuleId shell_ = platform::ModuleId::Clubhouse;
+    platform::ModuleId shell_ = platform::ModuleId::LeagueShell;
+    /// Whether the file said so. Without it, nothing says that the league shell, which may not be there, knows of the
+    /// game in progress.
+    bool isRecorded_ = false;
     /// Whether the statistics updater has run since the program started.
     bool hasUpdated_ = false;
 };

@@ -64,7 +64,6 @@ TEST_F(Launcher, TellsOfAMissingLibraryOrEntryAndGoesBack)
 TEST_F(Launcher, QuickSwitchWithoutTheLeagueShellLeadsToQuickPlayForGood)
 {
     install({"Clubhouse", "Ballpark"});
-    rememberShell(1);
     play({{"Clubhouse", Game}, {"Ballpark", LeagueShell}, {"Clubhouse", End}},
          [](Script& player) { player.expectBox("Unable to load DUGOUT.DLL"); }, {"-x", "/Q"});
     EXPECT_TRUE(glue().startSwitch());
@@ -76,7 +75,6 @@ TEST_F(Launcher, QuickSwitchWithoutTheLeagueShellLeadsToQuickPlayForGood)
 
 TEST_F(Launcher, EndsWhenNeitherShellLoads)
 {
-    rememberShell(1);
     const auto player = [](Script& script) {
         script.expectBox("Unable to load DUGOUT.DLL");
         script.expectBox("Unable to load CLUBHOUSE.DLL");

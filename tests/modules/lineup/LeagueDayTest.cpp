@@ -25,8 +25,7 @@ constexpr const char* BackAtTheStart = "Unable to load";
 void launch(const char* button, const std::function<void(Script&)>& script)
 {
     support::writeText("PNTRY.9", "[Dugout]\nDesktopShell=1\n");
-    // The league shell, which the game comes without, was used last: the way back ends at its box.
-    support::writeFile("wls.sav", Bytes{1, 0, 0, 0});
+    files::remove("wls.sav");
     headless::reset();
     headless::run([] { launcher::LauncherMain({"-n7"}); },
                   [&](Script& player) {
