@@ -36,6 +36,19 @@ bool isEveryGameFinished(const std::vector<league::StoredGame>& games)
     return !games.empty() && CountFinishedGames() == std::ssize(games) + 1 && league::IsWholeGameFile(GamesToPlay);
 }
 
+/// Tells the player what happened and where the files went. They are moved as they are, since the one that is damaged
+/// may be no file at all.
+void setGameAside(Window owner, std::string_view what, std::string_view then)
+{
+    const std::optional<std::string> folder = league::MoveGameFilesAside(GameFiles);
+    const std::string where = folder && !files::exists(Save) && !files::exists(Results)
+                                  ? fmt::format("Its files have been moved to the folder {}.", *folder)
+                                  : "Its files could not be moved to a folder of their own, so quick play keeps them "
+                                    "as game.bki, game.bko and game.bks.";
+    const std::string text = fmt::format("{} {}", what, where);
+    messageBox(owner, then.empty() ? text : fmt::format("{} {}", text, then), caption(), BoxIcon::Warning);
+}
+
 } // namespace
 
 ModuleId AskGameInProgress(Window owner)
@@ -120,18 +133,23 @@ bool SetAsideUnplayableGame(Window owner)
     if (!files::exists(Save) || ReadNextGameType() != GameType::None ||
         isEveryGameFinished(league::ReadGames(GamesToPlay)))
         return false;
-    // Moved as they are, since the one that is damaged may be no file at all.
-    const std::optional<std::string> folder = league::MoveGameFilesAside(GameFiles);
-    const std::string where = folder && !files::exists(Save)
-                                  ? fmt::format("Its files have been moved to the folder {}.", *folder)
-                                  : "Its files could not be moved to a folder of their own, so quick play keeps them "
-                                    "as game.bki, game.bko and game.bks.";
-    messageBox(
-        owner,
-        fmt::format("The game in progress cannot be played on: the file that holds its teams is missing or damaged. {} "
-                    "A new game can be chosen.",
-                    where),
-        caption(), BoxIcon::Warning);
+    setGameAside(owner,
+                 "The game in progress cannot be played on: the file that holds its teams is missing or damaged.",
+                 "A new game can be chosen.");
+    return true;
+}
+
+bool SetAsideDamagedResults(Window owner)
+{
+    if (!files::exists(Results) || league::IsWholeResultsFile(Results))
+        return false;
+    if (files::exists(Save))
+        setGameAside(owner,
+                     "The game in progress cannot be played on: the file that holds the results of the games before it "
+                     "is damaged.",
+                     "A new game can be chosen.");
+    else
+        setGameAside(owner, "The result of the last game is damaged, so it has not been added to the statistics.", "");
     return true;
 }
 

@@ -31,5 +31,8 @@ bool IsUpdateOwed();
 bool RemoveSaveOfFinishedGame();
 /// A save beside a "game.in" that holds no game to play it on: tells the player, puts the game's files aside, and true.
 bool SetAsideUnplayableGame(platform::Window owner);
+/// A "game.out" that is not whole results: the game that it belongs to is neither counted nor played on. Tells the
+/// player, puts the game's files aside, and true.
+bool SetAsideDamagedResults(platform::Window owner);
 
 } // namespace launcher

@@ -46,6 +46,7 @@ ModuleId settleGameFiles(ModuleId requested, bool hasUpdated, Window owner)
 {
     if (!isShell(requested) && requested != ModuleId::StartDialog)
         return requested;
+    SetAsideDamagedResults(owner);
     RemoveSaveOfFinishedGame();
     if (requested == ModuleId::Clubhouse)
         SetAsideUnplayableGame(owner);
@@ -60,19 +61,23 @@ ModuleId settleGameFiles(ModuleId requested, bool hasUpdated, Window owner)
 
 bool LastShellRecord::gameInProgress()
 {
-    return DiskFile("game.sav", DiskFile::Mode::Read).isOpen();
+    // A save that cannot be read is still a game, which the game module tells of and puts aside.
+    return files::exists("game.sav");
 }
 
 void LastShellRecord::load()
 {
     const Bytes file = files::read(FileName).value_or(Bytes());
-    if (const auto stored = static_cast<ModuleId>(ByteReader(file).i32()); isShell(stored))
+    const auto stored = static_cast<ModuleId>(ByteReader(file).i32());
+    isRecorded_ = isShell(stored);
+    if (isRecorded_)
         shell_ = stored;
 }
 
 void LastShellRecord::remember(ModuleId shell)
 {
     shell_ = shell;
+    isRecorded_ = true;
     ByteWriter file;
     file.i32(static_cast<std::int32_t>(shell));
     files::write(FileName, file.data());
@@ -88,7 +93,7 @@ ModuleId LastShellRecord::resolve(ModuleId requested, ModuleId last, Window owne
         markUpdateTried(false);
     requested = settleGameFiles(requested, hasUpdated_, owner);
     if (requested == ModuleId::Clubhouse && gameInProgress())
-        requested = shell_ == ModuleId::Clubhouse ? AskGameInProgress(owner) : ModuleId::LeagueShell;
+        requested = shell_ == ModuleId::Clubhouse || !isRecorded_ ? AskGameInProgress(owner) : ModuleId::LeagueShell;
     if (isShell(last))
         remember(last);
     return requested;

@@ -10,7 +10,7 @@ class LastShellRecord {
 public:
     static bool gameInProgress();
 
-    /// A missing or short file leaves the league shell.
+    /// A missing or damaged file leaves the league shell, but for a game in progress, which quick play then offers.
     void load();
     void remember(platform::ModuleId shell);
     /// The module to run when `last` has asked for `requested`. With a game in progress it may ask the player.
@@ -18,6 +18,9 @@ public:
 
 private:
     platform::ModuleId shell_ = platform::ModuleId::LeagueShell;
+    /// Whether the file said so. Without it, nothing says that the league shell, which may not be there, knows of the
+    /// game in progress.
+    bool isRecorded_ = false;
     /// Whether the statistics updater has run since the program started.
     bool hasUpdated_ = false;
 };

@@ -287,6 +287,22 @@ int openHostFile(const std::optional<std::string>& path, int flags)
     return -1;
 }
 
+/// Of a file or a folder, which need not be open for writing.
+bool flushHostPath(const std::string& path)
+{
+    const int descriptor = ::open(path.empty() ? "/" : path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0)
+        return false;
+    const bool isFlushed = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return isFlushed;
+}
+
+std::string hostFolderOf(const std::string& path)
+{
+    return path.substr(0, path.rfind('/'));
+}
+
 } // namespace
 
 DiskFile::DiskFile(std::string_view name, Mode mode)
@@ -380,6 +396,11 @@ std::int64_t DiskFile::size() const
 bool DiskFile::truncate(std::int64_t size)
 {
     return makeWritable() && ::ftruncate(descriptor_, size) == 0;
+}
+
+bool DiskFile::flush()
+{
+    return isOpen() && ::fsync(descriptor_) == 0;
 }
 
 bool DiskFile::makeWritable()
@@ -523,16 +544,30 @@ std::optional<Bytes> read(std::string_view name)
     return bytes;
 }
 
-bool write(std::string_view name, ByteView bytes)
+/// The draft has the name with ".draft" after it.
+bool replace(std::string_view name, ByteView bytes, bool isDurable)
 {
     const auto path = hostPathForCreating(name);
     if (!path)
         return false;
     const std::string draft = *path + ".draft";
-    if (DiskFile(draft, DiskFile::Mode::Create).write(bytes) && ::rename(draft.c_str(), path->c_str()) == 0)
-        return true;
+    DiskFile file(draft, DiskFile::Mode::Create);
+    const bool isDrafted = file.write(bytes) && (!isDurable || file.flush());
+    file.close();
+    if (isDrafted && ::rename(draft.c_str(), path->c_str()) == 0)
+        return !isDurable || flushHostPath(hostFolderOf(*path));
     ::unlink(draft.c_str());
     return false;
+}
+
+bool write(std::string_view name, ByteView bytes)
+{
+    return replace(name, bytes, false);
+}
+
+bool writeDurably(std::string_view name, ByteView bytes)
+{
+    return replace(name, bytes, true);
 }
 
 bool append(std::string_view name, ByteView bytes)
@@ -551,11 +586,32 @@ bool copy(std::string_view from, std::string_view to)
     return bytes && write(to, *bytes);
 }
 
+bool copyDurably(std::string_view from, std::string_view to)
+{
+    const auto bytes = read(from);
+    return bytes && writeDurably(to, *bytes);
+}
+
 bool rename(std::string_view from, std::string_view to)
 {
     const auto source = Place(from).own();
     const auto target = source ? hostPathForCreating(to) : std::nullopt;
-    return target && ::rename(source->c_str(), target->c_str()) == 0;
+    if (!target || ::rename(source->c_str(), target->c_str()) != 0)
+        return false;
+    // It is done whether or not the disk then takes it.
+    const std::string folder = hostFolderOf(*target);
+    flushHostPath(folder);
+    if (const std::string sourceFolder = hostFolderOf(*source); sourceFolder != folder)
+        flushHostPath(sourceFolder);
+    return true;
+}
+
+bool flush(std::string_view name)
+{
+    const Place place(name);
+    const auto path = place.own();
+    // The built data is never written.
+    return path ? flushHostPath(*path) : place.built().has_value();
 }
 
 bool remove(std::string_view name)
@@ -597,8 +653,9 @@ std::optional<std::string> hostPathOfBuilt(std::string_view name)
 std::optional<std::string> hostPathForUpdate(std::string_view name)
 {
     const Place place(name);
+    // Durably: the changes that follow in place may be flushed, and are nothing without the copy.
     if (!place.own())
-        copy(name, name);
+        copyDurably(name, name);
     return place.own();
 }
 

@@ -43,6 +43,8 @@ public:
     std::int64_t position() const { return position_; }
     std::int64_t size() const;
     bool truncate(std::int64_t size);
+    /// Waits until what has been written is on the disk.
+    bool flush();
 
 private:
     bool makeWritable();
@@ -95,13 +97,21 @@ bool isFolder(std::string_view name);
 std::vector<FileEntry> list(std::string_view pattern);
 
 std::optional<Bytes> read(std::string_view name);
-/// Replaces a file whole, by rename: after a failure or a crash it is still the old one.
+/// Replaces a file whole, by rename: after a failure or a crash it is still the old one. The system may hold the new
+/// one in memory for a while yet, and a power cut meanwhile can leave it empty.
 bool write(std::string_view name, ByteView bytes);
+/// The same, but the file is on the disk when it returns: it is flushed before it takes the old one's place, and its
+/// folder after.
+bool writeDurably(std::string_view name, ByteView bytes);
 /// Adds to the end of a file, which is created if need be. After a failure it is as long as before.
 bool append(std::string_view name, ByteView bytes);
-/// These two replace a file that is already there.
+/// These three replace a file that is already there.
 bool copy(std::string_view from, std::string_view to);
+bool copyDurably(std::string_view from, std::string_view to);
+/// The folders are flushed after, so that a new name outlives a power cut.
 bool rename(std::string_view from, std::string_view to);
+/// Waits until a file that has been written, or the names in a folder, are on the disk. A built one is there already.
+bool flush(std::string_view name);
 /// Removes one of the player's files. A built file cannot be removed, and shows again once its copy is gone.
 bool remove(std::string_view name);
 

@@ -1,10 +1,13 @@
 #include "launcher/GameInProgress.h"
 #include "launcher/LauncherFixture.h"
+#include "league/Events/Events.h"
 #include "league/Records/GameFile.h"
 #include "platform/FatalError.h"
 #include "platform/Files.h"
 
 #include <fmt/format.h>
+
+#include <filesystem>
 
 #include <sys/stat.h>
 
@@ -18,6 +21,20 @@ using namespace std::string_view_literals;
 
 namespace {
 
+/// Of as many games, each the least that a game is: its start and its end.
+Bytes results(int count)
+{
+    const league::EventRecord game[] = {league::EnterGameEvent{}, league::ExitGameEvent{.outs = 54}};
+    const Bytes events = league::writeEvents(game);
+    ByteWriter file;
+    for (int number = 0; number < count; ++number) {
+        file.tag("GDO:");
+        file.u32(std::ssize(events));
+        file.bytes(events);
+    }
+    return file.take();
+}
+
 /// The third of three games is under way.
 class GameInProgress : public Launcher {
 protected:
@@ -29,7 +46,7 @@ protected:
         game.type = GameType::Arcade;
         for (const std::uint8_t key : {3, 50, 200})
             files::append("game.in", league::EncodeGame(game, key, 7));
-        support::writeText("game.out", "GDO:\2\0\0\0abXYZ:\0\0\0\0GDO:\0\0\0\0"sv);
+        support::writeFile("game.out", results(2));
         support::writeText("game.sav", "fifth inning");
         support::writeText("game.evt", "events");
     }
@@ -113,6 +130,43 @@ TEST_F(GameInProgress, OutlivesEscapeAndTheClosingOfTheProgram)
     EXPECT_THAT(gameFiles(), ElementsAre("game.evt", "game.in", "game.out", "game.sav"));
 }
 
+TEST_F(GameInProgress, IsOfferedAtOnceWithoutARecordOfTheLastShell)
+{
+    const std::string record = support::homePath() + "/wls.sav";
+    const std::function<void()> records[] = {
+        [] { files::remove("wls.sav"); },
+        [&] { ASSERT_EQ(::mkfifo(record.c_str(), 0600), 0); },
+        [] {
+            support::writeFile("wls.sav", Bytes{1, 0});
+        },
+        [] { rememberShell(7); },
+    };
+    for (const auto& damage : records) {
+        files::remove("wls.sav");
+        damage();
+        play({{"Ballpark", End}}, choosing("Play / Watch"));
+        EXPECT_THAT(headless::boxesShown(), IsEmpty());
+        EXPECT_EQ(rememberedShell(), 10);
+    }
+}
+
+TEST_F(GameInProgress, WhoseSaveIsNoFileIsStillOffered)
+{
+    const std::string save = support::homePath() + "/game.sav";
+    const std::function<void()> saves[] = {
+        [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", save); },
+        [] { files::makeFolder("game.sav"); },
+    };
+    for (const auto& damage : saves) {
+        std::filesystem::remove(save);
+        damage();
+        // The game tells of a save that cannot be read, and puts it aside.
+        play({{"Ballpark", End}}, choosing("Play / Watch"));
+        EXPECT_THAT(gameFiles(), testing::Contains("game.sav"));
+    }
+}
+
 TEST_F(GameInProgress, OfTheMissingLeagueShellIsOfferedAfterOneBox)
 {
     rememberShell(1);
@@ -124,8 +178,8 @@ TEST_F(GameInProgress, OfTheMissingLeagueShellIsOfferedAfterOneBox)
 
 TEST_F(GameInProgress, DamagedFilesAreLeftAsTheyAre)
 {
-    support::writeText("game.out", "GDO:\0\0\0\0GDO:\xff\xff\xff\xffxGDO:\0\0\0\0"sv);
-    EXPECT_EQ(launcher::CountFinishedGames(), 3);
+    support::writeText("game.out", "GDO:\0\0\0\0GDO:\0\0\0\0GDO:\xff\xff\xff\xffxGDO:\0\0\0\0"sv);
+    EXPECT_EQ(launcher::CountFinishedGames(), 3) << "a record cut short is no game's result";
 
     Bytes games = support::readFile("game.in");
     games.resize(games.size() / 3 * 2 + 500);
@@ -138,14 +192,6 @@ TEST_F(GameInProgress, DamagedFilesAreLeftAsTheyAre)
 } // namespace
 
 namespace {
-
-Bytes results(int count)
-{
-    Bytes file;
-    for (int game = 0; game < count; ++game)
-        file.insert(file.end(), {'G', 'D', 'O', ':', 0, 0, 0, 0});
-    return file;
-}
 
 TEST_F(GameInProgress, ThatIsOverIsUpdatedBeforeAnythingElse)
 {
@@ -181,6 +227,61 @@ TEST_F(GameInProgress, ThatIsOverIsNotUpdatedWhenItsResultsAreNotKept)
     support::writeFile("game.out", results(1));
     files::remove("game.sav");
     play({{"Clubhouse", End}});
+}
+
+TEST_F(GameInProgress, WithAResultThatIsNotWholeIsNeitherCountedNorPlayedOnButPutAsideWithAWord)
+{
+    install({"Tallyman"});
+    const Bytes whole = results(3);
+    const std::string home = support::homePath() + "/";
+    const struct {
+        const char* damage;
+        std::function<void()> make;
+        bool isInProgress;
+        const char* told;
+    } cases[] = {
+        {"cut in half",
+         [&] { support::writeFile("game.out", Bytes(whole.begin(), whole.begin() + std::ssize(whole) / 2)); }, false,
+         "has not been added to the statistics"},
+        {"cut by a byte", [&] { support::writeFile("game.out", Bytes(whole.begin(), whole.end() - 1)); }, false,
+         "has not been added to the statistics"},
+        {"nonsense", [] { support::writeText("game.out", "GDO:\2\0\0\0abXYZ:\0\0\0\0GDO:\0\0\0\0"sv); }, false,
+         "has not been added to the statistics"},
+        {"a folder", [] { files::makeFolder("game.out"); }, false, "has not been added to the statistics"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo((home + "game.out").c_str(), 0600), 0); }, false,
+         "has not been added to the statistics"},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", home + "game.out"); }, false,
+         "has not been added to the statistics"},
+        {"the results before a game in progress, cut",
+         [&] { support::writeFile("game.out", Bytes(whole.begin(), whole.begin() + std::ssize(whole) / 2)); }, true,
+         "the results of the games before it"},
+    };
+    const Bytes games = support::readFile("game.in");
+    const Bytes save = support::readFile("game.sav");
+    int folder = 0;
+    for (const auto& [damage, make, isInProgress, told] : cases) {
+        SCOPED_TRACE(damage);
+        support::writeFile("game.in", games);
+        if (isInProgress)
+            support::writeFile("game.sav", save);
+        else
+            files::remove("game.sav");
+        make();
+        play({{"Clubhouse", End}}, [&](Script& player) {
+            const Dialog box = player.waitForBox(told);
+            EXPECT_THAT(headless::layoutFaults(box), IsEmpty());
+            player.screenshot(
+                support::previewPath(isInProgress ? "launcher/damaged-earlier-results" : "launcher/damaged-result"),
+                box);
+            player.click("OK");
+        });
+        EXPECT_THAT(gameFiles(), IsEmpty());
+        const std::string aside = fmt::format("GAME{:04}\\", folder++);
+        EXPECT_TRUE(files::exists(aside + "game.out"));
+        EXPECT_TRUE(files::exists(aside + "game.in"));
+        EXPECT_EQ(files::exists(aside + "game.sav"), isInProgress);
+        play({{"Clubhouse", End}});
+    }
 }
 
 TEST_F(GameInProgress, ThatCannotBePlayedOnIsPutAsideWithAWord)

@@ -31,7 +31,7 @@ bool FreePlayerList::close()
     file.u16(std::ssize(ids_));
     for (const PlayerId id : std::exchange(ids_, {}))
         file.i16(id);
-    return !path_.empty() && platform::files::write(std::exchange(path_, {}), file.data());
+    return !path_.empty() && platform::files::writeDurably(std::exchange(path_, {}), file.data());
 }
 
 } // namespace league

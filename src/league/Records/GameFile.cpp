@@ -2,6 +2,7 @@
 
 #include "engine/Utility/coding/RecordScrambler.h"
 #include "engine/Utility/files/ChunkHead.h"
+#include "league/Events/Events.h"
 #include "league/Records/Codec.h"
 #include "platform/Files.h"
 
@@ -180,16 +181,56 @@ bool ChangeGameType(std::string_view path, int number, GameType type)
     return platform::files::write(path, whole);
 }
 
+namespace {
+
+struct ResultRecord {
+    ChunkHead head;
+    ByteView body;
+};
+
+/// The records of a results file, up to the first that is cut short, and whether there was one.
+std::pair<std::vector<ResultRecord>, bool> splitRecords(ByteView file)
+{
+    std::vector<ResultRecord> records;
+    platform::ByteReader in(file);
+    while (in.remaining() >= ChunkHead::Size) {
+        const ChunkHead head = ChunkHead::decode(in.bytes(ChunkHead::Size).first<ChunkHead::Size>());
+        if (head.length < 0 || std::cmp_greater(head.length, in.remaining()))
+            return {std::move(records), true};
+        records.push_back({head, in.bytes(static_cast<std::size_t>(head.length))});
+    }
+    return {std::move(records), !in.atEnd()};
+}
+
+} // namespace
+
 std::vector<ByteView> SplitResults(ByteView file)
 {
     std::vector<ByteView> results;
-    for (platform::ByteReader in(file); in.remaining() >= ChunkHead::Size;) {
-        const ChunkHead head = ChunkHead::decode(in.bytes(ChunkHead::Size).first<ChunkHead::Size>());
-        const ByteView body = in.bytes(std::min(static_cast<std::size_t>(head.length), in.remaining()));
+    for (const auto& [head, body] : splitRecords(file).first) {
         if (head.tag == ResultTag)
             results.push_back(body);
     }
     return results;
+}
+
+bool IsWholeResult(ByteView events)
+{
+    const EventStream stream = readEvents(events);
+    return stream.isWhole && stream.records.size() >= 2 &&
+           std::holds_alternative<EnterGameEvent>(stream.records.front()) &&
+           std::holds_alternative<ExitGameEvent>(stream.records.back());
+}
+
+bool IsWholeResultsFile(std::string_view path)
+{
+    const std::optional<Bytes> file = platform::files::read(path);
+    if (!file)
+        return false;
+    const auto [records, isCut] = splitRecords(*file);
+    return !isCut && !records.empty() && std::ranges::all_of(records, [](const ResultRecord& record) {
+        return !record.head.nested && record.head.tag == ResultTag && IsWholeResult(record.body);
+    });
 }
 
 std::string LeagueGameName(std::string_view association, int month, int day, int gameNumber)

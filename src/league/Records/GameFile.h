@@ -35,8 +35,16 @@ bool IsWholeGameFile(std::string_view path);
 /// Changes the type of a file's game, counted from 1, and nothing else.
 bool ChangeGameType(std::string_view path, int number, GameType type);
 
-/// The event streams of a results file's "GDO:" records, in order. The last may be cut short.
+/// The event streams of a results file's "GDO:" records, in order, up to the first that is cut short: that is no
+/// game's result.
 std::vector<platform::ByteView> SplitResults(platform::ByteView file);
+
+/// Whether the events are those of a game from its start to its end, and nothing but them.
+bool IsWholeResult(platform::ByteView events);
+
+/// Whether a file holds nothing but "GDO:" records, each a whole result. False for one that is missing, empty, cut
+/// short or of nonsense, and for a folder, a pipe or a device in its place.
+bool IsWholeResultsFile(std::string_view path);
 
 /// "exhibitn.x69" is the name of every game outside league play.
 constexpr std::string_view ExhibitionName = "exhibitn.x69";

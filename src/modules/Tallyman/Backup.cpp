@@ -103,7 +103,22 @@ struct UndoFile {
 /// What has not changed is not written: the disk may well be full.
 bool putBack(const std::string& path, const Bytes& contents)
 {
-    return files::read(path) == contents || files::write(path, contents);
+    return files::read(path) == contents || files::writeDurably(path, contents);
+}
+
+/// What the association's files hold, and which of them there are, on the disk.
+bool flushAll(std::string_view association)
+{
+    const std::vector<std::string> paths = filesOf(association);
+    return std::ranges::all_of(paths, [](const std::string& path) { return files::flush(path); }) &&
+           files::flush(SuperFilePath(association)) && files::flush(AssociationFolder) &&
+           files::flush(StatisticsFolder);
+}
+
+/// The update is unfinished for as long as its undo file is there.
+bool removeUndoFile(std::string_view association)
+{
+    return files::remove(undoPath(association)) && files::flush(AssociationFolder);
 }
 
 bool restore(const UndoFile& undo, std::string_view association)
@@ -136,7 +151,7 @@ bool Backup::undoUnfinishedUpdate() const
     const bool hasGoneOn = undo && date != 0 && date != undo->date;
     if (undo && !hasGoneOn && !restore(*undo, association_))
         return false;
-    return files::remove(undoPath(association_));
+    return removeUndoFile(association_);
 }
 
 bool Backup::make() const
@@ -148,13 +163,15 @@ bool Backup::make() const
             return false;
         undo.contents[extensionOf(path)] = std::move(*contents);
     }
-    return files::copy(SuperFilePath(association_), copyPath(association_)) &&
-           files::write(undoPath(association_), undo.encode());
+    return files::copyDurably(SuperFilePath(association_), copyPath(association_)) &&
+           files::writeDurably(undoPath(association_), undo.encode());
 }
 
 bool Backup::discard() const
 {
-    if (!files::remove(undoPath(association_)))
+    // The superfiles are written in place, and a rollback journal that comes back after a power cut undoes its
+    // transaction, so all must be on the disk before the update is final.
+    if (!flushAll(association_) || !removeUndoFile(association_))
         return false;
     files::remove(copyPath(association_));
     return true;

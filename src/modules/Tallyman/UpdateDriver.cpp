@@ -54,10 +54,16 @@ void UpdateDriver::run()
 {
     const Bytes output = platform::files::read(GameFileName(GameFile::Out)).value_or(Bytes{});
     const std::vector<ByteView> results = SplitResults(output);
+    const auto resultOf = [&](int number) -> std::optional<ByteView> {
+        // Half a game's events would be booked as a whole game.
+        if (number > std::ssize(results) || !IsWholeResult(results[number - 1]))
+            return std::nullopt;
+        return results[number - 1];
+    };
     GameRecord game;
     for (int number = 1; game.readGameIn(number); ++number)
         if (!isArcade(game.data()))
-            process(game.data(), number <= std::ssize(results) ? std::optional(results[number - 1]) : std::nullopt);
+            process(game.data(), resultOf(number));
 
     if (hasNewResults_ && association_.schedule().isDayComplete(association_.currentDate()))
         CloseDay(association_, leagueDate_, screen_);
@@ -105,7 +111,7 @@ void UpdateDriver::process(const GameRecordData& game, std::optional<ByteView> e
     if (!events)
         return;
     if (!isLeaguePlay(game.phase))
-        RequireWritten(platform::files::write(ExhibitionDailyFile, EncodeDailyFile(ReplayGame(game, *events))));
+        RequireWritten(platform::files::writeDurably(ExhibitionDailyFile, EncodeDailyFile(ReplayGame(game, *events))));
     else if (!isBooked(game))
         processLeagueGame(game, *events);
 }
@@ -114,7 +120,7 @@ void UpdateDriver::processLeagueGame(const GameRecordData& game, ByteView events
 {
     GameContext context = ReplayGame(game, events);
     EnterSeasonTotals(context, StatisticsPath(game.teams[HomeSide].association));
-    RequireWritten(platform::files::write(dailyFileOf(game), EncodeDailyFile(context)));
+    RequireWritten(platform::files::writeDurably(dailyFileOf(game), EncodeDailyFile(context)));
     // A game that has no end stays on the schedule, to be played again.
     if (!context.decisions)
         return;

@@ -1,4 +1,5 @@
 #include "engine/Utility/coding/RecordScrambler.h"
+#include "league/Events/Events.h"
 #include "league/Records/Codec.h"
 #include "league/Records/GameRecord.h"
 #include "league/Records/GlueRecord.h"
@@ -6,6 +7,7 @@
 #include "league/Records/PlayerFile.h"
 #include "league/Records/ShellSettings.h"
 #include "platform/headless/Headless.h"
+#include "support/Damage.h"
 #include "support/Home.h"
 
 #include <gmock/gmock.h>
@@ -134,6 +136,51 @@ TEST(GameFile, IsRefusedWhenARecordCannotBeAGames)
     std::filesystem::resize_file(support::homePath() + "/game.in", 4LL << 30);
     EXPECT_THAT(ReadGames("game.in"), testing::IsEmpty());
     EXPECT_FALSE(IsWholeGameFile("game.in"));
+}
+
+TEST(GameFile, ResultsAreWholeGamesOrNone)
+{
+    const EventRecord game[] = {EnterGameEvent{}, PitchingEvent{}, ExitGameEvent{.outs = 51}};
+    const Bytes events = writeEvents(game);
+    platform::ByteWriter writer;
+    for (int number = 0; number < 2; ++number) {
+        writer.tag("GDO:");
+        writer.u32(std::ssize(events));
+        writer.bytes(events);
+    }
+    const Bytes whole = writer.take();
+    support::writeFile("game.out", whole);
+    EXPECT_TRUE(IsWholeResultsFile("game.out"));
+    EXPECT_EQ(SplitResults(whole).size(), 2U);
+
+    const std::size_t recordSize = whole.size() / 2;
+    for (const Bytes& cut : support::cutCopies(whole)) {
+        support::writeFile("game.out", cut);
+        EXPECT_EQ(IsWholeResultsFile("game.out"), cut.size() == recordSize) << cut.size();
+        EXPECT_EQ(SplitResults(cut).size(), cut.size() / recordSize) << cut.size();
+    }
+
+    const auto bytes = [](std::string_view text) {
+        const ByteView view = platform::bytesOf(text);
+        return Bytes(view.begin(), view.end());
+    };
+    const struct {
+        const char* damage;
+        Bytes file;
+    } cases[] = {
+        {"another tag", bytes("GDI:\0\0\0\0"sv)},
+        {"no end", bytes("GDO:\4\0\0\0\0\0\4\0"sv)},
+        {"no start", Bytes(whole.begin() + 8 + 4, whole.begin() + recordSize)},
+        {"nothing", bytes("GDO:\0\0\0\0"sv)},
+    };
+    for (const auto& [damage, file] : cases) {
+        support::writeFile("game.out", file);
+        EXPECT_FALSE(IsWholeResultsFile("game.out")) << damage;
+    }
+    platform::files::remove("game.out");
+    EXPECT_FALSE(IsWholeResultsFile("game.out"));
+    platform::files::makeFolder("game.out");
+    EXPECT_FALSE(IsWholeResultsFile("game.out"));
 }
 
 TEST(GameFile, ChangesOneGamesTypeAndNothingElse)

@@ -132,6 +132,26 @@ TEST_F(TallymanModule, KeepsTheBoxScoreOfAnExhibition)
     EXPECT_EQ(ReadDailyFile(ExhibitionDailyFile).value().box.info.outs, readExitGame(output).value().outs);
 }
 
+TEST_F(TallymanModule, BooksNoPartOfAGameWhoseResultIsCut)
+{
+    simgames::writeGame(simgames::composeGame(5, GameType::Simulated));
+    playGames();
+    Bytes output = support::readFile("game.out");
+    output.resize(output.size() / 2);
+    support::writeFile("game.out", output);
+    EXPECT_EQ(run(), ModuleId::LeagueShell);
+    EXPECT_FALSE(platform::files::exists(ExhibitionDailyFile));
+
+    // Nor the events up to where they were cut, in a record whose length says that that was all.
+    platform::ByteWriter record;
+    record.tag("GDO:");
+    record.u32(std::ssize(output) - 8);
+    record.bytes(ByteView(output).subspan(8));
+    support::writeFile("game.out", record.data());
+    EXPECT_EQ(run(), ModuleId::LeagueShell);
+    EXPECT_FALSE(platform::files::exists(ExhibitionDailyFile));
+}
+
 TEST_F(TallymanModule, TellsThePlayerWhatStopsIt)
 {
     record.size = 28;

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +18,41 @@ using namespace platform;
 using support::readText;
 using support::writeText;
 using testing::ElementsAre;
+
+namespace {
+
+/// While a test listens: the calls that put files and names on the disk, in order.
+std::vector<std::string>* theDiskCalls = nullptr;
+
+std::string lastPartOf(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+} // namespace
+
+#pragma GCC visibility push(default)
+extern "C" {
+
+int fsync(int descriptor)
+{
+    if (theDiskCalls) {
+        std::array<char, 4096> path{};
+        const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+        const ssize_t length = ::readlink(link.c_str(), path.data(), path.size() - 1);
+        theDiskCalls->push_back("flush " + lastPartOf(std::string(path.data(), std::max<ssize_t>(length, 0))));
+    }
+    return static_cast<int>(::syscall(SYS_fsync, descriptor));
+}
+
+int rename(const char* from, const char* to) noexcept
+{
+    if (theDiskCalls)
+        theDiskCalls->push_back("rename " + lastPartOf(from) + " " + lastPartOf(to));
+    return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+}
+#pragma GCC visibility pop
 
 namespace {
 
@@ -146,6 +182,27 @@ TEST(Files, FindNamesOfAnyCaseInAFolderThatChangesAfterALongStill)
     EXPECT_TRUE(files::exists("OLD/BOX/c.txt"));
     EXPECT_FALSE(files::exists("old/box/a.txt"));
     EXPECT_THAT(namesOf("old/box/*.txt"), ElementsAre("B.txt", "C.txt"));
+}
+
+TEST(Files, ADurableFileIsOnTheDiskBeforeItTakesTheOldOnesPlaceAndItsNameAfter)
+{
+    files::makeFolder("stats");
+    files::makeFolder("assn");
+    std::vector<std::string> calls;
+    theDiskCalls = &calls;
+    EXPECT_TRUE(files::writeDurably("stats\\exb.dat", bytesOf("box score")));
+    EXPECT_TRUE(files::write("stats\\kd.cfg", bytesOf("settings")));
+    EXPECT_TRUE(files::copyDurably("stats\\exb.dat", "assn\\exb.bak"));
+    EXPECT_TRUE(files::rename("stats\\kd.cfg", "assn\\kd.cfg"));
+    EXPECT_TRUE(files::flush("assn\\exb.bak"));
+    theDiskCalls = nullptr;
+    EXPECT_THAT(calls, ElementsAre("flush exb.dat.draft", "rename exb.dat.draft exb.dat", "flush stats",
+                                   "rename kd.cfg.draft kd.cfg", //
+                                   "flush exb.bak.draft", "rename exb.bak.draft exb.bak", "flush assn",
+                                   "rename kd.cfg kd.cfg", "flush assn", "flush stats", //
+                                   "flush exb.bak"));
+    EXPECT_EQ(readText("assn\\exb.bak"), "box score");
+    EXPECT_FALSE(files::flush("nothing"));
 }
 
 TEST(Files, AnUnwritableProgramFolderIsExplained)

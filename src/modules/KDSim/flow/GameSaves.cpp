@@ -61,7 +61,8 @@ bool areSavedEventsWhole(const SaveFile& save)
     return save.eventChecksum ? engine::Checksum(*events) == *save.eventChecksum : league::readEvents(*events).isWhole;
 }
 
-/// The longer file is written beside the old one and takes its place when it is whole.
+/// The longer file is written beside the old one and takes its place when it is whole, and on the disk, since the save
+/// that the game could be played on from is removed next.
 bool appendResult()
 {
     constexpr std::string_view NewResults = "game.new";
@@ -70,7 +71,7 @@ bool appendResult()
     const bool isWritten = earlier && file.create(NewResults) && file.write(*earlier) && file.beginChunk("GDO:") &&
                            theEventLog.writeGameOutput(file) && file.endChunk();
     file.close();
-    if (isWritten && files::rename(NewResults, ResultsFile))
+    if (isWritten && files::flush(NewResults) && files::rename(NewResults, ResultsFile))
         return true;
     files::remove(NewResults);
     return false;
