@@ -202,7 +202,7 @@ void MainWindow::showStatus()
 
 std::optional<MainWindow::ScoreFacts> MainWindow::scoreFacts()
 {
-    if (theGameSet.isBattingPractice() || theGameSet.isHighlights())
+    if (theGameSet.isBattingPractice() || theGameSet.isHighlights() || waitingThrowPrompt())
         return std::nullopt;
     const Scoreboard& board = theScoreboard;
     return ScoreFacts{{board.runs(Visitors), board.runs(HomeTeam), board.inning(), board.balls(), board.strikes(),
