@@ -3,6 +3,7 @@
 #include "launcher/Launcher.h"
 #include "platform/Files.h"
 #include "support/Home.h"
+#include "support/XServer.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -77,7 +78,7 @@ TEST(Program, TellsInAWindowThatItsFolderCannotBeWritten)
         wait $!
         echo $?
         cut -d: -f1 said)sh",
-                                         "xvfb-run -a -s '-screen 0 1024x768x24'");
+                                         support::xvfbRun("1024x768x24"));
     EXPECT_EQ(printed, "254\nPennantry cannot start\n");
 }
 

@@ -6,6 +6,7 @@
 #include "simgames/season/Books.h"
 #include "simgames/season/SeededGame.h"
 #include "support/Home.h"
+#include "support/XServer.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -270,8 +271,8 @@ TEST(Playing, RealKeysReachABallInPlay)
         exit 1)sh");
     const std::string command =
         fmt::format("cd '{}' && game='{}/Zizodevu' SDL_AUDIODRIVER=dummy env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-                    "xvfb-run -a -s '-screen 0 1024x768x24' bash drive.sh >printed 2>&1",
-                    support::homePath(), files::binaryFolder());
+                    "{} bash drive.sh >printed 2>&1",
+                    support::homePath(), files::binaryFolder(), support::xvfbRun("1024x768x24"));
     EXPECT_EQ(std::system(command.c_str()), 0) << support::readText("printed");
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Geometry.h"
 #include "platform/System.h"
 #include "support/Home.h"
+#include "support/XServer.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -47,7 +48,7 @@ TEST(Display, TheGalleryAnswersToRealKeysAndARealMouse)
         xdotool key alt+l End Return
         wait
         tail -n 1 said)",
-                                         "xvfb-run -a -s '-screen 0 1400x1000x24'");
+                                         support::xvfbRun("1400x1000x24"));
     EXPECT_EQ(
         printed,
         "Game 7/, Quarry Grounds, turf true, hitter true, errors true, innings 9, crowd 5, player 512, balls 1\n");
@@ -66,7 +67,7 @@ TEST(Display, AWindowMadeWiderThanXCanDrawIsSizedBackToTheDisplay)
         xdotool key Escape
         wait
         grep -q 'X Error' said || echo 'no error')",
-                                         "xvfb-run -a -s '-screen 0 1400x1000x24'");
+                                         support::xvfbRun("1400x1000x24"));
     EXPECT_EQ(printed, "1400x768\nno error\n");
 }
 
@@ -91,7 +92,7 @@ TEST(Display, WithoutAGraphicsCardTheScreenGoesThroughTheWindowsOwnSurface)
     // Xvfb has only the GL that the processor draws. A player may name the renderer that he wants.
     EXPECT_EQ(
         outputOf(R"(for driver in '' opengl software; do SDL_RENDER_DRIVER=$driver "${gallery%/*}/host-window"; done)",
-                 "xvfb-run -a -s '-screen 0 1400x1000x24'"),
+                 support::xvfbRun("1400x1000x24")),
         "surface\nrenderer\nsurface\n");
 }
 
@@ -115,7 +116,7 @@ TEST(Display, TheScreenLooksTheSameThroughTheRendererAndTheSurface)
                 wait
                 rm said
             done)",
-                 fmt::format("xvfb-run -a -s '-screen 0 {}x{}x24'", display.width, display.height));
+                 support::xvfbRun(fmt::format("{}x{}x24", display.width, display.height)));
         EXPECT_LE(largestDifference(display, "opengl.xwd", "software.xwd"), difference)
             << display.width << "x" << display.height;
     }
