@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -63,23 +64,34 @@ TEST(Program, TellsInAWindowThatItsFolderCannotBeWritten)
 {
     support::writeText("file", "");
     const std::string printed = outputOf(R"sh(
-        PENNANTRY_HOME=$PWD/file/home "$program" 2>said &
         # The box has no class, and its name is in UTF-8 alone, which a search by name passes over. A build with
         # the sanitizers on a busy machine can take most of a minute to show it, and there the display
-        # may now and then turn a search away, which is only tried again.
-        for try in $(seq 600); do
-            for window in $(xdotool search --class '.*' 2>/dev/null); do
-                [ "$(xdotool getwindowname $window 2>/dev/null)" = Pennantry ] && box=$window
+        # may now and then turn a search away, which is only tried again. Once in a while, among many tests side by
+        # side, X refuses the box itself and the program ends without it, saying why; it is then started once more.
+        for start in 1 2; do
+            PENNANTRY_HOME=$PWD/file/home "$program" 2>said &
+            box=
+            for try in $(seq 600); do
+                for window in $(xdotool search --class '.*' 2>/dev/null); do
+                    [ "$(xdotool getwindowname $window 2>/dev/null)" = Pennantry ] && box=$window
+                done
+                [ -n "$box" ] && break
+                kill -0 $! 2>/dev/null || break
+                sleep 0.1
             done
+            if [ -n "$box" ]; then xdotool windowfocus --sync $box key Return; fi
+            wait $!
+            status=$?
             [ -n "$box" ] && break
-            sleep 0.1
+            echo "start $start showed no box: $(tail -n 1 said)" >>unseen
         done
-        if [ -n "$box" ]; then xdotool windowfocus --sync $box key Return; else echo no box; fi
-        wait $!
-        echo $?
+        [ -n "$box" ] || echo no box
+        echo $status
         cut -d: -f1 said)sh",
                                          support::xvfbRun("1024x768x24"));
-    EXPECT_EQ(printed, "254\nPennantry cannot start\n");
+    const std::string unseen = platform::files::exists("unseen") ? support::readText("unseen") : "";
+    EXPECT_EQ(printed, "254\nPennantry cannot start\n") << unseen;
+    std::cout << unseen;
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <numbers>
 #include <utility>
@@ -330,6 +331,8 @@ bool showStartFailure(std::string_view text)
         return false;
     const bool isShown = canBeSeen() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pennantry",
                                                                  std::string(text).c_str(), nullptr) == 0;
+    if (!isShown && canBeSeen())
+        std::fprintf(stderr, "The box that says so could not be shown: %s\n", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return isShown;
 }
