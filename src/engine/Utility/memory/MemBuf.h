@@ -216,7 +216,8 @@ private:
                 bits |= std::uint64_t{bytes[place]} << (8 * place);
             value = static_cast<Field>(static_cast<Stored>(bits));
         } else {
-            const auto bits = static_cast<std::uint64_t>(value);
+            // Through the unsigned type of its width, so that a negative number keeps only its own bytes' bits.
+            const auto bits = static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<Stored>>(value));
             for (std::size_t place = 0; place < sizeof(Stored); ++place)
                 bytes[place] = static_cast<std::uint8_t>(bits >> (8 * place));
         }
