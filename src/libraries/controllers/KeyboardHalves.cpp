@@ -77,7 +77,9 @@ private:
 
         const CaptureCallback callback = callback_;
         callback(position, buttons);
-        return true;
+        // A release goes on to the window as well: one that saw the key go down before the capture began would
+        // otherwise think it held for ever.
+        return event.down;
     }
 
     std::uint32_t heldButtons() const

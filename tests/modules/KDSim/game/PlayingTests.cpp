@@ -5,15 +5,18 @@
 #include "modules/KDSim/liveplay/fielding/FieldTeam.h"
 #include "modules/KDSim/liveplay/fielding/Fielder.h"
 #include "modules/KDSim/liveplay/fielding/Throw.h"
+#include "modules/KDSim/liveplay/running/Runner.h"
 #include "modules/KDSim/pitchbat/Bpi.h"
 #include "modules/KDSim/pitchbat/batting/Offence.h"
 #include "modules/KDSim/pitchbat/fielding/Defence.h"
 #include "modules/KDSim/records/RecordsObjects.h"
 #include "modules/KDSim/records/Scoreboard.h"
+#include "modules/KDSim/records/roster/TeamRoster.h"
 #include "modules/KDSim/stadium/park/lens/Lens.h"
 #include "modules/KDSim/state/Game.h"
 #include "modules/KDSim/state/GameUpdates.h"
 #include "modules/KDSim/state/Precipitation.h"
+#include "modules/KDSim/state/RealismSettings.h"
 #include "modules/KDSim/state/Situation.h"
 #include "modules/KDSim/support/Stadium.h"
 #include "platform/Files.h"
@@ -121,6 +124,25 @@ protected:
                 player.press(Key::Enter);
             for (PadPlayer* person : people)
                 person->act();
+            player.runFor(MsPerTick);
+        }
+    }
+
+    /// He pitches the plain pitch at the lowest level, answering the game's reports, until the batter swings; then the
+    /// ball goes where `hit` sends it.
+    static void pitchUntilTheBatterHits(Script& player, const std::function<void()>& hit)
+    {
+        bool isHit = false;
+        for (int tick = 0; !theArcade.isOn() || !isHit; ++tick) {
+            ASSERT_FALSE(theGame.isOver());
+            if (Script::findWindow(" Update").child(1016))
+                player.press(Key::Enter);
+            if (theBpi.isOn() && theDefence.prompt() != Defence::Prompt::None && tick % 8 == 0)
+                player.press(Key::Enter);
+            if (theBpi.isOn() && theSituation.exitCode == BpiExitCode::Swing && !isHit) {
+                hit();
+                isHit = true;
+            }
             player.runFor(MsPerTick);
         }
     }
@@ -360,22 +382,12 @@ TEST_F(Playing, APersonWhoseManHoldsTheBallIsToldWhichKeysThrow)
     game.block(HomeTeam).control.pitching = ControlCode::Basic;
     play([](Script& player) {
         // He pitches the plain pitch, and the batter's first swing sends a fly deep into left, which he lets drop.
-        bool isHit = false;
-        for (int tick = 0; !theArcade.isOn() || !isHit; ++tick) {
-            ASSERT_FALSE(theGame.isOver());
-            if (Script::findWindow(" Update").child(1016))
-                player.press(Key::Enter);
-            if (theBpi.isOn() && theDefence.prompt() != Defence::Prompt::None && tick % 8 == 0)
-                player.press(Key::Enter);
-            if (theBpi.isOn() && theSituation.exitCode == BpiExitCode::Swing && !isHit) {
-                theSituation.ball = {.position = {0, feet(1), feet(3)},
-                                     .direction = {angleFromDegrees(32), 0, angleFromDegrees(22)},
-                                     .speed = 98 * 44 / 10,
-                                     .spin = {1200, 0, 0}};
-                isHit = true;
-            }
-            player.runFor(MsPerTick);
-        }
+        pitchUntilTheBatterHits(player, [] {
+            theSituation.ball = {.position = {0, feet(1), feet(3)},
+                                 .direction = {angleFromDegrees(32), 0, angleFromDegrees(22)},
+                                 .speed = 98 * 44 / 10,
+                                 .spin = {1200, 0, 0}};
+        });
         const auto caption = [] { return std::string(theMainWindow.window().text()); };
         player.waitUntil([] { return theFieldTeam.fielder(SlotLF).hasBall(); }, "the left fielder's pick-up", 60000);
         player.runFor(2000);
@@ -387,6 +399,38 @@ TEST_F(Playing, APersonWhoseManHoldsTheBallIsToldWhichKeysThrow)
         player.runFor(MsPerTick * 2);
         EXPECT_THAT(caption(), testing::Not(testing::StartsWith("Throw:")));
         EXPECT_THAT(caption(), testing::HasSubstr("on base"));
+        exitStadium(player);
+    });
+}
+
+/// Enter goes down for the pitch while no menu is open, and comes up once the fielders' menu has taken the keys: the
+/// game must not think it held for ever, or the play, which waits while a person holds a button, would never end.
+TEST_F(Playing, APlayEndsOnceThePersonLetsGoOfAKeyThatHePressedBeforeIt)
+{
+    giveTo(HomeTeam, Controller::KeyboardRight, ControlCode::Standard);
+    game.block(HomeTeam).control.pitching = ControlCode::Basic;
+    play([](Script& player) {
+        theRealism.setSmartThrow(HomeTeam, true);
+        // He pitches the plain pitch, and the batter's first swing sends a slow grounder back to the mound, with men on
+        // first and third.
+        pitchUntilTheBatterHits(player, [&] {
+            theSituation.ball = {.position = {0, feet(1), feet(3)},
+                                 .direction = {angleFromDegrees(-2), 0, angleFromDegrees(2)},
+                                 .speed = 30 * 44 / 10};
+            for (const Base base : {FirstBase, ThirdBase}) {
+                const RunnerSlot slot = runnerSlotOn(base);
+                theSituation.ids.runners[slot] = wrap16(battingRoster().batter(8 - base).id());
+                theSituation.runnerPositions[slot] = {
+                    BasePoint(base) + Vec2::polar(feet(8), Runner::headingToBase(nextBase(base))), 0};
+            }
+            player.keyDown(Key::Enter);
+        });
+        player.waitUntil([] { return theFieldTeam.isSelectedHolding(); }, "the pitcher's pick-up", 10000);
+        player.keyUp(Key::Enter);
+        ASSERT_TRUE(theFieldTeam.fielder(SlotP).hasBall());
+        ASSERT_FALSE(theFieldTeam.fielder(SlotP).isDeep());
+
+        player.waitUntil([] { return !theArcade.isOn(); }, "the end of the play", 20000);
         exitStadium(player);
     });
 }

@@ -126,3 +126,32 @@ TEST(Sweep, ThePlaySurvivesPeopleWhoPressAnythingAndThenWalkAway)
         }));
     }
 }
+
+/// A person at Standard keeps his man and never hands the side over. Whether he makes a few throws at random or throws
+/// only when his man stands deep with the ball, as the window's title asks, every play ends.
+TEST(Sweep, APersonWhoKeepsHisFieldersEndsEveryPlay)
+{
+    constexpr int Patience = 300;
+    constexpr int MostRandomThrows = 4;
+    Diamond diamond(league::GameType::Normal, 2, Diamond::Players::AsRated);
+    for (std::uint32_t seed = 1; seed <= 1500 && !HasFailure(); ++seed) {
+        const Play play = randomPlay(seed);
+        SCOPED_TRACE(play);
+        std::mt19937 generator(seed);
+        Diamond::giveTo(HomeTeam, ControlLevel::Standard);
+        Diamond::giveTo(Visitors, ControlLevel::Computer);
+        theRealism.setSmartThrow(HomeTeam, generator() % 2 == 0);
+        int randomThrows = generator() % 2 == 0 ? MostRandomThrows : 0;
+        int heldDeep = 0;
+        expectNobodyLost(play, diamond.run(play, [&] {
+            const Fielder* holder = theFieldTeam.isSelectedHolding() ? theFieldTeam.selectedFielder() : nullptr;
+            heldDeep = holder && holder->hasBall() && holder->isDeep() ? heldDeep + 1 : 0;
+            if (heldDeep > Patience) {
+                theFieldTeam.commandThrow(NoBase);
+            } else if (holder && randomThrows > 0 && generator() % 20 == 0) {
+                --randomThrows;
+                theFieldTeam.commandThrow(static_cast<Base>(static_cast<int>(generator() % 5) - 1));
+            }
+        }));
+    }
+}
