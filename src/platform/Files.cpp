@@ -9,9 +9,11 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/inotify.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstring>
@@ -475,6 +477,78 @@ int openHostFile(const std::optional<std::string>& path, int flags)
     return -1;
 }
 
+} // namespace
+
+/// A built file, mapped into memory as a whole.
+class BuiltBytes {
+public:
+    BuiltBytes(ByteView bytes, const struct stat& status) : bytes_(bytes), device_(status.st_dev), inode_(status.st_ino)
+    {
+    }
+    BuiltBytes(const BuiltBytes&) = delete;
+    BuiltBytes& operator=(const BuiltBytes&) = delete;
+    ~BuiltBytes() { ::munmap(const_cast<std::uint8_t*>(bytes_.data()), bytes_.size()); }
+
+    ByteView bytes() const { return bytes_; }
+    /// Whether the file is still this one, as long as it was. Its bytes, being mapped, are always the file's.
+    bool isOf(const struct stat& status) const
+    {
+        return status.st_dev == device_ && status.st_ino == inode_ && std::cmp_equal(status.st_size, bytes_.size());
+    }
+
+private:
+    ByteView bytes_;
+    dev_t device_;
+    ino_t inode_;
+};
+
+namespace {
+
+/// The built files that have been opened, kept mapped while the program runs. The built data is never written while
+/// the program runs, so a file that each game reads, such as the parks or the players, is opened and read from the
+/// disk only once rather than at every game. A file that has been replaced since, or has another length, is mapped
+/// again.
+class BuiltFiles {
+public:
+    /// None for a file that cannot be mapped, such as an empty one, which is then opened as any other.
+    std::shared_ptr<const BuiltBytes> open(const std::string& path)
+    {
+        const std::lock_guard lock(mutex_);
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0)
+            return nullptr;
+        std::shared_ptr<const BuiltBytes>& kept = files_[path];
+        if (!kept || !kept->isOf(status))
+            kept = map(path);
+        return kept;
+    }
+
+private:
+    static std::shared_ptr<const BuiltBytes> map(const std::string& path)
+    {
+        const int descriptor = openHostFile(path, O_RDONLY);
+        struct stat status {};
+        void* view = MAP_FAILED;
+        if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 && status.st_size > 0)
+            view = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_SHARED, descriptor, 0);
+        if (descriptor >= 0)
+            ::close(descriptor);
+        if (view == MAP_FAILED)
+            return nullptr;
+        return std::make_shared<const BuiltBytes>(
+            ByteView(static_cast<const std::uint8_t*>(view), static_cast<std::size_t>(status.st_size)), status);
+    }
+
+    std::mutex mutex_;
+    std::map<std::string, std::shared_ptr<const BuiltBytes>> files_;
+};
+
+BuiltFiles& builtFiles()
+{
+    static BuiltFiles instance;
+    return instance;
+}
+
 /// Of a file or a folder, which need not be open for writing.
 bool flushHostPath(const std::string& path)
 {
@@ -497,18 +571,28 @@ DiskFile::DiskFile(std::string_view name, Mode mode)
 {
     const Place place(name);
     if (mode == Mode::Read) {
-        descriptor_ = openHostFile(place.visible(), O_RDONLY);
+        if (const auto own = place.own())
+            descriptor_ = openHostFile(own, O_RDONLY);
+        else
+            openBuilt(place.built());
     } else if (mode == Mode::Create || (mode == Mode::Append && !place.visible())) {
         descriptor_ = openHostFile(place.toCreate(), O_RDWR | O_CREAT | O_TRUNC);
     } else if (const auto own = place.own()) {
         descriptor_ = openHostFile(own, O_RDWR);
     } else {
         // The game opens most files for update and only reads them. Copying those up would hide newer built data.
-        descriptor_ = openHostFile(place.built(), O_RDONLY);
+        openBuilt(place.built());
         nameToCopyUp_ = joined(followed(folders().current, name));
     }
     if (mode == Mode::Append)
         position_ = size();
+}
+
+void DiskFile::openBuilt(const std::optional<std::string>& path)
+{
+    built_ = path ? builtFiles().open(*path) : nullptr;
+    if (!built_)
+        descriptor_ = openHostFile(path, O_RDONLY);
 }
 
 DiskFile::DiskFile(DiskFile&& other) noexcept
@@ -521,6 +605,7 @@ DiskFile& DiskFile::operator=(DiskFile&& other) noexcept
     if (this != &other) {
         close();
         descriptor_ = std::exchange(other.descriptor_, -1);
+        built_ = std::move(other.built_);
         position_ = other.position_;
         nameToCopyUp_ = std::move(other.nameToCopyUp_);
     }
@@ -534,14 +619,22 @@ DiskFile::~DiskFile()
 
 void DiskFile::close()
 {
-    if (isOpen())
+    if (descriptor_ >= 0)
         ::close(std::exchange(descriptor_, -1));
+    built_.reset();
     position_ = 0;
     nameToCopyUp_.clear();
 }
 
 std::size_t DiskFile::read(std::span<std::uint8_t> into)
 {
+    if (built_) {
+        const ByteView rest = built_->bytes().subspan(std::min<std::size_t>(position_, built_->bytes().size()));
+        const std::size_t count = std::min(into.size(), rest.size());
+        std::copy_n(rest.begin(), count, into.begin());
+        position_ += static_cast<std::int64_t>(count);
+        return count;
+    }
     std::size_t done = 0;
     while (done < into.size()) {
         const ssize_t count = ::pread(descriptor_, into.data() + done, into.size() - done, position_);
@@ -577,6 +670,8 @@ std::int64_t DiskFile::seek(std::int64_t offset, SeekFrom from)
 
 std::int64_t DiskFile::size() const
 {
+    if (built_)
+        return static_cast<std::int64_t>(built_->bytes().size());
     struct stat status {};
     return ::fstat(descriptor_, &status) == 0 ? status.st_size : 0;
 }
@@ -588,7 +683,8 @@ bool DiskFile::truncate(std::int64_t size)
 
 bool DiskFile::flush()
 {
-    return isOpen() && ::fsync(descriptor_) == 0;
+    // The built data is on the disk already.
+    return built_ || (isOpen() && ::fsync(descriptor_) == 0);
 }
 
 bool DiskFile::makeWritable()
@@ -598,7 +694,10 @@ bool DiskFile::makeWritable()
     const int copy = openHostFile(files::hostPathForUpdate(nameToCopyUp_), O_RDWR);
     if (copy < 0)
         return false;
-    ::close(std::exchange(descriptor_, copy));
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    descriptor_ = copy;
+    built_.reset();
     nameToCopyUp_.clear();
     return true;
 }

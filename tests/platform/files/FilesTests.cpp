@@ -123,6 +123,38 @@ TEST_F(Overlay, TheFirstWriteCopiesABuiltFileUp)
     EXPECT_EQ(readText("assn\\league.asn"), "built");
 }
 
+TEST_F(Overlay, ABuiltFileIsReadAsItNowIs)
+{
+    const std::string built = data_.path() + "/Assn/League.asn";
+    const auto replace = [&](const char* text) {
+        std::ofstream(built + ".new") << text;
+        std::filesystem::rename(built + ".new", built);
+    };
+    const struct {
+        std::function<void()> change;
+        const char* text;
+    } cases[] = {
+        {[] {}, "built"},
+        {[&] { replace("rebuilt"); }, "rebuilt"},
+        {[&] { replace("REBUILT"); }, "REBUILT"},
+        {[&] { std::ofstream(built) << "in place"; }, "in place"},
+        {[&] { std::ofstream(built) << "in PLACE"; }, "in PLACE"},
+    };
+    for (const auto& [change, text] : cases) {
+        change();
+        EXPECT_EQ(readText("assn\\league.asn"), text);
+    }
+
+    DiskFile file("assn\\league.asn", DiskFile::Mode::Read);
+    std::array<std::uint8_t, 3> end{};
+    EXPECT_EQ(file.seek(-3, SeekFrom::End), 5);
+    EXPECT_EQ(file.read(end), 3U);
+    EXPECT_EQ(textOf(end), "ACE");
+    EXPECT_EQ(file.read(end), 0U);
+    EXPECT_FALSE(file.write(bytesOf("x")));
+    EXPECT_EQ(builtText(), "in");
+}
+
 TEST_F(Overlay, ListingsMergeAndSort)
 {
     for (const char* name : {"assn\\zeta.ASN", "assn\\league.asn", "assn\\alpha.asn", "assn\\alpha.pyr"})
