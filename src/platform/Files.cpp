@@ -70,9 +70,13 @@ std::string defaultProgramFolder()
 }
 
 struct Folders {
-    explicit Folders(std::string_view home) : program(followed({}, fs::absolute(home).string())), current(program) {}
+    explicit Folders(std::string_view home)
+        : program(followed({}, fs::absolute(home).string())), programPath(joined(program)), current(program)
+    {
+    }
 
     Parts program;
+    std::string programPath;
     Parts current;
 };
 
@@ -150,7 +154,7 @@ public:
     std::vector<std::string> namesIn(const std::string& hostFolder)
     {
         const std::lock_guard lock(mutex_);
-        return listingOf(hostFolder, true).names;
+        return listingOf(hostFolder, nullptr).names;
     }
 
     /// The host's spelling of the path that `parts` name below `root`, if there is one. A name in the exact case is
@@ -158,18 +162,19 @@ public:
     std::optional<std::string> find(std::string root, std::span<const std::string> parts)
     {
         const std::lock_guard lock(mutex_);
-        bool isFirst = true;
+        const Listing* parent = nullptr;
         for (const std::string& part : parts) {
-            const Listing& listing = listingOf(root, std::exchange(isFirst, false));
+            const Listing& listing = listingOf(root, parent);
+            parent = &listing;
             // A folder that cannot be read may still be passed through.
-            if (std::string exact = root + '/' + part; !listing.isWatched && ::access(exact.c_str(), F_OK) == 0) {
+            if (std::string exact; !listing.isWatched && ::access((exact = root + '/' + part).c_str(), F_OK) == 0) {
                 root = std::move(exact);
                 continue;
             }
             const auto spelling = listing.spellingOf(part);
             if (!spelling)
                 return std::nullopt;
-            root += '/' + *spelling;
+            root.append("/").append(*spelling);
         }
         return root;
     }
@@ -243,13 +248,12 @@ private:
         return latest + std::max(stepOf(status.st_mtim), stepOf(status.st_ctim)) <= nanoseconds(now);
     }
 
-    /// A watched folder below the first of a lookup is known to be there, as it was, until the watcher says
-    /// otherwise; any other is looked at.
-    const Listing& listingOf(const std::string& hostFolder, bool isFirst)
+    /// A watched folder in a watched one, the listing of its parent, or the first of a lookup with the folders above
+    /// it guarded, is known to be there, as it was, until the watcher says otherwise; any other is looked at.
+    const Listing& listingOf(const std::string& hostFolder, const Listing* parent)
     {
-        if (const auto kept = listings_.find(hostFolder);
-            kept != listings_.end() && kept->second.isWatched &&
-            (isFirst ? guarded_.contains(hostFolder) : isWatched(parentOf(hostFolder))))
+        if (const auto kept = listings_.find(hostFolder); kept != listings_.end() && kept->second.isWatched &&
+                                                          (parent ? parent->isWatched : guarded_.contains(hostFolder)))
             return kept->second;
         // Read before the folder is looked at: whatever changes it from then on gives it a later time than this.
         timespec now{};
@@ -266,7 +270,7 @@ private:
         listing = {status.st_dev, status.st_ino, nanoseconds(status.st_mtim), nanoseconds(status.st_ctim),
                    isSettled(status, now)};
         watch(hostFolder, listing);
-        if (isFirst && listing.isWatched)
+        if (!parent && listing.isWatched)
             guard(hostFolder);
         // Whatever changes the folder from the start of its watch on is news to come, so nothing read is missed.
         listing.names = readNames(hostFolder);
@@ -274,12 +278,6 @@ private:
     }
 
     static std::string parentOf(const std::string& hostFolder) { return hostFolder.substr(0, hostFolder.rfind('/')); }
-
-    bool isWatched(const std::string& hostFolder) const
-    {
-        const auto listing = listings_.find(hostFolder);
-        return listing != listings_.end() && listing->second.isWatched;
-    }
 
     /// Watches the folders above one for being moved or removed. A folder that is also listed keeps its watch.
     void guard(const std::string& hostFolder)
@@ -312,7 +310,8 @@ private:
 
     void takeInNews()
     {
-        alignas(inotify_event) std::array<char, 4096> news{};
+        // Only what the watcher gives is read.
+        alignas(inotify_event) std::array<char, 4096> news;
         // The watcher gives as much news as there is room for, so one that leaves room for more has no more.
         constexpr auto room = static_cast<ssize_t>(news.size() - sizeof(inotify_event) - NAME_MAX - 1);
         for (ssize_t count = room; count >= room && watcher_ >= 0;) {
@@ -419,7 +418,7 @@ public:
 
     std::optional<std::string> own() const
     {
-        return isOverlaid_ ? findBelow(joined(folders().program), belowProgramFolder()) : findBelow("", parts_);
+        return isOverlaid_ ? findBelow(folders().programPath, belowProgramFolder()) : findBelow("", parts_);
     }
 
     std::optional<std::string> built() const
