@@ -7,14 +7,21 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/inotify.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <utility>
 
 namespace platform {
@@ -63,9 +70,13 @@ std::string defaultProgramFolder()
 }
 
 struct Folders {
-    explicit Folders(std::string_view home) : program(followed({}, fs::absolute(home).string())), current(program) {}
+    explicit Folders(std::string_view home)
+        : program(followed({}, fs::absolute(home).string())), programPath(joined(program)), current(program)
+    {
+    }
 
     Parts program;
+    std::string programPath;
     Parts current;
 };
 
@@ -106,31 +117,73 @@ std::vector<std::string> readNames(const std::string& hostFolder)
     return names;
 }
 
-/// The names of the folders in which a name was looked for, kept while a folder's times stay as they were, so that a
-/// folder is not read again at every lookup of a name that it does not hold. A change gives a folder a time no earlier
-/// than the clock's when it is made, so a listing is kept only once the clock has passed the folder's last change by
-/// more than the step of the times that its file system keeps: until then, another change could leave them as they
-/// were.
+class Listings;
+Listings& listings();
+
+/// The names of the folders in which a name was looked for, so that a folder is not read again at every lookup of a
+/// name that it does not hold, nor a name looked for on the disk that the folder's names already give.
+///
+/// A folder that the system watches for us is read once: each name that comes or goes is then added to its names or
+/// taken from them, and a folder that is moved or removed, or one above it, is forgotten. So the player's folder,
+/// which changes at every pitch, is not read again for it, and a lookup asks the disk only for the news. The folders
+/// above the first of a lookup are watched only for being moved or removed, which forgets every listing; where they
+/// cannot be, that first folder is looked at on the disk at each lookup.
+///
+/// A folder that cannot be watched is kept while its times stay as they were. A change gives a folder a time no
+/// earlier than the clock's when it is made, so such a listing is kept only once the clock has passed the folder's
+/// last change by more than the step of the times that its file system keeps: until then, another change could
+/// leave them as they were.
 class Listings {
 public:
+    Listings()
+    {
+        // A child process has a copy of the watcher, whose news its parent may take first.
+        ::pthread_atfork(nullptr, nullptr, [] { listings().forgetAll(); });
+    }
+    Listings(const Listings&) = delete;
+    Listings& operator=(const Listings&) = delete;
+    ~Listings() { forgetAll(); }
+
+    /// Takes in the news of the watched folders since the last time. A name's places are looked up after it.
+    void catchUp()
+    {
+        const std::lock_guard lock(mutex_);
+        takeInNews();
+    }
+
     std::vector<std::string> namesIn(const std::string& hostFolder)
     {
         const std::lock_guard lock(mutex_);
-        return listingOf(hostFolder).names;
+        return listingOf(hostFolder, nullptr).names;
     }
 
-    /// The first name, in byte order, that is `name` but for the case of its letters.
-    std::optional<std::string> spellingIn(const std::string& hostFolder, std::string_view name)
+    /// The host's spelling of the path that `parts` name below `root`, if there is one. A name in the exact case is
+    /// taken first, then the first, in byte order, that is the name but for the case of its letters.
+    std::optional<std::string> find(std::string root, std::span<const std::string> parts)
     {
         const std::lock_guard lock(mutex_);
-        const std::vector<std::string>& names = listingOf(hostFolder).names;
-        const auto found =
-            std::ranges::find_if(names, [&](const auto& other) { return equalIgnoringCase(other, name); });
-        return found == names.end() ? std::nullopt : std::optional(*found);
+        const Listing* parent = nullptr;
+        for (const std::string& part : parts) {
+            const Listing& listing = listingOf(root, parent);
+            parent = &listing;
+            // A folder that cannot be read may still be passed through.
+            if (std::string exact; !listing.isWatched && ::access((exact = root + '/' + part).c_str(), F_OK) == 0) {
+                root = std::move(exact);
+                continue;
+            }
+            const auto spelling = listing.spellingOf(part);
+            if (!spelling)
+                return std::nullopt;
+            root.append("/").append(*spelling);
+        }
+        return root;
     }
 
 private:
     static constexpr std::int64_t NsPerSecond = 1'000'000'000;
+    static constexpr std::uint32_t Changes = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
+                                             IN_MOVE_SELF | IN_ONLYDIR | IN_EXCL_UNLINK;
+    static constexpr std::uint32_t Removals = IN_DELETE_SELF | IN_MOVE_SELF;
 
     struct Listing {
         dev_t device = 0;
@@ -138,12 +191,40 @@ private:
         std::int64_t modified = 0;
         std::int64_t changed = 0;
         bool isSettled = false;
+        /// The watch that keeps the names up to date, if there is one.
+        int watch = -1;
+        bool isWatched = false;
         std::vector<std::string> names;
 
         bool describes(const struct stat& status) const
         {
-            return isSettled && status.st_dev == device && status.st_ino == inode &&
-                   nanoseconds(status.st_mtim) == modified && nanoseconds(status.st_ctim) == changed;
+            if (status.st_dev != device || status.st_ino != inode)
+                return false;
+            return isWatched ||
+                   (isSettled && nanoseconds(status.st_mtim) == modified && nanoseconds(status.st_ctim) == changed);
+        }
+
+        std::optional<std::string> spellingOf(std::string_view name) const
+        {
+            if (std::ranges::binary_search(names, name))
+                return std::string(name);
+            const auto found =
+                std::ranges::find_if(names, [&](const auto& other) { return equalIgnoringCase(other, name); });
+            return found == names.end() ? std::nullopt : std::optional(*found);
+        }
+
+        void add(std::string_view name)
+        {
+            const auto place = std::ranges::lower_bound(names, name);
+            if (place == names.end() || *place != name)
+                names.emplace(place, name);
+        }
+
+        void take(std::string_view name)
+        {
+            const auto place = std::ranges::lower_bound(names, name);
+            if (place != names.end() && *place == name)
+                names.erase(place);
         }
     };
 
@@ -167,27 +248,146 @@ private:
         return latest + std::max(stepOf(status.st_mtim), stepOf(status.st_ctim)) <= nanoseconds(now);
     }
 
-    const Listing& listingOf(const std::string& hostFolder)
+    /// A watched folder in a watched one, the listing of its parent, or the first of a lookup with the folders above
+    /// it guarded, is known to be there, as it was, until the watcher says otherwise; any other is looked at.
+    const Listing& listingOf(const std::string& hostFolder, const Listing* parent)
     {
+        if (const auto kept = listings_.find(hostFolder); kept != listings_.end() && kept->second.isWatched &&
+                                                          (parent ? parent->isWatched : guarded_.contains(hostFolder)))
+            return kept->second;
         // Read before the folder is looked at: whatever changes it from then on gives it a later time than this.
         timespec now{};
         ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
         struct stat status {};
         if (::stat((hostFolder + '/').c_str(), &status) != 0) {
-            listings_.erase(hostFolder);
+            forget(hostFolder);
             return none_;
         }
+        if (const auto kept = listings_.find(hostFolder); kept != listings_.end() && kept->second.describes(status))
+            return kept->second;
+        forget(hostFolder);
         Listing& listing = listings_[hostFolder];
-        if (!listing.describes(status)) {
-            listing = {
-                status.st_dev,          status.st_ino,        nanoseconds(status.st_mtim), nanoseconds(status.st_ctim),
-                isSettled(status, now), readNames(hostFolder)};
-        }
+        listing = {status.st_dev, status.st_ino, nanoseconds(status.st_mtim), nanoseconds(status.st_ctim),
+                   isSettled(status, now)};
+        watch(hostFolder, listing);
+        if (!parent && listing.isWatched)
+            guard(hostFolder);
+        // Whatever changes the folder from the start of its watch on is news to come, so nothing read is missed.
+        listing.names = readNames(hostFolder);
         return listing;
+    }
+
+    static std::string parentOf(const std::string& hostFolder) { return hostFolder.substr(0, hostFolder.rfind('/')); }
+
+    /// Watches the folders above one for being moved or removed. A folder that is also listed keeps its watch.
+    void guard(const std::string& hostFolder)
+    {
+        for (std::string above = hostFolder; !above.empty();) {
+            above = parentOf(above);
+            const int watch =
+                ::inotify_add_watch(watcher_, above.empty() ? "/" : above.c_str(), Removals | IN_MASK_ADD);
+            if (watch < 0)
+                return;
+            guards_.insert(watch);
+        }
+        guarded_.insert(hostFolder);
+    }
+
+    void watch(const std::string& hostFolder, Listing& listing)
+    {
+        if (watcher_ < 0 && !hasFailedToWatch_) {
+            watcher_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            hasFailedToWatch_ = watcher_ < 0;
+        }
+        const int watch = watcher_ < 0 ? -1 : ::inotify_add_watch(watcher_, (hostFolder + '/').c_str(), Changes);
+        // A folder that is seen by another path too (through a link) is watched for that path only.
+        if (watch < 0 || folderOfWatch_.contains(watch))
+            return;
+        folderOfWatch_[watch] = hostFolder;
+        listing.watch = watch;
+        listing.isWatched = true;
+    }
+
+    void takeInNews()
+    {
+        // Only what the watcher gives is read.
+        alignas(inotify_event) std::array<char, 4096> news;
+        // The watcher gives as much news as there is room for, so one that leaves room for more has no more.
+        constexpr auto room = static_cast<ssize_t>(news.size() - sizeof(inotify_event) - NAME_MAX - 1);
+        for (ssize_t count = room; count >= room && watcher_ >= 0;) {
+            count = ::read(watcher_, news.data(), news.size());
+            for (ssize_t at = 0; at < count;) {
+                inotify_event event{};
+                std::memcpy(&event, news.data() + at, sizeof event);
+                const char* name = news.data() + at + sizeof event;
+                at += static_cast<ssize_t>(sizeof event + event.len);
+                const bool isMissed = (event.mask & IN_Q_OVERFLOW) != 0;
+                if (isMissed ||
+                    (guards_.contains(event.wd) && (event.mask & (Removals | IN_IGNORED | IN_UNMOUNT)) != 0)) {
+                    forgetAll();
+                    return;
+                }
+                takeIn(event, event.len > 0 ? std::string_view(name) : std::string_view());
+            }
+        }
+    }
+
+    void takeIn(const inotify_event& event, std::string_view name)
+    {
+        const auto folder = folderOfWatch_.find(event.wd);
+        if (folder == folderOfWatch_.end())
+            return;
+        const std::string path = folder->second;
+        if ((event.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) != 0) {
+            forget(path);
+            return;
+        }
+        Listing& listing = listings_.at(path);
+        if ((event.mask & (IN_CREATE | IN_MOVED_TO)) != 0) {
+            listing.add(name);
+        } else if ((event.mask & (IN_DELETE | IN_MOVED_FROM)) != 0) {
+            listing.take(name);
+            forget(path + '/' + std::string(name));
+        }
+    }
+
+    /// A folder's listing, and those of the folders below it.
+    void forget(const std::string& hostFolder)
+    {
+        const auto drop = [&](auto listing) {
+            if (const int watch = listing->second.watch; watch >= 0) {
+                if (!guards_.contains(watch))
+                    ::inotify_rm_watch(watcher_, watch);
+                folderOfWatch_.erase(watch);
+            }
+            return listings_.erase(listing);
+        };
+        if (const auto listing = listings_.find(hostFolder); listing != listings_.end())
+            drop(listing);
+        const std::string below = hostFolder + '/';
+        for (auto listing = listings_.lower_bound(below);
+             listing != listings_.end() && listing->first.starts_with(below);)
+            listing = drop(listing);
+    }
+
+    void forgetAll()
+    {
+        if (watcher_ >= 0)
+            ::close(std::exchange(watcher_, -1));
+        listings_.clear();
+        folderOfWatch_.clear();
+        guards_.clear();
+        guarded_.clear();
     }
 
     std::mutex mutex_;
     std::map<std::string, Listing> listings_;
+    std::map<int, std::string> folderOfWatch_;
+    /// The watches of the folders above the first ones of lookups, and those first folders.
+    std::set<int> guards_;
+    std::set<std::string> guarded_;
+    int watcher_ = -1;
+    bool hasFailedToWatch_ = false;
     const Listing none_;
 };
 
@@ -198,30 +398,19 @@ Listings& listings()
 }
 
 /// The host's spelling of the path that `parts` name below `root`, if there is one.
-std::optional<std::string> findBelow(std::string root, std::span<const std::string> parts)
+std::optional<std::string> findBelow(const std::string& root, std::span<const std::string> parts)
 {
-    for (const std::string& part : parts) {
-        std::string exact = root;
-        exact.append("/").append(part);
-        if (::access(exact.c_str(), F_OK) == 0) {
-            root = std::move(exact);
-            continue;
-        }
-        const std::optional<std::string> spelling = listings().spellingIn(root, part);
-        if (!spelling)
-            return std::nullopt;
-        root += '/' + *spelling;
-    }
-    return root;
+    return listings().find(root, parts);
 }
 
-/// A name, and the one or two places on the host where it may be.
+/// A name, and the one or two places on the host where it may be, as the disk stood when it was made.
 class Place {
 public:
     explicit Place(std::string_view name) : Place(followed(folders().current, name)) {}
 
     explicit Place(Parts parts) : parts_(std::move(parts))
     {
+        listings().catchUp();
         const Parts& program = folders().program;
         isOverlaid_ = parts_.size() >= program.size() &&
                       std::equal(program.begin(), program.end(), parts_.begin(), equalIgnoringCase);
@@ -229,7 +418,7 @@ public:
 
     std::optional<std::string> own() const
     {
-        return isOverlaid_ ? findBelow(joined(folders().program), belowProgramFolder()) : findBelow("", parts_);
+        return isOverlaid_ ? findBelow(folders().programPath, belowProgramFolder()) : findBelow("", parts_);
     }
 
     std::optional<std::string> built() const
@@ -287,6 +476,78 @@ int openHostFile(const std::optional<std::string>& path, int flags)
     return -1;
 }
 
+} // namespace
+
+/// A built file, mapped into memory as a whole.
+class BuiltBytes {
+public:
+    BuiltBytes(ByteView bytes, const struct stat& status) : bytes_(bytes), device_(status.st_dev), inode_(status.st_ino)
+    {
+    }
+    BuiltBytes(const BuiltBytes&) = delete;
+    BuiltBytes& operator=(const BuiltBytes&) = delete;
+    ~BuiltBytes() { ::munmap(const_cast<std::uint8_t*>(bytes_.data()), bytes_.size()); }
+
+    ByteView bytes() const { return bytes_; }
+    /// Whether the file is still this one, as long as it was. Its bytes, being mapped, are always the file's.
+    bool isOf(const struct stat& status) const
+    {
+        return status.st_dev == device_ && status.st_ino == inode_ && std::cmp_equal(status.st_size, bytes_.size());
+    }
+
+private:
+    ByteView bytes_;
+    dev_t device_;
+    ino_t inode_;
+};
+
+namespace {
+
+/// The built files that have been opened, kept mapped while the program runs. The built data is never written while
+/// the program runs, so a file that each game reads, such as the parks or the players, is opened and read from the
+/// disk only once rather than at every game. A file that has been replaced since, or has another length, is mapped
+/// again.
+class BuiltFiles {
+public:
+    /// None for a file that cannot be mapped, such as an empty one, which is then opened as any other.
+    std::shared_ptr<const BuiltBytes> open(const std::string& path)
+    {
+        const std::lock_guard lock(mutex_);
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0)
+            return nullptr;
+        std::shared_ptr<const BuiltBytes>& kept = files_[path];
+        if (!kept || !kept->isOf(status))
+            kept = map(path);
+        return kept;
+    }
+
+private:
+    static std::shared_ptr<const BuiltBytes> map(const std::string& path)
+    {
+        const int descriptor = openHostFile(path, O_RDONLY);
+        struct stat status {};
+        void* view = MAP_FAILED;
+        if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 && status.st_size > 0)
+            view = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_SHARED, descriptor, 0);
+        if (descriptor >= 0)
+            ::close(descriptor);
+        if (view == MAP_FAILED)
+            return nullptr;
+        return std::make_shared<const BuiltBytes>(
+            ByteView(static_cast<const std::uint8_t*>(view), static_cast<std::size_t>(status.st_size)), status);
+    }
+
+    std::mutex mutex_;
+    std::map<std::string, std::shared_ptr<const BuiltBytes>> files_;
+};
+
+BuiltFiles& builtFiles()
+{
+    static BuiltFiles instance;
+    return instance;
+}
+
 /// Of a file or a folder, which need not be open for writing.
 bool flushHostPath(const std::string& path)
 {
@@ -309,18 +570,28 @@ DiskFile::DiskFile(std::string_view name, Mode mode)
 {
     const Place place(name);
     if (mode == Mode::Read) {
-        descriptor_ = openHostFile(place.visible(), O_RDONLY);
+        if (const auto own = place.own())
+            descriptor_ = openHostFile(own, O_RDONLY);
+        else
+            openBuilt(place.built());
     } else if (mode == Mode::Create || (mode == Mode::Append && !place.visible())) {
         descriptor_ = openHostFile(place.toCreate(), O_RDWR | O_CREAT | O_TRUNC);
     } else if (const auto own = place.own()) {
         descriptor_ = openHostFile(own, O_RDWR);
     } else {
         // The game opens most files for update and only reads them. Copying those up would hide newer built data.
-        descriptor_ = openHostFile(place.built(), O_RDONLY);
+        openBuilt(place.built());
         nameToCopyUp_ = joined(followed(folders().current, name));
     }
     if (mode == Mode::Append)
         position_ = size();
+}
+
+void DiskFile::openBuilt(const std::optional<std::string>& path)
+{
+    built_ = path ? builtFiles().open(*path) : nullptr;
+    if (!built_)
+        descriptor_ = openHostFile(path, O_RDONLY);
 }
 
 DiskFile::DiskFile(DiskFile&& other) noexcept
@@ -333,6 +604,7 @@ DiskFile& DiskFile::operator=(DiskFile&& other) noexcept
     if (this != &other) {
         close();
         descriptor_ = std::exchange(other.descriptor_, -1);
+        built_ = std::move(other.built_);
         position_ = other.position_;
         nameToCopyUp_ = std::move(other.nameToCopyUp_);
     }
@@ -346,14 +618,22 @@ DiskFile::~DiskFile()
 
 void DiskFile::close()
 {
-    if (isOpen())
+    if (descriptor_ >= 0)
         ::close(std::exchange(descriptor_, -1));
+    built_.reset();
     position_ = 0;
     nameToCopyUp_.clear();
 }
 
 std::size_t DiskFile::read(std::span<std::uint8_t> into)
 {
+    if (built_) {
+        const ByteView rest = built_->bytes().subspan(std::min<std::size_t>(position_, built_->bytes().size()));
+        const std::size_t count = std::min(into.size(), rest.size());
+        std::copy_n(rest.begin(), count, into.begin());
+        position_ += static_cast<std::int64_t>(count);
+        return count;
+    }
     std::size_t done = 0;
     while (done < into.size()) {
         const ssize_t count = ::pread(descriptor_, into.data() + done, into.size() - done, position_);
@@ -389,6 +669,8 @@ std::int64_t DiskFile::seek(std::int64_t offset, SeekFrom from)
 
 std::int64_t DiskFile::size() const
 {
+    if (built_)
+        return static_cast<std::int64_t>(built_->bytes().size());
     struct stat status {};
     return ::fstat(descriptor_, &status) == 0 ? status.st_size : 0;
 }
@@ -400,7 +682,8 @@ bool DiskFile::truncate(std::int64_t size)
 
 bool DiskFile::flush()
 {
-    return isOpen() && ::fsync(descriptor_) == 0;
+    // The built data is on the disk already.
+    return built_ || (isOpen() && ::fsync(descriptor_) == 0);
 }
 
 bool DiskFile::makeWritable()
@@ -410,7 +693,10 @@ bool DiskFile::makeWritable()
     const int copy = openHostFile(files::hostPathForUpdate(nameToCopyUp_), O_RDWR);
     if (copy < 0)
         return false;
-    ::close(std::exchange(descriptor_, copy));
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    descriptor_ = copy;
+    built_.reset();
     nameToCopyUp_.clear();
     return true;
 }
@@ -652,11 +938,12 @@ std::optional<std::string> hostPathOfBuilt(std::string_view name)
 
 std::optional<std::string> hostPathForUpdate(std::string_view name)
 {
-    const Place place(name);
     // Durably: the changes that follow in place may be flushed, and are nothing without the copy.
-    if (!place.own())
-        copyDurably(name, name);
-    return place.own();
+    if (const auto path = Place(name).own())
+        return path;
+    copyDurably(name, name);
+    // Looked up again, since the place was looked up before the copy.
+    return Place(name).own();
 }
 
 std::optional<std::string> hostPathForCreating(std::string_view name)

@@ -8,13 +8,17 @@
 
 #include "platform/Bytes.h"
 
+#include <memory>
 #include <optional>
 
 namespace platform {
 
 enum class SeekFrom { Start, Current, End };
 
-/// An open file, or a closed one, on which every operation fails. Nothing is buffered.
+class BuiltBytes;
+
+/// An open file, or a closed one, on which every operation fails. Nothing is buffered: a built file, which is never
+/// written, may be read from memory that maps it.
 class DiskFile {
 public:
     enum class Mode {
@@ -30,7 +34,7 @@ public:
     DiskFile& operator=(DiskFile&& other) noexcept;
     ~DiskFile();
 
-    bool isOpen() const { return descriptor_ >= 0; }
+    bool isOpen() const { return descriptor_ >= 0 || built_; }
     explicit operator bool() const { return isOpen(); }
     void close();
 
@@ -47,9 +51,11 @@ public:
     bool flush();
 
 private:
+    void openBuilt(const std::optional<std::string>& path);
     bool makeWritable();
 
     int descriptor_ = -1;
+    std::shared_ptr<const BuiltBytes> built_;
     std::int64_t position_ = 0;
     std::string nameToCopyUp_; ///< Set while a file opened for update is still the built one.
 };

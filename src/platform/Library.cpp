@@ -6,6 +6,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,6 +41,17 @@ std::optional<std::filesystem::path> pathOf(std::string_view fileName)
     return std::nullopt;
 }
 
+/// A module is loaded for each game, and frees all that it took as it goes. What it freed is kept for the next one,
+/// which would otherwise ask the system for it again, a page at a time, each page to be cleared first.
+void keepFreedMemory()
+{
+    // The largest block that the heap may hold; bigger ones are still mapped on their own.
+    constexpr int LargestBlock = 32 << 20;
+    static const bool isKept =
+        ::mallopt(M_MMAP_THRESHOLD, LargestBlock) == 1 && ::mallopt(M_TRIM_THRESHOLD, 2 * LargestBlock) == 1;
+    (void)isKept;
+}
+
 void dropCallbacksOf(void* library)
 {
     link_map* leaving = nullptr;
@@ -61,6 +73,7 @@ Library Library::load(std::string_view fileName)
     const auto path = pathOf(fileName);
     if (!path)
         return {};
+    keepFreedMemory();
     void* library = ::dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         std::fprintf(stderr, "%s\n", ::dlerror());

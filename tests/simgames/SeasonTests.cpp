@@ -104,6 +104,16 @@ TEST(Season, ASeedGivesTheSameGameHoweverTheWorkIsShared)
     EXPECT_EQ(simulate("--seed 1004 --count 8 --jobs 3"), std::vector(alone.begin() + 4, alone.end()));
 }
 
+TEST(Season, IsMeasuredAgainstTheBuiltLeagueNotThePlayersOwn)
+{
+    const std::string command = fmt::format("'{}' --count 1 > '{}/report.txt'", SIMGAMES, support::homePath());
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string report = support::readText("report.txt");
+    support::writeText("assn\\_DEFAULT.pyr", "not the players");
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(support::readText("report.txt"), report);
+}
+
 TEST(Season, APlayThatWillNotEndIsCutOffAndCounted)
 {
     // Everybody takes a minute and a half from base to base.

@@ -225,6 +225,9 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
+    // What the games are measured against is read from the built data, as the games are, and never from the
+    // player's own league.
+    platform::files::setProgramFolder(folder);
     void* shared = mmap(nullptr, 2 * sizeof(Counters), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     auto* const counters = new (shared) Counters[2];
     Options watching = *options;

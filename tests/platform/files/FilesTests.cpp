@@ -7,11 +7,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 using namespace platform;
@@ -121,6 +123,38 @@ TEST_F(Overlay, TheFirstWriteCopiesABuiltFileUp)
     EXPECT_EQ(readText("assn\\league.asn"), "built");
 }
 
+TEST_F(Overlay, ABuiltFileIsReadAsItNowIs)
+{
+    const std::string built = data_.path() + "/Assn/League.asn";
+    const auto replace = [&](const char* text) {
+        std::ofstream(built + ".new") << text;
+        std::filesystem::rename(built + ".new", built);
+    };
+    const struct {
+        std::function<void()> change;
+        const char* text;
+    } cases[] = {
+        {[] {}, "built"},
+        {[&] { replace("rebuilt"); }, "rebuilt"},
+        {[&] { replace("REBUILT"); }, "REBUILT"},
+        {[&] { std::ofstream(built) << "in place"; }, "in place"},
+        {[&] { std::ofstream(built) << "in PLACE"; }, "in PLACE"},
+    };
+    for (const auto& [change, text] : cases) {
+        change();
+        EXPECT_EQ(readText("assn\\league.asn"), text);
+    }
+
+    DiskFile file("assn\\league.asn", DiskFile::Mode::Read);
+    std::array<std::uint8_t, 3> end{};
+    EXPECT_EQ(file.seek(-3, SeekFrom::End), 5);
+    EXPECT_EQ(file.read(end), 3U);
+    EXPECT_EQ(textOf(end), "ACE");
+    EXPECT_EQ(file.read(end), 0U);
+    EXPECT_FALSE(file.write(bytesOf("x")));
+    EXPECT_EQ(builtText(), "in");
+}
+
 TEST_F(Overlay, ListingsMergeAndSort)
 {
     for (const char* name : {"assn\\zeta.ASN", "assn\\league.asn", "assn\\alpha.asn", "assn\\alpha.pyr"})
@@ -182,6 +216,80 @@ TEST(Files, FindNamesOfAnyCaseInAFolderThatChangesAfterALongStill)
     EXPECT_TRUE(files::exists("OLD/BOX/c.txt"));
     EXPECT_FALSE(files::exists("old/box/a.txt"));
     EXPECT_THAT(namesOf("old/box/*.txt"), ElementsAre("B.txt", "C.txt"));
+}
+
+TEST(Files, FindNamesOfAnyCaseInAFolderThatChangesAtEveryLookup)
+{
+    namespace fs = std::filesystem;
+    const std::string home = support::homePath();
+    const auto touch = [](const std::string& path) { std::ofstream(path) << "x"; };
+    EXPECT_FALSE(files::exists("box\\a.txt"));
+    fs::create_directories(home + "/Box");
+    touch(home + "/Box/a.txt");
+    EXPECT_TRUE(files::exists("box\\A.TXT"));
+    EXPECT_FALSE(files::exists("box\\b.txt"));
+
+    // Each change straight after a lookup, within the same tick of the folders' times.
+    const struct {
+        std::function<void()> change;
+        const char* name;
+        bool exists;
+    } cases[] = {
+        {[&] { touch(home + "/Box/B.txt"); }, "box\\b.txt", true},
+        {[&] { fs::rename(home + "/Box/a.txt", home + "/Box/c.TXT"); }, "box\\a.txt", false},
+        {[] {}, "box\\C.txt", true},
+        {[&] { fs::remove(home + "/Box/B.txt"); }, "box\\b.txt", false},
+        {[&] { fs::rename(home + "/Box", home + "/Old"); }, "box\\c.txt", false},
+        {[] {}, "old\\c.txt", true},
+        {[&] { fs::create_directories(home + "/BOX/Deeper"); }, "box\\deeper", true},
+        {[&] { touch(home + "/BOX/Deeper/d.txt"); }, "box\\deeper\\d.txt", true},
+        {[&] { fs::remove_all(home + "/BOX"); }, "box\\deeper\\d.txt", false},
+        {[&] { fs::create_directories(home + "/box/deeper"); }, "box\\deeper\\d.txt", false},
+        {[&] {
+             fs::create_directory(home + "/Old/Deep");
+             touch(home + "/Old/Deep/e.txt");
+             fs::create_directory_symlink(home + "/Old/Deep", home + "/Link");
+         },
+         "link\\e.txt", true},
+        {[&] {
+             fs::remove(home + "/Link");
+             fs::create_directory(home + "/Link");
+             touch(home + "/Link/f.txt");
+         },
+         "link\\f.txt", true},
+    };
+    for (const auto& [change, name, exists] : cases) {
+        change();
+        EXPECT_EQ(files::exists(name), exists) << name;
+    }
+    EXPECT_THAT(namesOf("old\\*.*"), ElementsAre("c.TXT", "Deep"));
+}
+
+TEST(Files, AProgramFolderMovedWithTheOneAboveItIsNoLongerSeen)
+{
+    const std::string above = support::homePath() + "/above";
+    std::filesystem::create_directories(above + "/home");
+    files::setProgramFolder(above + "/home");
+    EXPECT_FALSE(files::exists("game.sav"));
+
+    std::filesystem::rename(above, above + "-moved");
+    std::filesystem::create_directories(above + "/home");
+    std::ofstream(above + "/home/game.sav") << "saved";
+    EXPECT_TRUE(files::exists("game.sav"));
+}
+
+TEST(Files, AChildProcessTakesNoNewsOfItsParentsFolders)
+{
+    EXPECT_FALSE(files::exists("game.sav"));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::ofstream(support::homePath() + "/game.sav") << "saved";
+        _exit(files::exists("game.sav") ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, EXIT_SUCCESS);
+    EXPECT_TRUE(files::exists("game.sav"));
 }
 
 TEST(Files, ADurableFileIsOnTheDiskBeforeItTakesTheOldOnesPlaceAndItsNameAfter)
