@@ -149,7 +149,7 @@ TEST(Season, ATuningFileAtTheLimitsGivesGamesThatEndAndBalance)
         {"a pitch's form", withKeys("pitchRatVariationBase=-10000"), 11},
         {"no control", withKeys("effCOPct=-10000"), 11},
         {"fielders who wait for every fly", withKeys("computerCatchDist=10000"), 11},
-        {"thick air", withKeys("ballAirResistancePct=10000"), 12},
+        {"thick air", withKeys("ballAirResistancePct=10000"), 13},
         {"every man walks, and hundreds score", everyPitchOutside(), 11},
         {"swings that go backward and foul off every pitch",
          withKeys("couldBeCaughtSlop=-10000\r\nshouldBeCaughtSlop=-10000\r\noutfieldMinChaseDist=-10000\r\n"

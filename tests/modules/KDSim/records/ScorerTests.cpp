@@ -479,6 +479,34 @@ TEST_F(Scorer, ScoresWhatHappensWithoutABallInPlay)
                        },
                        "SB:107",
                        {102, 0, 107, 0}},
+                      {"a muffed throw that he had beaten: a stolen base, and no error",
+                       on("1"),
+                       [] {
+                           Play(Steal).error(Slot2B, {}).reach({{R1, SecondBase}});
+                       },
+                       "SB:107",
+                       {102, 0, 107, 0}},
+                      {"a stolen base, and third on the muffed throw",
+                       on("1"),
+                       [] {
+                           Play(Steal).error(Slot2B, {}).reach({{R1, ThirdBase}});
+                       },
+                       "E:4 SB:107",
+                       {102, 0, 0, 107}},
+                      {"safe only on the muffed throw: no stolen base",
+                       on("1"),
+                       [] {
+                           Play(Steal).error(Slot2B, R1).reach({{R1, SecondBase}});
+                       },
+                       "E:4",
+                       {102, 0, 107, 0}},
+                      {"second on a muffed throw over: an error, and no stolen base",
+                       on("1"),
+                       [] {
+                           Play(Pickoff).error(Slot1B, {}).reach({{R1, SecondBase}});
+                       },
+                       "E:3",
+                       {102, 0, 107, 0}},
                       {"a runner steals one base a pitch, however far the throws let him go",
                        on("12"),
                        [] {

@@ -301,10 +301,12 @@ bool Defence::receivePitch()
     if (draw < chance)
         return true;
 
-    LoosePitch loose = loosePitch(chance, draw, pitcher_.pitchSpeed());
-    loose.launch.position = flight_.pointAtDepth(LoosePitch::Depth);
-    theBall2d.launch(loose.launch);
-    theBpi.requestEnd(loose.isPassedBall ? BpiExitCode::PassedBall : BpiExitCode::WildPitch);
+    std::optional<LoosePitch> loose = loosePitch(chance, draw, pitcher_.pitchSpeed(), flight_.isInZone());
+    if (!loose)
+        return true;
+    loose->launch.position = flight_.pointAtDepth(LoosePitch::Depth);
+    theBall2d.launch(loose->launch);
+    theBpi.requestEnd(loose->isPassedBall ? BpiExitCode::PassedBall : BpiExitCode::WildPitch);
     return false;
 }
 

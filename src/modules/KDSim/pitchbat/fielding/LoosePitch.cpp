@@ -13,9 +13,8 @@ int wildCatchChance(int fielding, Hand catcher, Vec2 aim, bool isInZone)
            tunedIf(!isInZone && aim.y > ZoneEdge, Tune::wildCatchChanceHighMod);
 }
 
-LoosePitch loosePitch(int catchChance, int draw, int mph)
+std::optional<LoosePitch> loosePitch(int catchChance, int draw, int mph, bool isInZone)
 {
-    constexpr int CleanMiss = 96;
     constexpr int NearMissMargin = 10;
     constexpr int MuffChance = 5;
     constexpr int StraightBack = 180;
@@ -26,7 +25,11 @@ LoosePitch loosePitch(int catchChance, int draw, int mph)
     loose.launch.speed = launchSpeedOf(mph);
     loose.launch.direction.heading =
         angleFromDegrees(theRandom.range(StraightBack - Spread, StraightBack + Spread - 1));
-    loose.isPassedBall = draw >= CleanMiss || theRandom.below(100) < MuffChance;
+    // A pitch beyond his reach is the pitcher's, however badly it beats him; one that he had and let go is his own.
+    // A strike is never so high, so low or so wide that he cannot hold it: he loses one only by muffing it.
+    loose.isPassedBall = theRandom.below(100) < MuffChance;
+    if (isInZone && !loose.isPassedBall)
+        return std::nullopt;
 
     // He nearly had it, and knocks it down.
     if (!loose.isPassedBall && draw <= catchChance + NearMissMargin) {

@@ -5,6 +5,8 @@
 #include "modules/KDSim/records/roster/RosterEntry.h"
 #include "modules/KDSim/state/Situation.h"
 
+#include <optional>
+
 namespace ballpark {
 
 /// In percent. It is lower for a pitch that is high, or that he must backhand.
@@ -20,7 +22,8 @@ struct LoosePitch {
     bool isPassedBall = false;
 };
 
-/// For a draw that failed the catch. It draws on from the default generator.
-LoosePitch loosePitch(int catchChance, int draw, int mph);
+/// For a draw that failed the catch, of a pitch that crossed the zone or missed it. None when he holds it after all.
+/// It draws on from the default generator.
+std::optional<LoosePitch> loosePitch(int catchChance, int draw, int mph, bool isInZone);
 
 } // namespace ballpark

@@ -32,6 +32,8 @@ public:
     bool isCharged() const { return isPending() && hasAdvance_; }
     bool hasAdvance() const { return hasAdvance_; }
     bool isDroppedFly() const { return isDroppedFly_; }
+    /// Somebody who would have been out is safe by it.
+    bool hasSavedRunner() const { return isPending() && hasRunner_; }
     bool isPossible() const { return possible_.has_value(); }
 
 private:

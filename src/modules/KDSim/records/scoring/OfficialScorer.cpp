@@ -131,7 +131,7 @@ void PlayResult::tallyAdvances(RunnerSlot slot)
 {
     const RunnerView runner = field_->runner(slot);
     for (Base base = nextBase(runner.startBase); base <= runner.base; base = nextBase(base)) {
-        const bool withoutCredit = !isCredited(slot, base);
+        const bool withoutCredit = !isCredited(slot, base) && base != stolenBase(slot);
         if (withoutCredit)
             theErrorCharge.noteAdvanceBeyondCredit();
         runnerAdvanced_ = true;
@@ -144,13 +144,17 @@ void PlayResult::tallyAdvances(RunnerSlot slot)
     }
 }
 
-/// The one base a runner stole in this play, or no base. The bases beyond it were given by the throws.
+/// The one base a runner stole in this play, or no base. The bases beyond it were given by the throws. On a steal, a
+/// throw muffed after he had the base beaten takes nothing from it; one that he would have been out on but for the muff
+/// leaves him none. On any other play, a muff leaves nobody a stolen base.
 Base PlayResult::stolenBase(RunnerSlot slot) const
 {
     using enum BpiExitCode;
     const BpiExitCode code = theSituation.exitCode;
     const bool scoresSteals = code != None && code != Swing && code != Bunt && code != PassedBall && code != WildPitch;
-    if (!scoresSteals || slot == BatterSlot || theErrorCharge.isPending() ||
+    const bool isSteal = code == Steal || code == DoubleSteal;
+    const bool isMuffed = isSteal ? theErrorCharge.hasSavedRunner() : theErrorCharge.isPending();
+    if (!scoresSteals || slot == BatterSlot || isMuffed ||
         !gameHost().teamOption(theScoreboard.battingTeam(), BaseStealing))
         return NoBase;
     const RunnerView runner = field_->runner(slot);
@@ -164,7 +168,8 @@ Base PlayResult::stolenBase(RunnerSlot slot) const
 /// the fielders', and a run that needs them to score waits on the batters that follow.
 bool PlayResult::countsAsEarned(RunnerSlot slot, Base base) const
 {
-    return isCredited(slot, base) || (theSituation.exitCode != BpiExitCode::PassedBall && !theErrorCharge.isPending());
+    return isCredited(slot, base) || base == stolenBase(slot) ||
+           (theSituation.exitCode != BpiExitCode::PassedBall && !theErrorCharge.isPending());
 }
 
 int PlayResult::creditedRuns() const

@@ -135,8 +135,10 @@ TEST_F(PitchPhase, AThrowOverInASimulatedGameIsNoPitch)
 
 TEST_F(PitchPhase, AThirdStrikeThatGetsAwayLetsTheBatterRunForFirst)
 {
-    // Wild pitchers, and catchers who hold no pitch that is wild.
-    tune("effCOPct=20\nwildCatchChanceBase=-20\n");
+    // Wild pitchers, batters who chase them and never hold up, and catchers who hold no wild pitch off the plate.
+    tune("effCOPct=20\nwildCatchChanceBase=-20\ndisciplineRatingPct=0\ncloseBallDist=40\ncheckChanceBasePower="
+         "0\ncheckChanceCHPctPower=0\ncheckChanceBaseNormal=0\ncheckChanceCHPctNormal=0\ncheckChanceBaseContact="
+         "0\ncheckChanceCHPctContact=0\n");
     game.data().type = league::GameType::Simulated;
     struct Runner {
         Side side = Visitors;

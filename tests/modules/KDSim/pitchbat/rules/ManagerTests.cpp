@@ -136,22 +136,30 @@ TEST(LoosePitch, IsKnockedDownOrGoesToTheBackstop)
     EXPECT_EQ(wildCatchChance(10, Hand::Right, {5, 5}, false), 75);
     EXPECT_EQ(wildCatchChance(10, Hand::Left, {5, 0}, false), 90);
 
+    // In tenths of a hundred: a pitch beyond his reach is the pitcher's however badly it beats him, and a strike he
+    // loses only by muffing it, which is his.
     const struct {
         int draw;
+        bool isInZone;
+        int held;
         int passedBalls;
         int knockedDown;
-    } cases[] = {{85, 5, 95}, {86, 5, 0}, {96, 100, 0}};
-    for (const auto& [draw, passedBalls, knockedDown] : cases) {
+    } cases[] = {
+        {85, false, 0, 5, 95}, {86, false, 0, 5, 0}, {99, false, 0, 5, 0}, {85, true, 95, 5, 0}, {99, true, 95, 5, 0}};
+    for (const auto& [draw, isInZone, held, passedBalls, knockedDown] : cases) {
+        double kept = 0;
         double passed = 0;
         double slow = 0;
         for (int trial = 0; trial < 1000; ++trial) {
             theRandom.seed(seedOfTrial(trial));
-            const LoosePitch loose = loosePitch(75, draw, 90);
-            passed += loose.isPassedBall ? 0.1 : 0;
-            slow += loose.launch.speed == 39 ? 0.1 : 0;
+            const std::optional<LoosePitch> loose = loosePitch(75, draw, 90, isInZone);
+            kept += loose ? 0 : 0.1;
+            passed += loose && loose->isPassedBall ? 0.1 : 0;
+            slow += loose && loose->launch.speed == 39 ? 0.1 : 0;
         }
-        EXPECT_NEAR(passed, passedBalls, 2);
-        EXPECT_NEAR(slow, knockedDown, 2);
+        EXPECT_NEAR(kept, held, 2) << draw << (isInZone ? " in the zone" : "");
+        EXPECT_NEAR(passed, passedBalls, 2) << draw << (isInZone ? " in the zone" : "");
+        EXPECT_NEAR(slow, knockedDown, 2) << draw << (isInZone ? " in the zone" : "");
     }
 }
 
