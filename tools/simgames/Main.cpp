@@ -12,7 +12,6 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -215,23 +214,12 @@ bool playBothWays(const Work& simulated, const Work& watched)
     return isSound;
 }
 
-/// The games' files are thrown away with their folder, so it is made in memory where the system offers a folder
-/// there, unless TMPDIR chooses another. A game still writes and flushes every file as it does on a player's disk.
-fs::path scratchFolder()
-{
-    constexpr std::string_view InMemory = "/dev/shm";
-    const char* const chosen = std::getenv("TMPDIR");
-    if ((chosen == nullptr || *chosen == '\0') && access(InMemory.data(), W_OK | X_OK) == 0)
-        return InMemory;
-    return fs::temp_directory_path();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     const std::optional<Options> options = parse({argv + 1, argv + argc});
-    std::string folder = (scratchFolder() / "simgames-XXXXXX").string();
+    std::string folder = (fs::temp_directory_path() / "simgames-XXXXXX").string();
     if (!options || !mkdtemp(folder.data())) {
         fmt::print(stderr, "{}", options ? "no temporary folder can be made\n" : Usage);
         return EXIT_FAILURE;
