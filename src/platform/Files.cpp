@@ -578,6 +578,8 @@ DiskFile::DiskFile(std::string_view name, Mode mode)
         descriptor_ = openHostFile(place.toCreate(), O_RDWR | O_CREAT | O_TRUNC);
     } else if (const auto own = place.own()) {
         descriptor_ = openHostFile(own, O_RDWR);
+        if (descriptor_ < 0 && mode == Mode::UpdateOrRead)
+            descriptor_ = openHostFile(own, O_RDONLY);
     } else {
         // The game opens most files for update and only reads them. Copying those up would hide newer built data.
         openBuilt(place.built());

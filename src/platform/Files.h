@@ -22,10 +22,11 @@ class BuiltBytes;
 class DiskFile {
 public:
     enum class Mode {
-        Read,   ///< An existing file.
-        Update, ///< An existing file, to read and write.
-        Create, ///< A new or emptied file, to read and write.
-        Append, ///< As Update, but a missing file is created, and the position starts at the end.
+        Read,         ///< An existing file.
+        Update,       ///< An existing file, to read and write.
+        UpdateOrRead, ///< As Update, or as Read where the file cannot be written; it is looked up once.
+        Create,       ///< A new or emptied file, to read and write.
+        Append,       ///< As Update, but a missing file is created, and the position starts at the end.
     };
 
     DiskFile() = default;

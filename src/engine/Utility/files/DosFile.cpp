@@ -83,9 +83,7 @@ bool DosFile::open(std::string_view name, Need need)
 
 bool DosFile::openPath(const std::string& path)
 {
-    file_ = DiskFile(path, DiskFile::Mode::Update);
-    if (!file_)
-        file_ = DiskFile(path, DiskFile::Mode::Read);
+    file_ = DiskFile(path, DiskFile::Mode::UpdateOrRead);
     return isOpen();
 }
 

@@ -10,6 +10,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace ballpark {
 
 Backdrop theBackdrop;
@@ -75,8 +78,8 @@ void Backdrop::loadGround(int fieldType)
     const DBMImage& picture = file.image(0);
     if (picture.width() != Width || picture.height() != Height - GroundTop)
         reportSize("Ground wrong size.", picture, name);
-    else
-        std::ranges::copy(picture.pixels(), pixels_.begin() + GroundTop * Width);
+    else if (const platform::ByteView colours = picture.pixels(); !colours.empty())
+        std::memcpy(pixels_.data() + GroundTop * Width, colours.data(), colours.size());
 }
 
 void Backdrop::loadStadium(int attendance, int sky)
@@ -92,10 +95,15 @@ void Backdrop::loadStadium(int attendance, int sky)
         reportSize("Background too big.", picture, name);
         return;
     }
+    // Row by row, so that the copy goes many pixels at a time.
     const platform::ByteView colours = picture.pixels();
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        if (colours[i] != TransparentColour)
-            pixels_[i / picture.width() * Width + i % picture.width()] = colours[i];
+    const auto rowLength = static_cast<std::size_t>(picture.width());
+    for (std::size_t start = 0, row = 0; rowLength > 0 && start < colours.size(); start += rowLength, ++row) {
+        const std::uint8_t* const from = colours.data() + start;
+        std::uint8_t* const to = pixels_.data() + row * Width;
+        const std::size_t count = std::min(rowLength, colours.size() - start);
+        for (std::size_t column = 0; column < count; ++column)
+            to[column] = from[column] != TransparentColour ? from[column] : to[column];
     }
 }
 
