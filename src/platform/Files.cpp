@@ -167,9 +167,13 @@ public:
             const Listing& listing = listingOf(root, parent);
             parent = &listing;
             // A folder that cannot be read may still be passed through.
-            if (std::string exact; !listing.isWatched && ::access((exact = root + '/' + part).c_str(), F_OK) == 0) {
-                root = std::move(exact);
-                continue;
+            if (!listing.isWatched) {
+                std::string exact = root;
+                exact.append("/").append(part);
+                if (::access(exact.c_str(), F_OK) == 0) {
+                    root = std::move(exact);
+                    continue;
+                }
             }
             const auto spelling = listing.spellingOf(part);
             if (!spelling)
@@ -941,7 +945,7 @@ std::optional<std::string> hostPathOfBuilt(std::string_view name)
 std::optional<std::string> hostPathForUpdate(std::string_view name)
 {
     // Durably: the changes that follow in place may be flushed, and are nothing without the copy.
-    if (const auto path = Place(name).own())
+    if (auto path = Place(name).own())
         return path;
     copyDurably(name, name);
     // Looked up again, since the place was looked up before the copy.
